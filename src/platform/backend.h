@@ -1,0 +1,76 @@
+// What a backend gives the platform core: a place to present frames, events
+// and input, a clock and frame pacing, and (when there is one) an audio device.
+// The core owns the renderer, the picture and sound tables, the mixer and the
+// input snapshot; a backend only moves pixels, samples and events.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+constexpr int MAX_PADS = 4;
+
+// Raw state of one game controller as the backend sees it.
+struct PadState {
+  bool present = false;
+  int16_t axisX = 0;       // -32768..32767, left negative
+  int16_t axisY = 0;       // up negative
+  int dpad = 0;            // PAD_INPUT_DOWN/LEFT/RIGHT/UP bits
+  uint32_t buttons = 0;    // bit i = button i (0..23)
+};
+
+// What the backend has seen since start: held keys and the pads.
+struct RawInput {
+  uint8_t keys[256] = {};  // 1 while held, indexed by KEY_INPUT_* (scancode)
+  PadState pads[MAX_PADS];
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Opens whatever the backend needs; false makes DxLib_Init fail.
+  virtual bool Init(bool windowed, const char* title) = 0;
+  virtual void Shutdown() = 0;
+  virtual void SetTitle(const char* title) = 0;
+  virtual void SetWindowed(bool windowed) = 0;
+  virtual bool IsWindowed() const = 0;
+  // Milliseconds since Init. The headless clock is virtual.
+  virtual uint32_t NowMs() = 0;
+  // Waits for the next tick of the 60 Hz schedule (when waitVSync is set).
+  virtual void WaitForFrame() = 0;
+  // Shows a 640x480 frame of 0x00RRGGBB.
+  virtual void Present(const uint32_t* pixels) = 0;
+  // Handles pending events and updates the raw input; returns false once the
+  // window has been closed.
+  virtual bool Pump(RawInput& input) = 0;
+  // True when a real audio device pulls samples from the mixer; otherwise
+  // the core advances the mixer one frame's worth per flip.
+  virtual bool HasAudioDevice() const = 0;
+  // Guards the mixer against the audio thread while the game changes it.
+  virtual void LockAudio() {}
+  virtual void UnlockAudio() {}
+};
+
+// The backend in use. Set before DxLib_Init; the headless backend is the default.
+void SetBackend(Backend* backend);
+Backend* GetBackend();
+
+// Mixer output for a backend's audio callback: fills frames of interleaved
+// stereo s16 at 44100 Hz. Call with the audio lock held.
+void MixAudio(int16_t* out, int frames);
+
+// Releases every picture, soft image and sound (the program's restart pass).
+void ReleaseAllPicturesAndSounds();
+
+// The frame buffers: back (drawn into) and front (last presented), 640x480.
+const uint32_t* BackBuffer();
+const uint32_t* FrontBuffer();
+// 64-bit FNV-1a hash of a 640x480 frame.
+uint64_t HashFrame(const uint32_t* pixels);
+// Writes a 640x480 frame as a PNG file (host path). Returns false on failure.
+bool WritePng(const char* hostPath, const uint32_t* pixels, int width = 640, int height = 480);
+
+// Puts the whole platform back to its state before DxLib_Init (tests).
+void ResetPlatformForTests();
+
+}  // namespace platform

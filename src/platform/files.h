@@ -1,0 +1,106 @@
+// Files: the game's folder, game paths, the plain-file layer and the table of
+// file-stream operations through which every picture and sound is read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- what a directory listing reports ---------------------------------------
+
+struct FileFindInfo {
+  char name[260];
+  int isDirectory;
+  uint64_t size;
+  int creation[6];   // year, month, day, hour, minute, second (local time)
+  int lastWrite[6];
+};
+
+// ---- the table of file-stream operations ------------------------------------
+// Twelve operations in this order: open, close, tell, seek, read, eof, idle
+// check, set current directory, get current directory, find first, find next,
+// find close. A stream handle of 0 means failure; a find handle of
+// FILE_FIND_FAILED means failure.
+
+using FileStreamHandle = uintptr_t;
+using FileFindHandle = uintptr_t;
+constexpr FileFindHandle FILE_FIND_FAILED = static_cast<FileFindHandle>(-1);
+
+struct FileStreamFunctions {
+  FileStreamHandle (*open)(const char* path, int useCacheFlag, int blockReadFlag, int asyncFlag);
+  int (*close)(FileStreamHandle handle);
+  int64_t (*tell)(FileStreamHandle handle);
+  int (*seek)(FileStreamHandle handle, int64_t offset, int origin);   // 0 start, 1 current, 2 end
+  int64_t (*read)(void* buffer, size_t elementSize, size_t count, FileStreamHandle handle);
+  int (*eof)(FileStreamHandle handle);
+  int (*idle)(FileStreamHandle handle);
+  int (*setCurrentDir)(const char* path);
+  int (*getCurrentDir)(char* buffer);                                  // 256 bytes
+  FileFindHandle (*findFirst)(const char* pattern, FileFindInfo* info);
+  int (*findNext)(FileFindHandle find, FileFindInfo* info);
+  int (*findClose)(FileFindHandle find);
+};
+
+// Copies the given table into the active one. Null installs the archive-aware
+// set when the archive layer has registered one, else the plain set.
+int SelectFileStreamFunctions(const FileStreamFunctions* table);
+// Drops archives no open file uses; the archive layer registers the work.
+void ReleaseUnusedArchives();
+
+// ---- the plain-file layer ------------------------------------------------------
+
+struct PlainFile;
+struct PlainFind;
+
+PlainFile* OpenPlainFile(const char* path, int useCacheFlag, int blockReadFlag, int asyncFlag);
+int ClosePlainFile(PlainFile* file);
+int64_t TellPlainFile(PlainFile* file);
+int SeekPlainFile(PlainFile* file, int64_t offset, int origin);
+// Reads up to elementSize * count bytes; returns whole elements read (like fread).
+int64_t ReadPlainFile(void* buffer, size_t elementSize, size_t count, PlainFile* file);
+int EofPlainFile(PlainFile* file);       // -1 at the end, 0 before it
+int IsPlainFileIdle(PlainFile* file);    // always 1: reads are synchronous
+PlainFind* FindFirstPlainFile(const char* pattern, FileFindInfo* info);   // null on failure
+int FindNextPlainFile(PlainFind* find, FileFindInfo* info);               // 0, or -1
+int FindClosePlainFile(PlainFind* find);
+
+namespace platform {
+
+// The active table (the loaders call through it).
+const FileStreamFunctions& ActiveFileStreams();
+// The plain set: the plain-file layer behind the twelve operations.
+const FileStreamFunctions& PlainFileStreams();
+// The archive layer registers its set and its release operation here.
+void RegisterArchiveFileStreams(const FileStreamFunctions* table, void (*releaseUnused)());
+
+// The game's folder: game paths resolve below it. Defaults to the process's
+// working directory at the first use; tests point it elsewhere.
+void SetGameRoot(const char* hostDirectory);
+const char* GetGameRoot();
+
+// Resolves a game path ("gr\a.bmp", "C:\GR\A.BMP", "/gr/a.bmp") to a host path
+// below the game root. Both separators split; "C:" or a leading separator is
+// the root, any other drive fails; "." is skipped and ".." stops at the root;
+// each component matches case-insensitively (exact match first, then the first
+// in byte order). When a component does not exist, the rest is kept as written
+// (so a new file can be created). Returns false when the path cannot be
+// resolved or does not fit.
+bool ResolveGamePath(const char* gamePath, char* hostPath, size_t hostPathSize);
+
+// The current directory as the archive layer sees it ("C:\" for the root).
+int GetCurrentGameDir(char* buffer, size_t size);
+int SetCurrentGameDir(const char* gamePath);
+
+// The platform's allocator, used by the archive layer for its records.
+void* AllocMemory(size_t size);
+void FreeMemory(void* p);
+// Test hook: the n-th allocation from now fails (1 = the next one); 0 turns it off.
+void FailNthAllocation(int n);
+
+// True when byte c begins a two-byte character in the given code page
+// (932 Shift-JIS, 936, 949, 950; other code pages have none).
+bool IsDoubleByteLead(unsigned char c, int codePage);
+
+// The platform log; off when the game switched it off at start-up.
+void WriteLog(const char* text);
+
+}  // namespace platform
