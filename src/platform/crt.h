@@ -31,6 +31,13 @@ double atan2(double y, double x);
 double sqrt(double x);
 double pow(double x, double y);
 
+// Game-path file operations beside fopen_s, for saves written through a
+// temporary file. RenameGameFile replaces toGamePath by fromGamePath in one
+// step (a reader sees the old file or the new one, never a mix); both paths
+// resolve as fopen_s resolves them. Each returns 0, or -1 when it failed.
+int RenameGameFile(const char* fromGamePath, const char* toGamePath);
+int RemoveGameFile(const char* gamePath);
+
 }  // namespace platform
 
 // Opens a game path ("file\data1.dat", "config.ini") below the game's folder,

@@ -29,6 +29,9 @@ class HeadlessBackend : public Backend {
   void SetPadBits(int pad, int bits);   // pad 0..3; bits as GetJoypadInputState gives them
   void SetPadRaw(int pad, const PadState& state);
   void ClearInput();
+  // Starts a new run: no close request, no frames presented, the clock at 0.
+  // Keeps fail-init and the input, which a caller sets before the first frame.
+  void ResetRun();
   uint64_t PresentedFrames() const { return presented_; }
   const char* Title() const { return title_; }
 

@@ -99,11 +99,12 @@ int SetDrawBright(int r, int g, int b);
 
 // ---- pictures ------------------------------------------------------------------
 
-int LoadGraph(const char* fileName);
+// The trailing `reserved` arguments are accepted as the game passes them and ignored.
+int LoadGraph(const char* fileName, int reserved = 0);
 int LoadDivGraph(const char* fileName, int allNum, int xNum, int yNum, int xSize, int ySize,
-                 int* handleBuf);
-int DeleteGraph(int handle);
-int MakeGraph(int width, int height);
+                 int* handleBuf, int reserved = 0);
+int DeleteGraph(int handle, int reserved = 0);
+int MakeGraph(int width, int height, int reserved = 0);
 int GetGraphSize(int handle, int* width, int* height);
 int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int useClientFlag = 1);
 int DrawGraph(int x, int y, int handle, int transFlag);

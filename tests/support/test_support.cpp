@@ -23,6 +23,9 @@ void RemoveCreated() {
 }  // namespace
 
 std::string MakeTempDir(const char* tag) {
+  // The list must exist before the exit hook is registered, so that it is
+  // destroyed after the hook has run.
+  Created();
   static std::once_flag once;
   std::call_once(once, [] { std::atexit(RemoveCreated); });
   std::string pattern = (std::filesystem::temp_directory_path() / "wivel-").string();

@@ -1,0 +1,79 @@
+// The game's own random generator, its maths functions and its fopen_s.
+
+#include "platform/crt.h"
+
+#include <cerrno>
+#include <cmath>
+#include <sys/stat.h>
+
+#include "platform/files.h"
+
+namespace platform {
+
+namespace {
+constexpr uint32_t RAND_FIRST_STATE = 1;
+uint32_t randState = RAND_FIRST_STATE;
+}  // namespace
+
+int rand() {
+  randState = randState * 214013u + 2531011u;
+  return static_cast<int>((randState >> 16) & 0x7FFF);
+}
+
+void ResetRand() { randState = RAND_FIRST_STATE; }
+uint32_t GetRandState() { return randState; }
+void SetRandState(uint32_t state) { randState = state; }
+
+// Single precision goes to the standard library's float overloads, double to
+// the double ones; nothing here widens or narrows behind the caller's back.
+float sinf(float x) { return std::sin(x); }
+float cosf(float x) { return std::cos(x); }
+float atanf(float x) { return std::atan(x); }
+float atan2f(float y, float x) { return std::atan2(y, x); }
+float sqrtf(float x) { return std::sqrt(x); }
+float powf(float x, float y) { return std::pow(x, y); }
+float fabsf(float x) { return std::fabs(x); }
+double sin(double x) { return std::sin(x); }
+double cos(double x) { return std::cos(x); }
+double atan2(double y, double x) { return std::atan2(y, x); }
+double sqrt(double x) { return std::sqrt(x); }
+double pow(double x, double y) { return std::pow(x, y); }
+
+int RenameGameFile(const char* fromGamePath, const char* toGamePath) {
+  if (!fromGamePath || !toGamePath) return -1;
+  char from[4096];
+  char to[4096];
+  if (!ResolveGamePath(fromGamePath, from, sizeof from) || !ResolveGamePath(toGamePath, to, sizeof to))
+    return -1;
+  // rename(2) replaces an existing target atomically.
+  return std::rename(from, to) == 0 ? 0 : -1;
+}
+
+int RemoveGameFile(const char* gamePath) {
+  if (!gamePath) return -1;
+  char host[4096];
+  if (!ResolveGamePath(gamePath, host, sizeof host)) return -1;
+  return std::remove(host) == 0 ? 0 : -1;
+}
+
+}  // namespace platform
+
+int fopen_s(FILE** file, const char* path, const char* mode) {
+  if (!file) return EINVAL;
+  *file = nullptr;
+  if (!path || !mode || !*mode) return EINVAL;
+  char host[4096];
+  if (!platform::ResolveGamePath(path, host, sizeof host)) return ENOENT;
+  errno = 0;
+  FILE* stream = std::fopen(host, mode);
+  if (!stream) return errno ? errno : EIO;
+  // A folder opens for reading on this host but reads nothing: refuse it as
+  // the game's own system would.
+  struct stat info{};
+  if (fstat(fileno(stream), &info) == 0 && S_ISDIR(info.st_mode)) {
+    std::fclose(stream);
+    return EISDIR;
+  }
+  *file = stream;
+  return 0;
+}

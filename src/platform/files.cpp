@@ -1,0 +1,560 @@
+// The game's folder, game paths, the plain-file layer, the active table of
+// file-stream operations, the allocator and the log.
+//
+// The game was written for a case-insensitive file system with a drive root
+// and back slashes. Here every game path is resolved below one host folder
+// (the game root): the drive "C:" and a leading separator stand for that
+// folder, both separators split, and each component is looked up without
+// regard to ASCII letter case, so data copied from such a file system loads
+// unchanged.
+
+#include "platform/files.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/internal.h"
+
+namespace {
+
+constexpr size_t HOST_PATH_MAX = 4096;
+// The current directory as the archive layer reads it: 256 bytes with the
+// terminator, "C:\" included.
+constexpr size_t GAME_DIR_MAX = 256;
+constexpr size_t FIND_PATTERN_MAX = 256;
+// Loaders read whole files into memory; anything larger is not a game file.
+constexpr int64_t WHOLE_FILE_MAX = int64_t{256} * 1024 * 1024;
+
+char gameRoot[HOST_PATH_MAX];
+bool gameRootSet = false;
+// The current directory below the root: the host's own component names
+// joined by '\', empty at the root.
+char currentGameDir[GAME_DIR_MAX];
+
+int allocationsUntilFailure = 0;   // 0 = off; 1 = the next allocation fails
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringAsciiCase(const char* a, const char* b, size_t bLength) {
+  for (size_t i = 0; i < bLength; ++i) {
+    if (a[i] == '\0' || LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return a[bLength] == '\0';
+}
+
+void EnsureGameRoot() {
+  if (gameRootSet) return;
+  if (!getcwd(gameRoot, sizeof gameRoot)) std::strcpy(gameRoot, ".");
+  gameRootSet = true;
+}
+
+bool Append(char* buffer, size_t size, size_t& length, const char* text, size_t textLength) {
+  if (length + textLength + 1 > size) return false;
+  std::memcpy(buffer + length, text, textLength);
+  length += textLength;
+  buffer[length] = '\0';
+  return true;
+}
+
+// A game path reduced to its components: "." and empty components dropped,
+// ".." applied (never above the root). Components are stored one after the
+// other, each preceded by '/'.
+struct NormalPath {
+  char text[HOST_PATH_MAX];
+  size_t length = 0;
+  int depth = 0;
+};
+
+bool AddComponents(NormalPath& path, const char* text) {
+  const char* p = text;
+  while (*p) {
+    while (IsSeparator(*p)) ++p;
+    const char* start = p;
+    while (*p && !IsSeparator(*p)) ++p;
+    size_t n = static_cast<size_t>(p - start);
+    if (n == 0 || (n == 1 && start[0] == '.')) continue;
+    if (n == 2 && start[0] == '.' && start[1] == '.') {
+      if (path.depth > 0) {
+        while (path.length > 0 && path.text[path.length - 1] != '/') --path.length;
+        --path.length;   // the '/' before the component
+        path.text[path.length] = '\0';
+        --path.depth;
+      }
+      continue;
+    }
+    if (!Append(path.text, sizeof path.text, path.length, "/", 1)) return false;
+    if (!Append(path.text, sizeof path.text, path.length, start, n)) return false;
+    ++path.depth;
+  }
+  return true;
+}
+
+bool Normalise(const char* gamePath, NormalPath& out) {
+  out.length = 0;
+  out.depth = 0;
+  out.text[0] = '\0';
+  const char* rest = gamePath;
+  bool fromRoot = false;
+  if (((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z')) && rest[1] == ':') {
+    // The game's only drive is C:, and it is the root ("C:x" is taken as
+    // "C:\x", as the archive layer reads it).
+    if (LowerAscii(rest[0]) != 'c') return false;
+    rest += 2;
+    fromRoot = true;
+  } else if (IsSeparator(rest[0])) {
+    fromRoot = true;
+  }
+  if (!fromRoot && !AddComponents(out, currentGameDir)) return false;
+  return AddComponents(out, rest);
+}
+
+// Finds the host entry for one component of a directory: the exact name when
+// there is one, else the case-insensitive match first in byte order.
+bool FindHostEntry(const char* hostDir, const char* component, size_t length, char* found, size_t foundSize) {
+  DIR* dir = opendir(hostDir);
+  if (!dir) return false;
+  bool have = false;
+  while (const dirent* entry = readdir(dir)) {
+    if (!EqualIgnoringAsciiCase(entry->d_name, component, length)) continue;
+    bool exact = std::strncmp(entry->d_name, component, length) == 0;
+    if (exact || !have || std::strcmp(entry->d_name, found) < 0) {
+      size_t n = std::strlen(entry->d_name);
+      if (n + 1 > foundSize) continue;
+      std::memcpy(found, entry->d_name, n + 1);
+      have = true;
+      if (exact) break;
+    }
+  }
+  closedir(dir);
+  return have;
+}
+
+// Resolves a game path. hostPath receives the host path; when gameDir is
+// given it receives the canonical game directory (host names joined by '\')
+// and the call fails unless every component exists. depth receives the
+// number of components below the root.
+bool Walk(const char* gamePath, char* hostPath, size_t hostPathSize, char* gameDir, size_t gameDirSize,
+          int* depth) {
+  if (!gamePath || !hostPath || hostPathSize == 0) return false;
+  EnsureGameRoot();
+  static NormalPath normal;   // loaders are single-threaded; keeps 4 KiB off the stack
+  if (!Normalise(gamePath, normal)) return false;
+
+  size_t hostLength = 0;
+  hostPath[0] = '\0';
+  if (!Append(hostPath, hostPathSize, hostLength, gameRoot, std::strlen(gameRoot))) return false;
+  size_t gameDirLength = 0;
+  if (gameDir) gameDir[0] = '\0';
+
+  bool missing = false;
+  char found[NAME_MAX + 1];
+  const char* p = normal.text;
+  while (*p == '/') {
+    const char* start = ++p;
+    while (*p && *p != '/') ++p;
+    size_t n = static_cast<size_t>(p - start);
+    const char* name = start;
+    size_t nameLength = n;
+    if (!missing) {
+      if (FindHostEntry(hostPath, start, n, found, sizeof found)) {
+        name = found;
+        nameLength = std::strlen(found);
+      } else {
+        // Kept as written from here on, so a new file can be created.
+        missing = true;
+      }
+    }
+    if (missing && gameDir) return false;
+    if (hostLength == 0 || hostPath[hostLength - 1] != '/') {
+      if (!Append(hostPath, hostPathSize, hostLength, "/", 1)) return false;
+    }
+    if (!Append(hostPath, hostPathSize, hostLength, name, nameLength)) return false;
+    if (gameDir) {
+      if (gameDirLength > 0 && !Append(gameDir, gameDirSize, gameDirLength, "\\", 1)) return false;
+      if (!Append(gameDir, gameDirSize, gameDirLength, name, nameLength)) return false;
+    }
+  }
+  if (depth) *depth = normal.depth;
+  return true;
+}
+
+void ToDateTime(time_t t, int out[6]) {
+  tm local{};
+  if (!localtime_r(&t, &local)) {
+    std::memset(out, 0, 6 * sizeof(int));
+    return;
+  }
+  out[0] = local.tm_year + 1900;
+  out[1] = local.tm_mon + 1;
+  out[2] = local.tm_mday;
+  out[3] = local.tm_hour;
+  out[4] = local.tm_min;
+  out[5] = local.tm_sec;
+}
+
+bool MatchWildcard(const char* name, const char* pattern) {
+  const char* starPattern = nullptr;
+  const char* starName = nullptr;
+  while (*name) {
+    if (*pattern == '*') {
+      starPattern = ++pattern;
+      starName = name;
+      continue;
+    }
+    if (*pattern && (*pattern == '?' || LowerAscii(*pattern) == LowerAscii(*name))) {
+      ++pattern;
+      ++name;
+      continue;
+    }
+    if (!starPattern) return false;
+    // Let the last asterisk take one more character and try again.
+    pattern = starPattern;
+    name = ++starName;
+  }
+  while (*pattern == '*') ++pattern;
+  return *pattern == '\0';
+}
+
+}  // namespace
+
+// ---- the plain-file layer ------------------------------------------------------
+
+struct PlainFile {
+  FILE* stream;
+};
+
+struct PlainFind {
+  DIR* dir;
+  bool atRoot;
+  char hostDir[HOST_PATH_MAX];
+  char pattern[FIND_PATTERN_MAX];
+};
+
+PlainFile* OpenPlainFile(const char* path, int, int, int) {
+  char host[HOST_PATH_MAX];
+  if (!platform::ResolveGamePath(path, host, sizeof host)) return nullptr;
+  FILE* stream = std::fopen(host, "rb");
+  if (!stream) return nullptr;
+  struct stat info{};
+  if (fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::fclose(stream);
+    return nullptr;
+  }
+  PlainFile* file = new (std::nothrow) PlainFile{stream};
+  if (!file) std::fclose(stream);
+  return file;
+}
+
+int ClosePlainFile(PlainFile* file) {
+  if (!file) return -1;
+  std::fclose(file->stream);
+  delete file;
+  return 0;
+}
+
+int64_t TellPlainFile(PlainFile* file) {
+  if (!file) return -1;
+  return static_cast<int64_t>(ftello(file->stream));
+}
+
+int SeekPlainFile(PlainFile* file, int64_t offset, int origin) {
+  if (!file) return -1;
+  int whence;
+  switch (origin) {
+    case 0: whence = SEEK_SET; break;
+    case 1: whence = SEEK_CUR; break;
+    case 2: whence = SEEK_END; break;
+    default: return -1;
+  }
+  return fseeko(file->stream, static_cast<off_t>(offset), whence) == 0 ? 0 : -1;
+}
+
+int64_t ReadPlainFile(void* buffer, size_t elementSize, size_t count, PlainFile* file) {
+  if (!file || !buffer || elementSize == 0) return file ? 0 : -1;
+  if (count > SIZE_MAX / elementSize) return -1;
+  // Read bytes, not elements: a last partial element is still copied and
+  // the position ends after it, as with the archive's streams.
+  size_t bytes = std::fread(buffer, 1, elementSize * count, file->stream);
+  return static_cast<int64_t>(bytes / elementSize);
+}
+
+int EofPlainFile(PlainFile* file) {
+  if (!file) return -1;
+  return std::feof(file->stream) ? -1 : 0;
+}
+
+int IsPlainFileIdle(PlainFile*) { return 1; }
+
+namespace {
+
+bool FillFindInfo(const PlainFind& find, const char* name, FileFindInfo* info) {
+  char host[HOST_PATH_MAX];
+  size_t length = 0;
+  host[0] = '\0';
+  if (!Append(host, sizeof host, length, find.hostDir, std::strlen(find.hostDir))) return false;
+  if (length == 0 || host[length - 1] != '/') {
+    if (!Append(host, sizeof host, length, "/", 1)) return false;
+  }
+  if (!Append(host, sizeof host, length, name, std::strlen(name))) return false;
+  struct stat st{};
+  if (stat(host, &st) != 0) return false;   // gone since the directory was read
+
+  std::memset(info, 0, sizeof *info);
+  std::snprintf(info->name, sizeof info->name, "%s", name);
+  info->isDirectory = S_ISDIR(st.st_mode) ? 1 : 0;
+  info->size = info->isDirectory ? 0 : static_cast<uint64_t>(st.st_size);
+  time_t created = st.st_mtime;   // hosts that keep no birth time report the last write
+#ifdef STATX_BTIME
+  struct statx sx{};
+  if (statx(AT_FDCWD, host, 0, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME)) {
+    created = static_cast<time_t>(sx.stx_btime.tv_sec);
+  }
+#endif
+  ToDateTime(created, info->creation);
+  ToDateTime(st.st_mtime, info->lastWrite);
+  return true;
+}
+
+}  // namespace
+
+int FindNextPlainFile(PlainFind* find, FileFindInfo* info) {
+  if (!find || !info) return -1;
+  while (const dirent* entry = readdir(find->dir)) {
+    // The game root is a drive's root: it has no parent to list.
+    if (find->atRoot && std::strcmp(entry->d_name, "..") == 0) continue;
+    if (!MatchWildcard(entry->d_name, find->pattern)) continue;
+    if (FillFindInfo(*find, entry->d_name, info)) return 0;
+  }
+  return -1;
+}
+
+PlainFind* FindFirstPlainFile(const char* pattern, FileFindInfo* info) {
+  if (!pattern || !info) return nullptr;
+  // The folder part runs to the last separator (kept, so "\*" is the root).
+  const char* namePart = pattern;
+  for (const char* p = pattern; *p; ++p) {
+    if (IsSeparator(*p) || *p == ':') namePart = p + 1;
+  }
+  size_t folderLength = static_cast<size_t>(namePart - pattern);
+  size_t nameLength = std::strlen(namePart);
+  if (folderLength >= HOST_PATH_MAX || nameLength >= FIND_PATTERN_MAX) return nullptr;
+
+  PlainFind* find = new (std::nothrow) PlainFind;
+  if (!find) return nullptr;
+  char folder[HOST_PATH_MAX];
+  std::memcpy(folder, pattern, folderLength);
+  folder[folderLength] = '\0';
+  std::memcpy(find->pattern, namePart, nameLength + 1);
+  int depth = 0;
+  if (!Walk(folder, find->hostDir, sizeof find->hostDir, nullptr, 0, &depth)) {
+    delete find;
+    return nullptr;
+  }
+  find->atRoot = depth == 0;
+  find->dir = opendir(find->hostDir);
+  if (!find->dir) {
+    delete find;
+    return nullptr;
+  }
+  if (FindNextPlainFile(find, info) != 0) {
+    FindClosePlainFile(find);
+    return nullptr;
+  }
+  return find;
+}
+
+int FindClosePlainFile(PlainFind* find) {
+  if (!find) return -1;
+  closedir(find->dir);
+  delete find;
+  return 0;
+}
+
+// ---- the plain set and the active table -----------------------------------------
+
+namespace {
+
+PlainFile* AsFile(FileStreamHandle handle) { return reinterpret_cast<PlainFile*>(handle); }
+PlainFind* AsFind(FileFindHandle handle) {
+  return handle == FILE_FIND_FAILED ? nullptr : reinterpret_cast<PlainFind*>(handle);
+}
+
+FileStreamHandle PlainStreamOpen(const char* path, int useCacheFlag, int blockReadFlag, int asyncFlag) {
+  return reinterpret_cast<FileStreamHandle>(OpenPlainFile(path, useCacheFlag, blockReadFlag, asyncFlag));
+}
+int PlainStreamClose(FileStreamHandle handle) { return ClosePlainFile(AsFile(handle)); }
+int64_t PlainStreamTell(FileStreamHandle handle) { return TellPlainFile(AsFile(handle)); }
+int PlainStreamSeek(FileStreamHandle handle, int64_t offset, int origin) {
+  return SeekPlainFile(AsFile(handle), offset, origin);
+}
+int64_t PlainStreamRead(void* buffer, size_t elementSize, size_t count, FileStreamHandle handle) {
+  return ReadPlainFile(buffer, elementSize, count, AsFile(handle));
+}
+int PlainStreamEof(FileStreamHandle handle) { return EofPlainFile(AsFile(handle)); }
+int PlainStreamIdle(FileStreamHandle handle) { return handle ? IsPlainFileIdle(AsFile(handle)) : -1; }
+int PlainSetCurrentDir(const char* path) { return platform::SetCurrentGameDir(path); }
+int PlainGetCurrentDir(char* buffer) { return platform::GetCurrentGameDir(buffer, GAME_DIR_MAX); }
+FileFindHandle PlainFindFirst(const char* pattern, FileFindInfo* info) {
+  PlainFind* find = FindFirstPlainFile(pattern, info);
+  return find ? reinterpret_cast<FileFindHandle>(find) : FILE_FIND_FAILED;
+}
+int PlainFindNext(FileFindHandle find, FileFindInfo* info) { return FindNextPlainFile(AsFind(find), info); }
+int PlainFindClose(FileFindHandle find) { return FindClosePlainFile(AsFind(find)); }
+
+constexpr FileStreamFunctions PLAIN_STREAMS = {
+    PlainStreamOpen, PlainStreamClose,   PlainStreamTell,    PlainStreamSeek,
+    PlainStreamRead, PlainStreamEof,     PlainStreamIdle,    PlainSetCurrentDir,
+    PlainGetCurrentDir, PlainFindFirst,  PlainFindNext,      PlainFindClose,
+};
+
+FileStreamFunctions activeStreams = PLAIN_STREAMS;
+FileStreamFunctions archiveStreams{};
+bool archiveStreamsRegistered = false;
+void (*archiveReleaseUnused)() = nullptr;
+
+bool IsComplete(const FileStreamFunctions& t) {
+  return t.open && t.close && t.tell && t.seek && t.read && t.eof && t.idle && t.setCurrentDir &&
+         t.getCurrentDir && t.findFirst && t.findNext && t.findClose;
+}
+
+}  // namespace
+
+int SelectFileStreamFunctions(const FileStreamFunctions* table) {
+  if (!table) {
+    activeStreams = archiveStreamsRegistered ? archiveStreams : PLAIN_STREAMS;
+    return 0;
+  }
+  // A table with a missing operation would be called through a null pointer
+  // by the first loader: refuse it and keep the active one.
+  if (!IsComplete(*table)) return -1;
+  activeStreams = *table;
+  return 0;
+}
+
+void ReleaseUnusedArchives() {
+  if (archiveReleaseUnused) archiveReleaseUnused();
+}
+
+namespace platform {
+
+const FileStreamFunctions& ActiveFileStreams() { return activeStreams; }
+const FileStreamFunctions& PlainFileStreams() { return PLAIN_STREAMS; }
+
+void RegisterArchiveFileStreams(const FileStreamFunctions* table, void (*releaseUnused)()) {
+  archiveStreamsRegistered = table && IsComplete(*table);
+  archiveStreams = archiveStreamsRegistered ? *table : FileStreamFunctions{};
+  archiveReleaseUnused = releaseUnused;
+}
+
+// ---- the game's folder and paths ----------------------------------------------------
+
+void SetGameRoot(const char* hostDirectory) {
+  currentGameDir[0] = '\0';
+  if (!hostDirectory || !*hostDirectory) {
+    gameRootSet = false;
+    return;
+  }
+  char absolute[PATH_MAX];
+  const char* chosen = realpath(hostDirectory, absolute) ? absolute : hostDirectory;
+  size_t n = std::strlen(chosen);
+  while (n > 1 && chosen[n - 1] == '/') --n;
+  if (n + 1 > sizeof gameRoot) {
+    WriteLog("game root path too long; keeping the previous root\n");
+    return;
+  }
+  std::memcpy(gameRoot, chosen, n);
+  gameRoot[n] = '\0';
+  gameRootSet = true;
+}
+
+const char* GetGameRoot() {
+  EnsureGameRoot();
+  return gameRoot;
+}
+
+bool ResolveGamePath(const char* gamePath, char* hostPath, size_t hostPathSize) {
+  return Walk(gamePath, hostPath, hostPathSize, nullptr, 0, nullptr);
+}
+
+int GetCurrentGameDir(char* buffer, size_t size) {
+  if (!buffer || size == 0) return -1;
+  int n = std::snprintf(buffer, size, "C:\\%s", currentGameDir);
+  if (n < 0 || static_cast<size_t>(n) >= size) {
+    buffer[0] = '\0';
+    return -1;
+  }
+  return 0;
+}
+
+int SetCurrentGameDir(const char* gamePath) {
+  char host[HOST_PATH_MAX];
+  char canonical[GAME_DIR_MAX - 3];   // room for "C:\" in a 256-byte buffer
+  if (!Walk(gamePath, host, sizeof host, canonical, sizeof canonical, nullptr)) return -1;
+  struct stat st{};
+  if (stat(host, &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
+  std::memcpy(currentGameDir, canonical, std::strlen(canonical) + 1);
+  return 0;
+}
+
+// ---- allocator, character sets, log ---------------------------------------------------
+
+void* AllocMemory(size_t size) {
+  if (allocationsUntilFailure > 0 && --allocationsUntilFailure == 0) return nullptr;
+  return std::malloc(size ? size : 1);
+}
+
+void FreeMemory(void* p) { std::free(p); }
+
+void FailNthAllocation(int n) { allocationsUntilFailure = n > 0 ? n : 0; }
+
+bool IsDoubleByteLead(unsigned char c, int codePage) {
+  switch (codePage) {
+    case 932: return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+    case 936:
+    case 949:
+    case 950: return c >= 0x81 && c <= 0xFE;
+    default: return false;
+  }
+}
+
+void WriteLog(const char* text) {
+  if (text && IsLogEnabled()) std::fputs(text, stderr);
+}
+
+// ---- shared with the loaders ---------------------------------------------------------
+
+bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>& out) {
+  out.clear();
+  const FileStreamFunctions& fs = ActiveFileStreams();
+  FileStreamHandle handle = fs.open(gamePath, 0, 1, 0);
+  if (handle == 0) return false;
+  bool ok = false;
+  int64_t size = -1;
+  if (fs.seek(handle, 0, 2) == 0) size = fs.tell(handle);
+  if (size >= 0 && size <= WHOLE_FILE_MAX && fs.seek(handle, 0, 0) == 0) {
+    out.resize(static_cast<size_t>(size));
+    ok = size == 0 || fs.read(out.data(), 1, static_cast<size_t>(size), handle) == size;
+  }
+  fs.close(handle);
+  if (!ok) out.clear();
+  return ok;
+}
+
+void ResetFiles() {
+  currentGameDir[0] = '\0';
+  allocationsUntilFailure = 0;
+  activeStreams = PLAIN_STREAMS;
+}
+
+}  // namespace platform

@@ -1,0 +1,543 @@
+// Pictures and soft images: decoding, the handle tables and the picture draws.
+//
+// A picture is a view {shared decoded image, x0, y0, w, h}; the cells of one
+// sheet share their image, which goes when the last view of it goes. Handles
+// are (type tag << 28) | (generation << 16) | index: positive, never 0, and
+// never handed out twice in a run (a slot whose generation would wrap is
+// retired). Loading may allocate; drawing never does.
+#include <SDL.h>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/internal.h"
+#include "platform/kit.h"
+#include "platform/render.h"
+
+namespace platform {
+namespace {
+
+// Largest picture side and area we decode or make: far above anything the game
+// uses, and small enough that no coordinate sum overflows.
+constexpr int MAX_PICTURE_SIDE = 16384;
+constexpr int64_t MAX_PICTURE_PIXELS = int64_t{1} << 24;
+
+constexpr int PICTURE_SLOTS = 32768;
+constexpr int SOFT_IMAGE_SLOTS = 1024;
+constexpr int TAG_PICTURE = 1;
+constexpr int TAG_SOFT_IMAGE = 2;
+constexpr int GENERATION_LIMIT = 0x1000;  // 12 bits
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // 0xAARRGGBB, row after row
+};
+
+struct PictureSlot {
+  std::shared_ptr<Image> image;
+  int x0 = 0, y0 = 0, w = 0, h = 0;
+};
+
+struct SoftImageSlot {
+  Image image;  // raw RGB, A = 255
+};
+
+// Hands out slot indices and generations for one table.
+template <int N>
+struct SlotTable {
+  uint16_t generation[N] = {};
+  bool used[N] = {};
+  int freeList[N];
+  int freeCount = 0;
+  int neverUsed = 0;  // slots from here on have never been handed out
+
+  int Available() const { return freeCount + (N - neverUsed); }
+  int Take() {
+    int index;
+    if (freeCount > 0) {
+      index = freeList[--freeCount];
+    } else if (neverUsed < N) {
+      index = neverUsed++;
+    } else {
+      return -1;
+    }
+    used[index] = true;
+    return index;
+  }
+  void Give(int index) {
+    used[index] = false;
+    if (++generation[index] < GENERATION_LIMIT) freeList[freeCount++] = index;  // else retired
+  }
+  int HandleOf(int tag, int index) const { return (tag << 28) | (generation[index] << 16) | index; }
+  // The slot a live handle names, or -1.
+  int IndexOf(int tag, int handle) const {
+    if (handle <= 0 || (handle >> 28) != tag) return -1;
+    int index = handle & 0xFFFF;
+    int gen = (handle >> 16) & 0xFFF;
+    if (index >= N || !used[index] || generation[index] != gen) return -1;
+    return index;
+  }
+};
+
+SlotTable<PICTURE_SLOTS> pictureTable;
+PictureSlot pictures[PICTURE_SLOTS];
+SlotTable<SOFT_IMAGE_SLOTS> softImageTable;
+SoftImageSlot softImages[SOFT_IMAGE_SLOTS];
+
+uint32_t ReadLe32(const uint8_t* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+uint16_t ReadLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// Checks the BMP header's size fields before the decoder sees them, so that an
+// absurd header fails here instead of asking for gigabytes.
+bool BmpHeaderPlausible(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+  uint32_t headerSize = ReadLe32(&bytes[14]);
+  int64_t width, height;
+  if (headerSize == 12) {
+    width = ReadLe16(&bytes[18]);
+    height = ReadLe16(&bytes[20]);
+  } else if (headerSize >= 16 && bytes.size() >= 26) {
+    width = static_cast<int32_t>(ReadLe32(&bytes[18]));
+    height = static_cast<int32_t>(ReadLe32(&bytes[22]));
+  } else {
+    return false;
+  }
+  if (height < 0) height = -height;  // top-down
+  return width >= 1 && height >= 1 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+         width * height <= MAX_PICTURE_PIXELS;
+}
+
+// Decodes a BMP held in memory to 0xAARRGGBB with A = 255.
+bool DecodeBmp(const std::vector<uint8_t>& bytes, Image& out) {
+  if (!BmpHeaderPlausible(bytes)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return false;
+  SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+  if (!loaded) return false;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return false;
+  bool ok =
+      argb->w >= 1 && argb->h >= 1 && argb->w <= MAX_PICTURE_SIDE && argb->h <= MAX_PICTURE_SIDE;
+  if (ok) {
+    SDL_LockSurface(argb);
+    out.width = argb->w;
+    out.height = argb->h;
+    out.pixels.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y) {
+      const uint8_t* row =
+          static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch;
+      uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * argb->w;
+      std::memcpy(dst, row, static_cast<size_t>(argb->w) * 4);
+      for (int x = 0; x < argb->w; ++x) dst[x] |= 0xFF000000u;
+    }
+    SDL_UnlockSurface(argb);
+  }
+  SDL_FreeSurface(argb);
+  return ok;
+}
+
+bool LoadBmpFile(const char* fileName, Image& out) {
+  if (!fileName) return false;
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(fileName, bytes)) return false;
+  return DecodeBmp(bytes, out);
+}
+
+// A decoded pixel that exactly equals the transparent colour in force gets
+// A = 0 and keeps its RGB.
+void ApplyKey(Image& image) {
+  if (!TransColorSet()) return;
+  uint32_t key = TransColor() | 0xFF000000u;
+  for (uint32_t& p : image.pixels) {
+    if (p == key) p &= 0x00FFFFFFu;
+  }
+}
+
+int AddPicture(const std::shared_ptr<Image>& image, int x0, int y0, int w, int h) {
+  int index = pictureTable.Take();
+  if (index < 0) return -1;
+  pictures[index] = PictureSlot{image, x0, y0, w, h};
+  return pictureTable.HandleOf(TAG_PICTURE, index);
+}
+
+const PictureSlot* FindPicture(int handle) {
+  int index = pictureTable.IndexOf(TAG_PICTURE, handle);
+  return index < 0 ? nullptr : &pictures[index];
+}
+
+uint32_t* PictureRow(const PictureSlot& p, int row) {
+  return p.image->pixels.data() + static_cast<size_t>(p.y0 + row) * p.image->width + p.x0;
+}
+
+// Draws columns [sx0, sx0 + w) and rows [sy0, sy0 + h) of a picture with its
+// top-left at (x, y), mirrored left-right within that rectangle when turn is
+// set. The rectangle must lie inside the picture.
+void BlitRect(const PictureSlot& p, int64_t x, int64_t y, int sx0, int sy0, int w, int h,
+              bool trans, bool turn) {
+  int64_t left = std::max<int64_t>(x, 0), right = std::min<int64_t>(x + w, SCREEN_WIDTH);
+  int64_t top = std::max<int64_t>(y, 0), bottom = std::min<int64_t>(y + h, SCREEN_HEIGHT);
+  if (left >= right || top >= bottom) return;
+  BlendState b = CurrentBlend();
+  int count = static_cast<int>(right - left);
+  uint32_t* back = MutableBackBuffer();
+  uint32_t rowBuffer[SCREEN_WIDTH];
+  for (int64_t dy = top; dy < bottom; ++dy) {
+    const uint32_t* src = PictureRow(p, sy0 + static_cast<int>(dy - y)) + sx0;
+    uint32_t* dst = back + dy * SCREEN_WIDTH + left;
+    if (!turn) {
+      BlendSpan(dst, src + (left - x), count, trans, b);
+    } else {
+      // Destination column dx shows source column w - 1 - (dx - x).
+      const uint32_t* from = src + (w - 1 - (left - x));
+      for (int i = 0; i < count; ++i) rowBuffer[i] = from[-i];
+      BlendSpan(dst, rowBuffer, count, trans, b);
+    }
+  }
+}
+
+// One axis of a row's samples: the sample at column t is a + t * d and must
+// lie in [0, limit).
+struct SampleAxis {
+  int64_t d;
+  int64_t limit;
+  double inverse;  // 1 / d, 0 when d is 0
+};
+
+// The columns t in [0, n) whose samples lie inside the picture on both axes,
+// as [lo, hi] (empty when lo > hi). The ends are estimated in double and then
+// settled with exact integer tests, so the result is exact. n <= 640 and the
+// sums stay far inside 64 bits.
+void SampleRange(int64_t au, const SampleAxis& u, int64_t av, const SampleAxis& v, int64_t n,
+                 int64_t& lo, int64_t& hi) {
+  auto inside = [&](int64_t t) {
+    int64_t su = au + t * u.d, sv = av + t * v.d;
+    return su >= 0 && su < u.limit && sv >= 0 && sv < v.limit;
+  };
+  double first = 0.0, last = static_cast<double>(n - 1);
+  for (const auto& [a, axis] : {std::pair<int64_t, const SampleAxis&>{au, u}, {av, v}}) {
+    if (axis.d == 0) {
+      if (a < 0 || a >= axis.limit) last = -1.0;
+      continue;
+    }
+    double t0 = -static_cast<double>(a) * axis.inverse;
+    double t1 = static_cast<double>(axis.limit - a) * axis.inverse;
+    first = std::max(first, std::ceil(std::min(t0, t1)));
+    last = std::min(last, std::floor(std::max(t0, t1)));
+  }
+  lo = static_cast<int64_t>(std::clamp(first, 0.0, static_cast<double>(n)));
+  hi = static_cast<int64_t>(std::clamp(last, -1.0, static_cast<double>(n - 1)));
+  if (lo > hi) {
+    // The estimate may have missed a sliver at the edge of the picture.
+    if (lo < n && inside(lo)) {
+      hi = lo;
+    } else if (hi >= 0 && inside(hi)) {
+      lo = hi;
+    } else {
+      return;
+    }
+  }
+  while (lo <= hi && !inside(lo)) ++lo;
+  while (hi >= lo && !inside(hi)) --hi;
+  if (lo > hi) return;
+  while (lo > 0 && inside(lo - 1)) --lo;
+  while (hi < n - 1 && inside(hi + 1)) ++hi;
+}
+
+#if defined(__x86_64__)
+// The high halves of two vectors of four 64-bit values, as eight 32-bit values
+// in order.
+__attribute__((target("avx2"))) inline __m256i HighHalves(__m256i a, __m256i b) {
+  __m256i mixed = _mm256_castps_si256(
+      _mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
+  return _mm256_permute4x64_epi64(mixed, _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+// Eight samples at a time with AVX2 gathers. Inside the picture the integer
+// parts are below 2^14 and the offsets below 2^24, so 32-bit lanes hold them.
+__attribute__((target("avx2"))) int GatherRowAvx2(uint32_t* out, const uint32_t* origin,
+                                                  int64_t stride, int w, bool turn, int64_t u,
+                                                  int64_t v, int64_t du, int64_t dv, int count) {
+  __m256i u0 = _mm256_set_epi64x(u + 3 * du, u + 2 * du, u + du, u);
+  __m256i v0 = _mm256_set_epi64x(v + 3 * dv, v + 2 * dv, v + dv, v);
+  const __m256i four_du = _mm256_set1_epi64x(4 * du), four_dv = _mm256_set1_epi64x(4 * dv);
+  const __m256i strideLanes = _mm256_set1_epi32(static_cast<int>(stride));
+  const __m256i lastColumn = _mm256_set1_epi32(w - 1);
+  int n = count & ~7;
+  for (int i = 0; i < n; i += 8) {
+    __m256i u1 = _mm256_add_epi64(u0, four_du), v1 = _mm256_add_epi64(v0, four_dv);
+    __m256i x = HighHalves(u0, u1), y = HighHalves(v0, v1);
+    if (turn) x = _mm256_sub_epi32(lastColumn, x);
+    __m256i offset = _mm256_add_epi32(_mm256_mullo_epi32(y, strideLanes), x);
+    __m256i pixels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(origin), offset, 4);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), pixels);
+    u0 = _mm256_add_epi64(u1, four_du);
+    v0 = _mm256_add_epi64(v1, four_dv);
+  }
+  return n;
+}
+
+const bool gatherAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+// Samples count pixels along a row: out[i] takes the source pixel under
+// (u + i * du, v + i * dv), mirrored to column w - 1 - x when turned. Every
+// sample must lie inside the picture.
+void GatherRow(uint32_t* out, const uint32_t* origin, int64_t stride, int w, bool turn, int64_t u,
+               int64_t v, int64_t du, int64_t dv, int count) {
+  int i = 0;
+#if defined(__x86_64__)
+  if (gatherAvx2) {
+    i = GatherRowAvx2(out, origin, stride, w, turn, u, v, du, dv, count);
+    u += i * du;
+    v += i * dv;
+  }
+#endif
+  if (turn) {
+    for (; i < count; ++i, u += du, v += dv)
+      out[i] = origin[(v >> 32) * stride + (w - 1 - (u >> 32))];
+  } else {
+    for (; i < count; ++i, u += du, v += dv) out[i] = origin[(v >> 32) * stride + (u >> 32)];
+  }
+}
+
+}  // namespace
+
+void ReleaseAllPictures() {
+  for (int i = 0; i < PICTURE_SLOTS; ++i) {
+    if (pictureTable.used[i]) {
+      pictures[i] = PictureSlot{};
+      pictureTable.Give(i);
+    }
+  }
+  for (int i = 0; i < SOFT_IMAGE_SLOTS; ++i) {
+    if (softImageTable.used[i]) {
+      softImages[i] = SoftImageSlot{};
+      softImageTable.Give(i);
+    }
+  }
+}
+
+}  // namespace platform
+
+using namespace platform;
+
+int LoadGraph(const char* fileName, int) {
+  auto image = std::make_shared<Image>();
+  if (!LoadBmpFile(fileName, *image)) return -1;
+  ApplyKey(*image);
+  return AddPicture(image, 0, 0, image->width, image->height);
+}
+
+int LoadDivGraph(const char* fileName, int allNum, int xNum, int yNum, int xSize, int ySize,
+                 int* handleBuf, int) {
+  if (!handleBuf || allNum < 1 || xNum < 1 || yNum < 1 || xSize < 1 || ySize < 1) return -1;
+  if (int64_t{allNum} > int64_t{xNum} * yNum) return -1;
+  auto image = std::make_shared<Image>();
+  if (!LoadBmpFile(fileName, *image)) return -1;
+  // Every cell handed out must lie inside the picture.
+  for (int i = 0; i < allNum; ++i) {
+    int64_t cx = int64_t{i % xNum} * xSize, cy = int64_t{i / xNum} * ySize;
+    if (cx + xSize > image->width || cy + ySize > image->height) return -1;
+  }
+  if (pictureTable.Available() < allNum) return -1;
+  ApplyKey(*image);
+  for (int i = 0; i < allNum; ++i) {
+    handleBuf[i] = AddPicture(image, (i % xNum) * xSize, (i / xNum) * ySize, xSize, ySize);
+  }
+  return 0;
+}
+
+int DeleteGraph(int handle, int) {
+  int index = pictureTable.IndexOf(TAG_PICTURE, handle);
+  if (index < 0) return -1;
+  pictures[index] = PictureSlot{};
+  pictureTable.Give(index);
+  return 0;
+}
+
+int MakeGraph(int width, int height, int) {
+  if (width < 1 || height < 1 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE ||
+      int64_t{width} * height > MAX_PICTURE_PIXELS) {
+    return -1;
+  }
+  auto image = std::make_shared<Image>();
+  image->width = width;
+  image->height = height;
+  image->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
+  return AddPicture(image, 0, 0, width, height);
+}
+
+int GetGraphSize(int handle, int* width, int* height) {
+  const PictureSlot* p = FindPicture(handle);
+  if (!p) return -1;
+  if (width) *width = p->w;
+  if (height) *height = p->h;
+  return 0;
+}
+
+// Copies the back buffer's rectangle [x1, x2) x [y1, y2), as drawn so far this
+// frame, into the picture's top-left corner: opaque, no key. What lies outside
+// the screen or the picture is left out.
+int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
+  const PictureSlot* p = FindPicture(handle);
+  if (!p) return -1;
+  int64_t left = std::max<int64_t>(x1, 0);
+  int64_t top = std::max<int64_t>(y1, 0);
+  int64_t right = std::min<int64_t>({int64_t{x2}, SCREEN_WIDTH, int64_t{x1} + p->w});
+  int64_t bottom = std::min<int64_t>({int64_t{y2}, SCREEN_HEIGHT, int64_t{y1} + p->h});
+  const uint32_t* back = BackBuffer();
+  for (int64_t y = top; y < bottom; ++y) {
+    uint32_t* dst = PictureRow(*p, static_cast<int>(y - y1)) + (left - x1);
+    const uint32_t* src = back + y * SCREEN_WIDTH;
+    for (int64_t x = left; x < right; ++x) *dst++ = src[x] | 0xFF000000u;
+  }
+  return 0;
+}
+
+int DrawGraph(int x, int y, int handle, int transFlag) {
+  const PictureSlot* p = FindPicture(handle);
+  if (!p) return -1;
+  BlitRect(*p, x, y, 0, 0, p->w, p->h, transFlag != 0, false);
+  return 0;
+}
+
+int DrawTurnGraph(int x, int y, int handle, int transFlag) {
+  const PictureSlot* p = FindPicture(handle);
+  if (!p) return -1;
+  BlitRect(*p, x, y, 0, 0, p->w, p->h, transFlag != 0, true);
+  return 0;
+}
+
+// The source rectangle is clipped to the picture and the destination moves
+// with it: source column sx lands at destX + (sx - srcX), or mirrored within
+// the rectangle when turned.
+int DrawRectGraph(int destX, int destY, int srcX, int srcY, int width, int height, int handle,
+                  int transFlag, int turnFlag) {
+  const PictureSlot* p = FindPicture(handle);
+  if (!p) return -1;
+  if (width <= 0 || height <= 0) return 0;
+  int64_t sx0 = std::max<int64_t>(srcX, 0), sx1 = std::min<int64_t>(int64_t{srcX} + width, p->w);
+  int64_t sy0 = std::max<int64_t>(srcY, 0), sy1 = std::min<int64_t>(int64_t{srcY} + height, p->h);
+  if (sx0 >= sx1 || sy0 >= sy1) return 0;
+  int64_t dx =
+      turnFlag ? int64_t{destX} + (int64_t{srcX} + width - sx1) : int64_t{destX} + (sx0 - srcX);
+  int64_t dy = int64_t{destY} + (sy0 - srcY);
+  BlitRect(*p, dx, dy, static_cast<int>(sx0), static_cast<int>(sy0), static_cast<int>(sx1 - sx0),
+           static_cast<int>(sy1 - sy0), transFlag != 0, turnFlag != 0);
+  return 0;
+}
+
+// The picture's centre (w/2, h/2) maps to the pixel corner (x, y); each
+// destination pixel centre is mapped back into the picture and takes the
+// nearest source pixel. The mapping is fixed point 32.32, set up once per draw,
+// so a pixel's colour does not depend on how the draw is clipped.
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transFlag,
+                  int turnFlag) {
+  const PictureSlot* p = FindPicture(handle);
+  if (!p) return -1;
+  // Below 1/65536 even the largest picture covers less than a pixel; the
+  // bound also keeps the fixed-point sums inside 64 bits.
+  if (!std::isfinite(scale) || !std::isfinite(angle) || !(scale >= 1.0 / 65536)) return 0;
+  const double c = std::cos(angle), s = std::sin(angle);
+  const double halfW = p->w / 2.0, halfH = p->h / 2.0;
+
+  // Destination bounding box of the turned picture, then the screen clip.
+  double extentX = (std::fabs(c) * halfW + std::fabs(s) * halfH) * scale;
+  double extentY = (std::fabs(s) * halfW + std::fabs(c) * halfH) * scale;
+  double boxLeft = std::floor(x - extentX) - 1, boxRight = std::ceil(x + extentX) + 1;
+  double boxTop = std::floor(y - extentY) - 1, boxBottom = std::ceil(y + extentY) + 1;
+  auto clampTo = [](double v, int limit) {
+    return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
+  };
+  int left = clampTo(boxLeft, SCREEN_WIDTH), right = clampTo(boxRight, SCREEN_WIDTH);  // exclusive
+  int top = clampTo(boxTop, SCREEN_HEIGHT), bottom = clampTo(boxBottom, SCREEN_HEIGHT);
+  if (left >= right || top >= bottom) return 0;
+
+  // Source position of the destination pixel centre (x + i + 0.5, y + j + 0.5):
+  //   u = halfW + (c * (i + 0.5) + s * (j + 0.5)) / scale
+  //   v = halfH + (-s * (i + 0.5) + c * (j + 0.5)) / scale
+  // kept as U = u0 + i * dux + j * duy in units of 2^-32.
+  constexpr double ONE = 4294967296.0;
+  auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * ONE)); };
+  const int64_t dux = fixed(c / scale), duy = fixed(s / scale);
+  const int64_t dvx = fixed(-s / scale), dvy = fixed(c / scale);
+  const int64_t u0 = fixed(halfW + (0.5 * c + 0.5 * s) / scale);
+  const int64_t v0 = fixed(halfH + (-0.5 * s + 0.5 * c) / scale);
+  const SampleAxis axisU{dux, int64_t{p->w} << 32, dux ? 1.0 / static_cast<double>(dux) : 0.0};
+  const SampleAxis axisV{dvx, int64_t{p->h} << 32, dvx ? 1.0 / static_cast<double>(dvx) : 0.0};
+
+  BlendState b = CurrentBlend();
+  const bool trans = transFlag != 0, turn = turnFlag != 0;
+  const uint32_t* pixels = p->image->pixels.data();
+  const int64_t stride = p->image->width;
+  const uint32_t* origin = pixels + p->y0 * stride + p->x0;
+  uint32_t* back = MutableBackBuffer();
+  uint32_t rowBuffer[SCREEN_WIDTH];
+
+  for (int py = top; py < bottom; ++py) {
+    int64_t j = int64_t{py} - y;
+    int64_t uRow = u0 + j * duy + (int64_t{left} - x) * dux;
+    int64_t vRow = v0 + j * dvy + (int64_t{left} - x) * dvx;
+    // Columns (counted from left) whose sample falls inside the picture.
+    int64_t lo, hi;
+    SampleRange(uRow, axisU, vRow, axisV, right - left, lo, hi);
+    if (lo > hi) continue;
+    int count = static_cast<int>(hi - lo + 1);
+    GatherRow(rowBuffer, origin, stride, p->w, turn, uRow + lo * dux, vRow + lo * dvx, dux, dvx,
+              count);
+    BlendSpan(back + py * SCREEN_WIDTH + left + lo, rowBuffer, count, trans, b);
+  }
+  return 0;
+}
+
+// ---- soft images ---------------------------------------------------------------
+
+int LoadSoftImage(const char* fileName) {
+  Image image;
+  if (!LoadBmpFile(fileName, image)) return -1;
+  int index = softImageTable.Take();
+  if (index < 0) return -1;
+  softImages[index].image = std::move(image);
+  return softImageTable.HandleOf(TAG_SOFT_IMAGE, index);
+}
+
+int GetPixelSoftImage(int handle, int x, int y, int* r, int* g, int* b, int* a) {
+  int index = softImageTable.IndexOf(TAG_SOFT_IMAGE, handle);
+  if (index < 0) return -1;
+  const Image& image = softImages[index].image;
+  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return -1;
+  uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
+  if (r) *r = static_cast<int>((p >> 16) & 0xFF);
+  if (g) *g = static_cast<int>((p >> 8) & 0xFF);
+  if (b) *b = static_cast<int>(p & 0xFF);
+  if (a) *a = 255;
+  return 0;
+}
+
+int GetSoftImageSize(int handle, int* width, int* height) {
+  int index = softImageTable.IndexOf(TAG_SOFT_IMAGE, handle);
+  if (index < 0) return -1;
+  if (width) *width = softImages[index].image.width;
+  if (height) *height = softImages[index].image.height;
+  return 0;
+}
+
+int DeleteSoftImage(int handle) {
+  int index = softImageTable.IndexOf(TAG_SOFT_IMAGE, handle);
+  if (index < 0) return -1;
+  softImages[index] = SoftImageSlot{};
+  softImageTable.Give(index);
+  return 0;
+}

@@ -1,0 +1,64 @@
+// Frames out of the renderer: a 64-bit hash for traces and tests, and PNG
+// files for screenshots.
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/kit.h"
+
+namespace platform {
+
+// FNV-1a over the frame's bytes, each pixel taken as B, G, R, 0 (its
+// little-endian bytes, spelt out so the hash is the same on any machine).
+uint64_t HashFrame(const uint32_t* pixels) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  if (!pixels) return h;
+  for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) {
+    uint32_t p = pixels[i];
+    for (int k = 0; k < 4; ++k) {
+      h ^= (p >> (8 * k)) & 0xFF;
+      h *= 0x100000001b3ull;
+    }
+  }
+  return h;
+}
+
+bool WritePng(const char* hostPath, const uint32_t* pixels, int width, int height) {
+  if (!hostPath || !pixels || width < 1 || height < 1 || width > 16384 || height > 16384) {
+    return false;
+  }
+  FILE* file = std::fopen(hostPath, "wb");
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  // Built before setjmp so that a longjmp never skips its destructor.
+  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  volatile bool ok = false;  // read after a longjmp
+  if (png && info && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+      const uint32_t* src = pixels + static_cast<size_t>(y) * width;
+      for (int x = 0; x < width; ++x) {
+        row[x * 3] = static_cast<png_byte>(src[x] >> 16);
+        row[x * 3 + 1] = static_cast<png_byte>(src[x] >> 8);
+        row[x * 3 + 2] = static_cast<png_byte>(src[x]);
+      }
+      png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    ok = true;
+  }
+  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  if (std::fclose(file) != 0) ok = false;
+  if (!ok) std::remove(hostPath);
+  return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// The renderer's inner interface, shared by the drawing modules (render.cpp,
+// pictures.cpp, text.cpp). Not for the game.
+//
+// Every draw ends in a span of pixels blended onto one row of the back buffer
+// through the same per-pixel pipeline:
+//   with trans 1 skip A = 0; s' = rnd(s * bright / 255); a = rnd(A * P / 255)
+//   mode 0: d = s'
+//   mode 1: d = rnd((s' * a + d * (255 - a)) / 255)
+//   mode 2: d = min(255, d + rnd(s' * a / 255))
+//   mode 3: d = max(0, d - rnd(s' * a / 255))
+//   mode 11: d = rnd(d * (s' * a + 255 * (255 - a)) / 65025)
+// P is the blend parameter clamped to 0..255; unknown modes act as mode 0.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// The blend state of one draw, taken once when the draw starts.
+struct BlendState {
+  int mode;        // 0, 1, 2, 3 or 11 (unknown modes already mapped to 0)
+  uint32_t param;  // P, 0..255
+  uint32_t brightR, brightG, brightB;
+  bool brightFull;  // all three 255: s' = s
+};
+
+BlendState CurrentBlend();
+
+// Source pixels are 0xAARRGGBB; destination pixels 0x00RRGGBB.
+void BlendSpan(uint32_t* dst, const uint32_t* src, int count, bool trans, const BlendState& b);
+// A span of one colour (0x00RRGGBB) with A = 255, as shapes and text draw.
+void FillSpan(uint32_t* dst, uint32_t color, int count, const BlendState& b);
+// A single pixel of colour, clipped to the screen.
+void PlotPixel(int x, int y, uint32_t color, const BlendState& b);
+
+// The colour keyed away by later picture loads, if SetTransColor has set one.
+bool TransColorSet();
+uint32_t TransColor();
+
+// Round-to-nearest x / 255 for 0 <= x <= 65025 (exact; 255 is odd, so there
+// are no ties).
+constexpr uint32_t Div255Round(uint32_t x) {
+  uint32_t t = x + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+}  // namespace platform

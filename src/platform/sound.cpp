@@ -1,0 +1,299 @@
+// Sounds and the mixer: 44100 Hz, stereo, signed 16-bit.
+//
+// A sound is one decoded PCM buffer and three voices that play it; each play
+// takes the next voice round-robin and restarts it, so a fourth play cuts the
+// oldest. Volume follows the kit's law: an attenuation in hundredths of a
+// decibel from log10(v / 255), applied as a gain in 16.16 fixed point.
+//
+// The audio thread (when a backend has a device) runs MixAudio under the
+// backend's audio lock; every change the game makes takes the same lock.
+// Loading decodes outside the lock and may allocate; playing and mixing never do.
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/internal.h"
+#include "platform/kit.h"
+
+namespace platform {
+namespace {
+
+constexpr int MIX_RATE = 44100;
+constexpr int MIX_CHANNELS = 2;
+constexpr int VOICES_PER_SOUND = 3;
+constexpr int SOUND_SLOTS = 1024;
+constexpr int TAG_SOUND = 3;                 // pictures use 1 and 2
+constexpr int GENERATION_LIMIT = 0x1000;     // 12 bits
+constexpr int32_t FULL_GAIN = 65536;         // 1.0 in 16.16
+// Longest sound we keep after conversion: far above any music track, and it
+// stops a file with an absurd sample rate from asking for gigabytes.
+constexpr int64_t MAX_SOUND_FRAMES = int64_t{MIX_RATE} * 60 * 10;
+// Highest source rate we convert: above any rate sound files are made at.
+constexpr int MAX_SOURCE_RATE = 384000;
+
+struct Voice {
+  bool playing = false;
+  bool loop = false;
+  int64_t pos = 0;   // in frames
+};
+
+struct SoundSlot {
+  std::vector<int16_t> pcm;   // interleaved stereo
+  int64_t frames = 0;
+  int32_t gain = FULL_GAIN;
+  Voice voices[VOICES_PER_SOUND];
+  int nextVoice = 0;
+};
+
+uint16_t generation[SOUND_SLOTS] = {};
+bool used[SOUND_SLOTS] = {};
+SoundSlot sounds[SOUND_SLOTS];
+
+class AudioLock {
+ public:
+  AudioLock() : backend_(GetBackend()) { backend_->LockAudio(); }
+  ~AudioLock() { backend_->UnlockAudio(); }
+  AudioLock(const AudioLock&) = delete;
+  AudioLock& operator=(const AudioLock&) = delete;
+
+ private:
+  Backend* backend_;
+};
+
+int HandleOf(int index) { return (TAG_SOUND << 28) | (generation[index] << 16) | index; }
+
+// The slot a live handle names, or -1.
+int IndexOf(int handle) {
+  if (handle <= 0 || (handle >> 28) != TAG_SOUND) return -1;
+  int index = handle & 0xFFFF;
+  int gen = (handle >> 16) & 0xFFF;
+  if (index >= SOUND_SLOTS || !used[index] || generation[index] != gen) return -1;
+  return index;
+}
+
+// A free slot that has never handed out its next handle, or -1. A slot whose
+// generation ran out is retired, so no handle comes back in a run.
+int TakeSlot() {
+  for (int i = 0; i < SOUND_SLOTS; ++i) {
+    if (!used[i] && generation[i] < GENERATION_LIMIT) return i;
+  }
+  return -1;
+}
+
+void FreeSlot(int index) {
+  sounds[index] = SoundSlot{};
+  used[index] = false;
+  ++generation[index];
+}
+
+// The kit's volume law as a 16.16 gain: 0 or less is silent, above 255 counts
+// as 255, else attenuation trunc(log10(v / 255) * 1000) hundredths of a dB,
+// not below -10000.
+int32_t GainOf(int volume) {
+  if (volume <= 0) return 0;
+  if (volume > 255) volume = 255;
+  double att = std::trunc(std::log10(volume / 255.0) * 1000.0);
+  if (att < -10000.0) att = -10000.0;
+  double gain = std::pow(10.0, att / 2000.0);
+  return static_cast<int32_t>(std::lround(gain * FULL_GAIN));
+}
+
+// Decodes a WAV held in memory into 44100 Hz stereo s16. False on anything
+// SDL cannot read, and on sounds longer than we keep.
+bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& out) {
+  out.clear();
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return false;
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+
+  bool ok = false;
+  const int64_t inFrameBytes = int64_t{SDL_AUDIO_BITSIZE(spec.format) / 8} * spec.channels;
+  if (spec.freq > 0 && spec.freq <= MAX_SOURCE_RATE && spec.channels > 0 && inFrameBytes > 0) {
+    const int64_t inFrames = length / inFrameBytes;
+    const int64_t outFrames = (inFrames * MIX_RATE + spec.freq / 2) / spec.freq;
+    if (outFrames <= MAX_SOUND_FRAMES) {
+      SDL_AudioStream* stream =
+          SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, MIX_CHANNELS, MIX_RATE);
+      if (stream) {
+        // The resampler holds back the last few hundred frames even when
+        // flushed; a tail of silence pushes them out, and the result is cut
+        // back to the sound's own length.
+        bool put = SDL_AudioStreamPut(stream, buffer, static_cast<int>(inFrames * inFrameBytes)) == 0;
+        uint8_t silence[4096];
+        std::memset(silence, spec.silence, sizeof silence);
+        const int64_t chunk = static_cast<int64_t>(sizeof silence) / inFrameBytes * inFrameBytes;
+        for (int64_t pad = (spec.freq / 10 + 4096) * inFrameBytes; put && pad > 0; pad -= chunk) {
+          put = SDL_AudioStreamPut(stream, silence, static_cast<int>(pad < chunk ? pad : chunk)) == 0;
+        }
+        if (put && SDL_AudioStreamFlush(stream) == 0) {
+          const int frameBytes = MIX_CHANNELS * static_cast<int>(sizeof(int16_t));
+          int64_t frames = SDL_AudioStreamAvailable(stream) / frameBytes;
+          if (frames > outFrames) frames = outFrames;
+          if (frames >= 0) {
+            out.resize(static_cast<size_t>(frames) * MIX_CHANNELS);
+            const int want = static_cast<int>(out.size() * sizeof(int16_t));
+            ok = want == 0 || SDL_AudioStreamGet(stream, out.data(), want) == want;
+          }
+        }
+        SDL_FreeAudioStream(stream);
+      }
+    }
+  }
+  SDL_FreeWAV(buffer);
+  if (!ok) out.clear();
+  return ok;
+}
+
+// Moves a voice on by `frames` without output: loops wrap, others stop at the end.
+void AdvanceVoice(Voice& v, int64_t length, int64_t frames) {
+  if (!v.playing) return;
+  v.pos += frames;
+  if (v.pos < length) return;
+  if (v.loop && length > 0) {
+    v.pos %= length;
+  } else {
+    v.playing = false;
+    v.pos = 0;
+  }
+}
+
+// Frames mixed per pass, into a fixed accumulator.
+constexpr int MIX_CHUNK = 1024;
+int32_t accumulator[MIX_CHUNK * MIX_CHANNELS];
+
+void MixVoice(const SoundSlot& s, Voice& v, int32_t* acc, int frames) {
+  int done = 0;
+  while (done < frames && v.playing) {
+    int64_t left = s.frames - v.pos;
+    int n = left < frames - done ? static_cast<int>(left) : frames - done;
+    const int16_t* src = s.pcm.data() + v.pos * MIX_CHANNELS;
+    int32_t* dst = acc + done * MIX_CHANNELS;
+    for (int i = 0; i < n * MIX_CHANNELS; ++i) {
+      dst[i] += static_cast<int32_t>((int64_t{src[i]} * s.gain + 32768) >> 16);
+    }
+    done += n;
+    AdvanceVoice(v, s.frames, n);
+  }
+}
+
+}  // namespace
+
+void MixAudio(int16_t* out, int frames) {
+  while (frames > 0) {
+    const int n = frames < MIX_CHUNK ? frames : MIX_CHUNK;
+    std::memset(accumulator, 0, sizeof(int32_t) * n * MIX_CHANNELS);
+    for (int i = 0; i < SOUND_SLOTS; ++i) {
+      if (!used[i]) continue;
+      SoundSlot& s = sounds[i];
+      for (Voice& v : s.voices) {
+        if (v.playing) MixVoice(s, v, accumulator, n);
+      }
+    }
+    for (int i = 0; i < n * MIX_CHANNELS; ++i) {
+      int32_t a = accumulator[i];
+      out[i] = static_cast<int16_t>(a > INT16_MAX ? INT16_MAX : (a < INT16_MIN ? INT16_MIN : a));
+    }
+    out += n * MIX_CHANNELS;
+    frames -= n;
+  }
+}
+
+void AdvanceMixerFrames(int frames) {
+  if (frames <= 0) return;
+  AudioLock lock;
+  for (int i = 0; i < SOUND_SLOTS; ++i) {
+    if (!used[i]) continue;
+    for (Voice& v : sounds[i].voices) AdvanceVoice(v, sounds[i].frames, frames);
+  }
+}
+
+void ReleaseAllSounds() {
+  AudioLock lock;
+  for (int i = 0; i < SOUND_SLOTS; ++i) {
+    if (used[i]) FreeSlot(i);
+  }
+}
+
+void ResetSound() {
+  // Handles stay unique across the tests of one process too: generations are kept.
+  ReleaseAllSounds();
+}
+
+}  // namespace platform
+
+using namespace platform;
+
+// The buffer count and the union handle are accepted as the game passes them
+// (3 and -1); every sound keeps three voices.
+int LoadSoundMem(const char* fileName, int /*bufferNum*/, int /*unionHandle*/) {
+  if (!fileName) return -1;
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(fileName, bytes)) return -1;
+  std::vector<int16_t> pcm;
+  if (!DecodeWav(bytes, pcm)) return -1;
+  AudioLock lock;
+  const int index = TakeSlot();
+  if (index < 0) return -1;
+  used[index] = true;
+  SoundSlot& s = sounds[index];
+  s = SoundSlot{};
+  s.frames = static_cast<int64_t>(pcm.size() / MIX_CHANNELS);
+  s.pcm = std::move(pcm);
+  return HandleOf(index);
+}
+
+int PlaySoundMem(int handle, int playType, int topPositionFlag) {
+  AudioLock lock;
+  const int index = IndexOf(handle);
+  if (index < 0) return -1;
+  SoundSlot& s = sounds[index];
+  Voice& v = s.voices[s.nextVoice];
+  s.nextVoice = (s.nextVoice + 1) % VOICES_PER_SOUND;
+  // Without the restart flag a voice carries on from where it was stopped.
+  if (topPositionFlag || v.pos >= s.frames) v.pos = 0;
+  v.loop = playType == DX_PLAYTYPE_LOOP;
+  v.playing = s.frames > 0;
+  return 0;
+}
+
+int CheckSoundMem(int handle) {
+  AudioLock lock;
+  const int index = IndexOf(handle);
+  if (index < 0) return -1;
+  for (const Voice& v : sounds[index].voices) {
+    if (v.playing) return 1;
+  }
+  return 0;
+}
+
+int StopSoundMem(int handle) {
+  AudioLock lock;
+  const int index = IndexOf(handle);
+  if (index < 0) return -1;
+  for (Voice& v : sounds[index].voices) v.playing = false;
+  return 0;
+}
+
+int DeleteSoundMem(int handle) {
+  AudioLock lock;
+  const int index = IndexOf(handle);
+  if (index < 0) return -1;
+  FreeSlot(index);
+  return 0;
+}
+
+int ChangeVolumeSoundMem(int volume, int handle) {
+  AudioLock lock;
+  const int index = IndexOf(handle);
+  if (index < 0) return -1;
+  sounds[index].gain = GainOf(volume);
+  return 0;
+}

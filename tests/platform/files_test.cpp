@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/internal.h"
+#include "platform/kit.h"
+#include "support/test_support.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = testsupport::MakeTempDir("files");
+    platform::SetGameRoot(root.c_str());
+    platform::ResetFiles();
+    root = platform::GetGameRoot();   // the canonical form, for comparisons
+  }
+  void TearDown() override {
+    platform::RegisterArchiveFileStreams(nullptr, nullptr);
+    platform::ResetFiles();
+    platform::SetGameRoot(nullptr);
+  }
+  void Write(const std::string& relative, const std::string& content) {
+    testsupport::WriteHostFile(root + "/" + relative, Bytes(content));
+  }
+  std::string Resolve(const char* gamePath) {
+    char host[4096];
+    if (!platform::ResolveGamePath(gamePath, host, sizeof host)) return "<fails>";
+    return host;
+  }
+  std::string ReadThroughActive(const char* gamePath) {
+    std::vector<uint8_t> data;
+    if (!platform::ReadWholeFile(gamePath, data)) return "<fails>";
+    return std::string(data.begin(), data.end());
+  }
+  std::string root;
+};
+
+TEST_F(FilesTest, GamePathsResolveBelowTheRootWhateverTheirCaseAndSeparators) {
+  Write("gr/foo.bmp", "picture");
+  struct Case {
+    const char* gamePath;
+    const char* expected;   // below the root, or "<fails>"
+  } cases[] = {
+      {"gr\\Foo.BMP", "/gr/foo.bmp"},
+      {"C:\\GR\\FOO.BMP", "/gr/foo.bmp"},
+      {"c:/gr/foo.bmp", "/gr/foo.bmp"},
+      {"\\gr\\foo.bmp", "/gr/foo.bmp"},
+      {"gr/../gr/foo.bmp", "/gr/foo.bmp"},
+      {".\\gr\\.\\\\foo.bmp", "/gr/foo.bmp"},
+      {"..\\..\\x", "/x"},                      // never above the root
+      {"C:\\..\\..\\GR\\FOO.BMP", "/gr/foo.bmp"},
+      {"GR\\New\\Sub.dat", "/gr/New/Sub.dat"},  // missing parts kept as written
+      {"C:\\", ""},
+      {"D:\\x", "<fails>"},
+      {"z:gr\\foo.bmp", "<fails>"},
+  };
+  for (const Case& c : cases) {
+    std::string expected = std::strcmp(c.expected, "<fails>") == 0 ? c.expected : root + c.expected;
+    EXPECT_EQ(Resolve(c.gamePath), expected) << c.gamePath;
+  }
+  for (const char* path : {"gr\\Foo.BMP", "C:\\GR\\FOO.BMP", "\\gr\\foo.bmp", "gr/../gr/foo.bmp"}) {
+    EXPECT_EQ(ReadThroughActive(path), "picture") << path;
+  }
+  EXPECT_EQ(ReadThroughActive("D:\\gr\\foo.bmp"), "<fails>");
+}
+
+TEST_F(FilesTest, ExactNameWinsThenTheFirstInByteOrder) {
+  Write("pick/Data.txt", "mixed");
+  Write("pick/DATA.TXT", "upper");
+  EXPECT_EQ(ReadThroughActive("pick\\Data.txt"), "mixed");
+  EXPECT_EQ(ReadThroughActive("pick\\DATA.TXT"), "upper");
+  EXPECT_EQ(ReadThroughActive("pick\\data.txt"), "upper");   // "DATA.TXT" < "Data.txt"
+}
+
+TEST_F(FilesTest, PathsThatDoNotFitFail) {
+  Write("gr/foo.bmp", "x");
+  char small[8];
+  EXPECT_FALSE(platform::ResolveGamePath("gr\\foo.bmp", small, sizeof small));
+  std::string deep;
+  for (int i = 0; i < 1000; ++i) deep += "abcdefgh\\";
+  char host[4096];
+  EXPECT_FALSE(platform::ResolveGamePath(deep.c_str(), host, sizeof host));
+  EXPECT_FALSE(platform::ResolveGamePath(nullptr, host, sizeof host));
+}
+
+TEST_F(FilesTest, RelativePathsFollowTheCurrentGameDirectory) {
+  Write("Gr/foo.bmp", "in gr");
+  Write("top.txt", "at root");
+  const FileStreamFunctions& plain = platform::PlainFileStreams();
+  char dir[256];
+  ASSERT_EQ(plain.getCurrentDir(dir), 0);
+  EXPECT_STREQ(dir, "C:\\");
+
+  ASSERT_EQ(plain.setCurrentDir("GR"), 0);
+  ASSERT_EQ(plain.getCurrentDir(dir), 0);
+  EXPECT_STREQ(dir, "C:\\Gr");   // the folder's own name
+  EXPECT_EQ(ReadThroughActive("FOO.BMP"), "in gr");
+  EXPECT_EQ(ReadThroughActive("..\\top.txt"), "at root");
+  EXPECT_EQ(ReadThroughActive("\\top.txt"), "at root");
+
+  // A folder that is not there, or a file, leaves the current directory alone.
+  EXPECT_EQ(platform::SetCurrentGameDir("missing"), -1);
+  EXPECT_EQ(platform::SetCurrentGameDir("C:\\top.txt"), -1);
+  ASSERT_EQ(platform::GetCurrentGameDir(dir, sizeof dir), 0);
+  EXPECT_STREQ(dir, "C:\\Gr");
+  char tiny[4];
+  EXPECT_EQ(platform::GetCurrentGameDir(tiny, sizeof tiny), -1);
+
+  ASSERT_EQ(platform::SetCurrentGameDir("C:\\"), 0);
+  ASSERT_EQ(platform::GetCurrentGameDir(dir, sizeof dir), 0);
+  EXPECT_STREQ(dir, "C:\\");
+}
+
+TEST_F(FilesTest, PlainStreamsReadSeekTellAndEndLikeStdio) {
+  Write("ten.bin", "0123456789");
+  const FileStreamFunctions& fs = platform::PlainFileStreams();
+  FileStreamHandle h = fs.open("TEN.BIN", 0, 1, 0);
+  ASSERT_NE(h, 0u);
+  EXPECT_EQ(fs.idle(h), 1);
+
+  char buf[16] = {};
+  EXPECT_EQ(fs.read(buf, 1, 4, h), 4);
+  EXPECT_EQ(std::string(buf, 4), "0123");
+  EXPECT_EQ(fs.tell(h), 4);
+  EXPECT_EQ(fs.eof(h), 0);
+
+  EXPECT_EQ(fs.seek(h, 2, 1), 0);
+  EXPECT_EQ(fs.tell(h), 6);
+  // Three 2-byte elements with four bytes left: two whole elements.
+  EXPECT_EQ(fs.read(buf, 2, 3, h), 2);
+  EXPECT_EQ(std::string(buf, 4), "6789");
+  EXPECT_EQ(fs.tell(h), 10);
+  EXPECT_EQ(fs.eof(h), -1);   // the read ran into the end
+
+  EXPECT_EQ(fs.seek(h, -3, 2), 0);
+  EXPECT_EQ(fs.tell(h), 7);
+  EXPECT_EQ(fs.eof(h), 0);    // a seek clears the end
+
+  // Reading exactly up to the end does not report it yet; the next read does.
+  EXPECT_EQ(fs.seek(h, 0, 0), 0);
+  EXPECT_EQ(fs.read(buf, 1, 10, h), 10);
+  EXPECT_EQ(fs.eof(h), 0);
+  EXPECT_EQ(fs.read(buf, 1, 1, h), 0);
+  EXPECT_EQ(fs.eof(h), -1);
+
+  // A partial last element is still copied, and the position moves past it.
+  std::memset(buf, '-', sizeof buf);
+  EXPECT_EQ(fs.seek(h, 0, 0), 0);
+  EXPECT_EQ(fs.read(buf, 4, 3, h), 2);
+  EXPECT_EQ(std::string(buf, 11), "0123456789-");
+  EXPECT_EQ(fs.tell(h), 10);
+
+  EXPECT_EQ(fs.seek(h, 0, 7), -1);    // unknown origin
+  EXPECT_EQ(fs.seek(h, -1, 0), -1);   // before the start
+  EXPECT_EQ(fs.tell(h), 10);
+  EXPECT_EQ(fs.close(h), 0);
+}
+
+TEST_F(FilesTest, OpeningFailsForMissingFilesFoldersAndOtherDrives) {
+  Write("gr/foo.bmp", "x");
+  for (const char* path : {"gr\\nothere.bmp", "gr", "C:\\", "D:\\gr\\foo.bmp", "gr\\foo.bmp\\x"}) {
+    EXPECT_EQ(OpenPlainFile(path, 0, 1, 0), nullptr) << path;
+    EXPECT_EQ(platform::PlainFileStreams().open(path, 0, 1, 0), 0u) << path;
+  }
+  EXPECT_EQ(ClosePlainFile(nullptr), -1);
+}
+
+// Serves one file from memory and counts what the loaders ask of it.
+struct MemoryStreams {
+  static inline std::vector<uint8_t> content;
+  static inline int64_t reportedSize = -1;   // -1: the content's own size
+  static inline int64_t position = 0;
+  static inline int opens = 0, closes = 0, reads = 0;
+  static inline bool isOpen = false;
+
+  static void Reset(std::vector<uint8_t> bytes) {
+    content = std::move(bytes);
+    reportedSize = -1;
+    position = 0;
+    opens = closes = reads = 0;
+    isOpen = false;
+  }
+  static int64_t Size() { return reportedSize >= 0 ? reportedSize : static_cast<int64_t>(content.size()); }
+  static FileStreamHandle Open(const char*, int, int, int) {
+    if (isOpen) return 0;
+    ++opens;
+    isOpen = true;
+    position = 0;
+    return 1;
+  }
+  static int Close(FileStreamHandle) {
+    ++closes;
+    isOpen = false;
+    return 0;
+  }
+  static int64_t Tell(FileStreamHandle) { return position; }
+  static int Seek(FileStreamHandle, int64_t offset, int origin) {
+    int64_t base = origin == 0 ? 0 : origin == 1 ? position : Size();
+    position = base + offset;
+    return 0;
+  }
+  static int64_t Read(void* buffer, size_t elementSize, size_t count, FileStreamHandle) {
+    ++reads;
+    int64_t left = static_cast<int64_t>(content.size()) - position;
+    int64_t n = std::min<int64_t>(left, static_cast<int64_t>(elementSize * count));
+    if (n <= 0) return 0;
+    std::memcpy(buffer, content.data() + position, static_cast<size_t>(n));
+    position += n;
+    return n / static_cast<int64_t>(elementSize);
+  }
+  static int Eof(FileStreamHandle) { return position >= Size() ? -1 : 0; }
+  static int Idle(FileStreamHandle) { return 1; }
+  static int SetDir(const char*) { return 0; }
+  static int GetDir(char* buffer) {
+    std::strcpy(buffer, "C:\\");
+    return 0;
+  }
+  static FileFindHandle FindFirst(const char*, FileFindInfo*) { return FILE_FIND_FAILED; }
+  static int FindNext(FileFindHandle, FileFindInfo*) { return -1; }
+  static int FindClose(FileFindHandle) { return 0; }
+
+  static constexpr FileStreamFunctions TABLE = {Open, Close, Tell,   Seek,      Read,     Eof,
+                                                Idle, SetDir, GetDir, FindFirst, FindNext, FindClose};
+};
+
+// A 2x2 24-bit bottom-up BMP.
+std::vector<uint8_t> TinyBmp() {
+  std::vector<uint8_t> b(54 + 16, 0);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, static_cast<uint32_t>(b.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, 2);
+  put32(22, 2);
+  b[26] = 1;
+  b[28] = 24;
+  put32(34, 16);
+  for (size_t i = 54; i < b.size(); ++i) b[i] = 0x80;
+  return b;
+}
+
+TEST_F(FilesTest, LoadersReadThroughTheSelectedTable) {
+  MemoryStreams::Reset(Bytes("served from memory"));
+  ASSERT_EQ(SelectFileStreamFunctions(&MemoryStreams::TABLE), 0);
+  EXPECT_EQ(ReadThroughActive("no\\such\\file.bin"), "served from memory");
+  EXPECT_EQ(MemoryStreams::opens, 1);
+  EXPECT_EQ(MemoryStreams::closes, 1);
+
+  ASSERT_EQ(SelectFileStreamFunctions(nullptr), 0);
+  EXPECT_EQ(platform::ActiveFileStreams().open, platform::PlainFileStreams().open);
+  EXPECT_EQ(ReadThroughActive("no\\such\\file.bin"), "<fails>");
+  EXPECT_EQ(MemoryStreams::opens, 1);
+}
+
+TEST_F(FilesTest, PictureLoadsWithNoFileOnDisk) {
+  MemoryStreams::Reset(TinyBmp());
+  ASSERT_EQ(SelectFileStreamFunctions(&MemoryStreams::TABLE), 0);
+  int handle = LoadGraph("gr\\only_in_memory.bmp");
+  SelectFileStreamFunctions(nullptr);
+  EXPECT_GT(handle, 0);
+  EXPECT_EQ(MemoryStreams::opens, 1);
+  EXPECT_EQ(MemoryStreams::closes, 1);
+  if (handle > 0) DeleteGraph(handle);
+}
+
+TEST_F(FilesTest, WholeFileReadsRefuseAbsurdSizesAndShortReads) {
+  MemoryStreams::Reset(Bytes("short"));
+  ASSERT_EQ(SelectFileStreamFunctions(&MemoryStreams::TABLE), 0);
+  struct Case {
+    int64_t reportedSize;
+    bool ok;
+  } cases[] = {
+      {-1, true},                           // the real size
+      {int64_t{1} << 40, false},            // never allocated
+      {6, false},                           // the stream delivers less than it claimed
+  };
+  for (const Case& c : cases) {
+    MemoryStreams::reportedSize = c.reportedSize;
+    std::vector<uint8_t> out = {1, 2, 3};
+    EXPECT_EQ(platform::ReadWholeFile("a.bin", out), c.ok) << c.reportedSize;
+    if (!c.ok) {
+      EXPECT_TRUE(out.empty());
+    }
+    EXPECT_FALSE(MemoryStreams::isOpen) << "left open";
+  }
+  Write("empty.bin", "");
+  SelectFileStreamFunctions(nullptr);
+  std::vector<uint8_t> out = {1};
+  EXPECT_TRUE(platform::ReadWholeFile("EMPTY.BIN", out));
+  EXPECT_TRUE(out.empty());
+}
+
+TEST_F(FilesTest, IncompleteTablesAreRefused) {
+  FileStreamFunctions partial = MemoryStreams::TABLE;
+  partial.idle = nullptr;
+  EXPECT_EQ(SelectFileStreamFunctions(&partial), -1);
+  EXPECT_EQ(platform::ActiveFileStreams().open, platform::PlainFileStreams().open);
+}
+
+int releaseCalls = 0;
+void CountRelease() { ++releaseCalls; }
+
+TEST_F(FilesTest, RegisteredArchiveSetIsWhatNullSelects) {
+  releaseCalls = 0;
+  ReleaseUnusedArchives();   // nothing registered: harmless
+  EXPECT_EQ(releaseCalls, 0);
+
+  platform::RegisterArchiveFileStreams(&MemoryStreams::TABLE, CountRelease);
+  EXPECT_EQ(platform::ActiveFileStreams().open, platform::PlainFileStreams().open);
+  ASSERT_EQ(SelectFileStreamFunctions(nullptr), 0);
+  EXPECT_EQ(platform::ActiveFileStreams().open, MemoryStreams::TABLE.open);
+  ReleaseUnusedArchives();
+  EXPECT_EQ(releaseCalls, 1);
+
+  platform::RegisterArchiveFileStreams(nullptr, nullptr);
+  ASSERT_EQ(SelectFileStreamFunctions(nullptr), 0);
+  EXPECT_EQ(platform::ActiveFileStreams().open, platform::PlainFileStreams().open);
+}
+
+std::set<std::string> List(const char* pattern) {
+  std::set<std::string> names;
+  FileFindInfo info{};
+  PlainFind* find = FindFirstPlainFile(pattern, &info);
+  if (!find) return names;
+  do {
+    names.insert(info.name);
+  } while (FindNextPlainFile(find, &info) == 0);
+  EXPECT_EQ(FindClosePlainFile(find), 0);
+  return names;
+}
+
+TEST_F(FilesTest, ListingsMatchWildcardsWithoutRegardToCase) {
+  Write("list/A.BMP", "12345");
+  Write("list/b.bmp", "");
+  Write("list/c.wav", "");
+  Write("list/abxbc.txt", "");
+  Write("list/sub/inner.bmp", "");
+  using Names = std::set<std::string>;
+  struct Case {
+    const char* pattern;
+    Names names;
+  } cases[] = {
+      {"list\\*.bmp", {"A.BMP", "b.bmp"}},
+      {"LIST/?.WAV", {"c.wav"}},
+      {"C:\\List\\a*bc.txt", {"abxbc.txt"}},   // the asterisk must give back the first "b"
+      {"list\\**c.*", {"c.wav", "abxbc.txt"}},
+      {"list\\*", {".", "..", "A.BMP", "b.bmp", "c.wav", "abxbc.txt", "sub"}},
+      {"list\\*.xyz", {}},
+      {"nowhere\\*", {}},
+      {"D:\\list\\*", {}},
+      {"\\*", {".", "list"}},                   // the root has no parent to list
+  };
+  for (const Case& c : cases) EXPECT_EQ(List(c.pattern), c.names) << c.pattern;
+
+  FileFindInfo info{};
+  PlainFind* find = FindFirstPlainFile("list\\a.bmp", &info);
+  ASSERT_NE(find, nullptr);
+  EXPECT_STREQ(info.name, "A.BMP");
+  EXPECT_EQ(info.isDirectory, 0);
+  EXPECT_EQ(info.size, 5u);
+  EXPECT_GE(info.lastWrite[0], 2000);
+  EXPECT_GE(info.creation[1], 1);
+  EXPECT_EQ(FindNextPlainFile(find, &info), -1);
+  FindClosePlainFile(find);
+
+  const FileStreamFunctions& fs = platform::PlainFileStreams();
+  FileFindHandle handle = fs.findFirst("list\\sub*", &info);
+  ASSERT_NE(handle, FILE_FIND_FAILED);
+  EXPECT_EQ(info.isDirectory, 1);
+  EXPECT_EQ(fs.findClose(handle), 0);
+  EXPECT_EQ(fs.findFirst("list\\*.xyz", &info), FILE_FIND_FAILED);
+}
+
+TEST(AllocatorTest, TheNthAllocationFailsOnce) {
+  platform::FailNthAllocation(2);
+  void* first = platform::AllocMemory(16);
+  void* second = platform::AllocMemory(16);
+  void* third = platform::AllocMemory(16);
+  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(second, nullptr);
+  EXPECT_NE(third, nullptr);
+  platform::FreeMemory(first);
+  platform::FreeMemory(third);
+
+  platform::FailNthAllocation(1);
+  platform::FailNthAllocation(0);   // off again
+  void* p = platform::AllocMemory(0);
+  EXPECT_NE(p, nullptr);
+  platform::FreeMemory(p);
+}
+
+TEST(CharacterSetTest, DoubleByteLeadsPerCodePage) {
+  struct Case {
+    int codePage;
+    unsigned char byte;
+    bool lead;
+  } cases[] = {
+      {932, 0x80, false}, {932, 0x81, true}, {932, 0x9F, true}, {932, 0xA0, false}, {932, 0xDF, false},
+      {932, 0xE0, true},  {932, 0xFC, true}, {932, 0xFD, false}, {936, 0x81, true}, {949, 0xFE, true},
+      {950, 0xFF, false}, {950, 0x80, false}, {1252, 0x81, false}, {0, 0xE0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::IsDoubleByteLead(c.byte, c.codePage), c.lead) << c.codePage << " " << int(c.byte);
+  }
+}
+
+}  // namespace

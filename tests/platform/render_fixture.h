@@ -1,0 +1,125 @@
+// Shared by the renderer, picture and text tests: a clean renderer over a
+// temporary game folder, BMP files built in memory, and frame probes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/internal.h"
+#include "platform/kit.h"
+#include "support/test_support.h"
+
+namespace rendertest {
+
+constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return (r << 16) | (g << 8) | b; }
+
+// A BMP of 0x00RRGGBB pixels, 24 bits per pixel, rows padded to 4 bytes.
+inline std::vector<uint8_t> MakeBmp24(int w, int h, const std::vector<uint32_t>& pixels,
+                                      bool topDown = false) {
+  int stride = (w * 3 + 3) & ~3;
+  std::vector<uint8_t> out(54 + static_cast<size_t>(stride) * h, 0);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, static_cast<uint32_t>(out.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(w));
+  put32(22, static_cast<uint32_t>(topDown ? -h : h));
+  out[26] = 1;
+  out[28] = 24;
+  for (int y = 0; y < h; ++y) {
+    int fileRow = topDown ? y : h - 1 - y;
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = pixels[static_cast<size_t>(y) * w + x];
+      size_t at = 54 + static_cast<size_t>(fileRow) * stride + x * 3;
+      out[at] = static_cast<uint8_t>(p);
+      out[at + 1] = static_cast<uint8_t>(p >> 8);
+      out[at + 2] = static_cast<uint8_t>(p >> 16);
+    }
+  }
+  return out;
+}
+
+// An 8-bit palettised BMP (bottom-up).
+inline std::vector<uint8_t> MakeBmp8(int w, int h, const std::vector<uint8_t>& indices,
+                                     const std::vector<uint32_t>& palette) {
+  int stride = (w + 3) & ~3;
+  size_t dataAt = 54 + palette.size() * 4;
+  std::vector<uint8_t> out(dataAt + static_cast<size_t>(stride) * h, 0);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, static_cast<uint32_t>(out.size()));
+  put32(10, static_cast<uint32_t>(dataAt));
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(w));
+  put32(22, static_cast<uint32_t>(h));
+  out[26] = 1;
+  out[28] = 8;
+  put32(46, static_cast<uint32_t>(palette.size()));
+  for (size_t i = 0; i < palette.size(); ++i) put32(54 + i * 4, palette[i]);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      out[dataAt + static_cast<size_t>(h - 1 - y) * stride + x] =
+          indices[static_cast<size_t>(y) * w + x];
+    }
+  }
+  return out;
+}
+
+class RenderFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ReleaseAllPictures();
+    platform::ResetRenderState();
+    SelectFileStreamFunctions(nullptr);
+    root_ = testsupport::MakeTempDir("render");
+    platform::SetGameRoot(root_.c_str());
+  }
+  void TearDown() override {
+    platform::ReleaseAllPictures();
+    platform::ResetRenderState();
+  }
+
+  // Writes a file below the game folder (game path with '/' separators).
+  void WriteGameFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    testsupport::WriteHostFile(root_ + "/" + path, bytes);
+  }
+  // Writes a 24-bit BMP of the given pixels and loads it as a picture.
+  int LoadPicture(const std::string& name, int w, int h, const std::vector<uint32_t>& pixels) {
+    WriteGameFile(name, MakeBmp24(w, h, pixels));
+    return LoadGraph(name.c_str());
+  }
+
+  static uint32_t Pixel(int x, int y) { return platform::BackBuffer()[y * SCREEN_WIDTH + x]; }
+  static void Fill(uint32_t color) { DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, color, 1); }
+  // Pixels that differ from the given background colour.
+  static std::set<std::pair<int, int>> LitPixels(uint32_t background = 0) {
+    std::set<std::pair<int, int>> lit;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+      for (int x = 0; x < SCREEN_WIDTH; ++x) {
+        if (Pixel(x, y) != background) lit.insert({x, y});
+      }
+    }
+    return lit;
+  }
+  static std::vector<uint32_t> Frame() {
+    return std::vector<uint32_t>(platform::BackBuffer(),
+                                 platform::BackBuffer() + SCREEN_WIDTH * SCREEN_HEIGHT);
+  }
+
+  std::string root_;
+};
+
+}  // namespace rendertest
