@@ -1,0 +1,146 @@
+// wivel-pack end to end: pack a folder, extract it through the game's routing,
+// compare; bad input gives one line on stderr and a non-zero exit.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "archive_fixtures.h"
+#include "support/test_support.h"
+
+using namespace archivetest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string packTool = std::string(WIVEL_BINARY_DIR) + "/wivel-pack";
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun RunPack(const std::string& arguments, const std::string& scratch) {
+  std::string command = packTool + " " + arguments + " >" + scratch + "/stdout 2>" + scratch + "/stderr";
+  int raw = std::system(command.c_str());
+  auto slurp = [](const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(scratch + "/stdout"), slurp(scratch + "/stderr")};
+}
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+class PackTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(packTool)) GTEST_SKIP() << "wivel-pack not built";
+    scratch = testsupport::MakeTempDir("pack-tool");
+    source = scratch + "/src";
+    uint32_t seed = 1;
+    for (size_t size : {0u, 1u, 35u, 36u, 8195u, 8196u, 70000u}) {
+      testsupport::WriteHostFile(source + "/random_" + std::to_string(size) + ".bin", RandomBytes(size, seed++));
+      testsupport::WriteHostFile(source + "/Sheets/Repeat_" + std::to_string(size) + ".BMP",
+                                 RepetitiveBytes(size, seed++));
+    }
+    testsupport::WriteHostFile(source + "/Sheets/deeper/Mixed Case.wav", Bytes("a sound"));
+    fs::create_directories(source + "/emptyfolder");
+  }
+
+  bool SameTree(const std::string& a, const std::string& b) {
+    std::string command = "diff -r " + Quote(a) + " " + Quote(b) + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+  }
+
+  std::string scratch;
+  std::string source;
+};
+
+TEST_F(PackTool, PackThenExtractGivesTheSameTree) {
+  struct Keying {
+    const char* pack;
+    const char* extract;
+  };
+  const Keying keyings[] = {
+      {"", ""},                                   // the built-in key string both sides
+      {"--key lanterns", "--key lanterns"},
+      {"--no-key", "--no-key"},
+      {"--fallback-key", "--key whatever"},       // opens under any key
+  };
+  for (int version : {0, 1, 2, 4}) {
+    for (const Keying& k : keyings) {
+      std::string archive = scratch + "/out.dat";
+      std::string target = scratch + "/x" + std::to_string(version) + k.pack;
+      std::string what = "version " + std::to_string(version) + " " + k.pack;
+      ToolRun pack = RunPack("pack " + Quote(source) + " " + Quote(archive) + " --version " + std::to_string(version) +
+                             " " + k.pack,
+                         scratch);
+      ASSERT_EQ(pack.status, 0) << what << pack.err;
+      ToolRun extract = RunPack("extract " + Quote(archive) + " " + Quote(target) + " " + k.extract, scratch);
+      ASSERT_EQ(extract.status, 0) << what << extract.err;
+      EXPECT_TRUE(SameTree(source, target)) << what;
+    }
+  }
+  // Stored, and a version 4 archive with a code page.
+  for (const char* extra : {"--store", "--code-page 932"}) {
+    std::string archive = scratch + "/opts.dat";
+    std::string target = scratch + "/opts" + std::string(extra).substr(2, 5);
+    ASSERT_EQ(RunPack("pack " + Quote(source) + " " + Quote(archive) + " " + extra, scratch).status, 0) << extra;
+    ASSERT_EQ(RunPack("extract " + Quote(archive) + " " + Quote(target), scratch).status, 0) << extra;
+    EXPECT_TRUE(SameTree(source, target)) << extra;
+  }
+}
+
+TEST_F(PackTool, ListsEveryEntry) {
+  std::string archive = scratch + "/list.dat";
+  ASSERT_EQ(RunPack("pack " + Quote(source) + " " + Quote(archive), scratch).status, 0);
+  ToolRun list = RunPack("list " + Quote(archive), scratch);
+  ASSERT_EQ(list.status, 0) << list.err;
+  for (const char* line : {"Sheets/\tfolder\n", "Sheets/deeper/Mixed Case.wav\t7\tstored\n", "random_0.bin\t0\tstored\n",
+                           "random_70000.bin\t70000\tstored\n", "emptyfolder/\tfolder\n"})
+    EXPECT_NE(list.out.find(line), std::string::npos) << line << list.out;
+  EXPECT_NE(list.out.find("Sheets/Repeat_70000.BMP\t70000\tcompressed "), std::string::npos) << list.out;
+}
+
+TEST_F(PackTool, BadInputGivesOneLineAndAFailure) {
+  std::string archive = scratch + "/good.dat";
+  ASSERT_EQ(RunPack("pack " + Quote(source) + " " + Quote(archive) + " --key lanterns", scratch).status, 0);
+  testsupport::WriteHostFile(scratch + "/noise.dat", RandomBytes(4000, 5));
+  std::vector<uint8_t> cut = testsupport::ReadHostFile(archive);
+  cut.resize(cut.size() / 2);
+  testsupport::WriteHostFile(scratch + "/cut.dat", cut);
+  fs::create_directories(scratch + "/clash");
+  testsupport::WriteHostFile(scratch + "/clash/a.bmp", Bytes("1"));
+  testsupport::WriteHostFile(scratch + "/clash/A.BMP", Bytes("2"));
+
+  const std::string cases[] = {
+      "pack " + Quote(scratch + "/missing") + " " + Quote(scratch + "/m.dat"),
+      "pack " + Quote(scratch + "/clash") + " " + Quote(scratch + "/c.dat"),  // names differ only in case
+      "pack " + Quote(source) + " " + Quote(scratch + "/no/such/folder/x.dat"),
+      "list " + Quote(scratch + "/noise.dat"),
+      "list " + Quote(archive) + " --key wrongkey",
+      "extract " + Quote(archive) + " " + Quote(scratch + "/w") + " --key wrongkey",
+      "extract " + Quote(scratch + "/noise.dat") + " " + Quote(scratch + "/n"),
+      "extract " + Quote(scratch + "/cut.dat") + " " + Quote(scratch + "/c") + " --key lanterns",
+      "extract " + Quote(scratch + "/missing.dat") + " " + Quote(scratch + "/m"),
+  };
+  for (const std::string& c : cases) {
+    ToolRun run = RunPack(c, scratch);
+    EXPECT_NE(run.status, 0) << c;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c << "\n" << run.err;
+  }
+  EXPECT_EQ(RunPack("pack " + Quote(source), scratch).status, 2);          // usage
+  EXPECT_EQ(RunPack("pack a b --version 3", scratch).status, 2);
+  EXPECT_EQ(RunPack("frobnicate", scratch).status, 2);
+}
+
+}  // namespace

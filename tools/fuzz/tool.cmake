@@ -1,0 +1,32 @@
+# Fuzz targets (libFuzzer): every tools/fuzz/*_fuzz.cpp becomes a program of
+# that name. Built only with -DWIVEL_FUZZ=ON and clang; scripts/fuzz runs them.
+if(NOT WIVEL_FUZZ)
+  return()
+endif()
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(STATUS "fuzz targets need clang; skipped")
+  return()
+endif()
+
+set(WIVEL_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+# The libraries the targets read through carry the coverage the fuzzer steers
+# by; every program linking them links the sanitizer runtimes too.
+foreach(library wivel_platform wivel_archive)
+  if(TARGET ${library})
+    target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link ${WIVEL_FUZZ_SANITIZERS})
+    target_link_options(${library} INTERFACE ${WIVEL_FUZZ_SANITIZERS})
+  endif()
+endforeach()
+
+file(GLOB WIVEL_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_fuzz.cpp)
+foreach(source ${WIVEL_FUZZ_SOURCES})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} ${source})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${WIVEL_FUZZ_SANITIZERS} ${WIVEL_GAME_FLAGS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer ${WIVEL_FUZZ_SANITIZERS})
+  target_link_libraries(${name} PRIVATE wivel_platform)
+  if(TARGET wivel_archive)
+    target_link_libraries(${name} PRIVATE wivel_archive)
+  endif()
+endforeach()
