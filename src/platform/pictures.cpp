@@ -7,10 +7,6 @@
 // retired). Loading may allocate; drawing never does.
 #include <SDL.h>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -207,111 +203,6 @@ void BlitRect(const PictureSlot& p, int64_t x, int64_t y, int sx0, int sy0, int 
   }
 }
 
-// One axis of a row's samples: the sample at column t is a + t * d and must
-// lie in [0, limit).
-struct SampleAxis {
-  int64_t d;
-  int64_t limit;
-  double inverse;  // 1 / d, 0 when d is 0
-};
-
-// The columns t in [0, n) whose samples lie inside the picture on both axes,
-// as [lo, hi] (empty when lo > hi). The ends are estimated in double and then
-// settled with exact integer tests, so the result is exact. n <= 640 and the
-// sums stay far inside 64 bits.
-void SampleRange(int64_t au, const SampleAxis& u, int64_t av, const SampleAxis& v, int64_t n,
-                 int64_t& lo, int64_t& hi) {
-  auto inside = [&](int64_t t) {
-    int64_t su = au + t * u.d, sv = av + t * v.d;
-    return su >= 0 && su < u.limit && sv >= 0 && sv < v.limit;
-  };
-  double first = 0.0, last = static_cast<double>(n - 1);
-  for (const auto& [a, axis] : {std::pair<int64_t, const SampleAxis&>{au, u}, {av, v}}) {
-    if (axis.d == 0) {
-      if (a < 0 || a >= axis.limit) last = -1.0;
-      continue;
-    }
-    double t0 = -static_cast<double>(a) * axis.inverse;
-    double t1 = static_cast<double>(axis.limit - a) * axis.inverse;
-    first = std::max(first, std::ceil(std::min(t0, t1)));
-    last = std::min(last, std::floor(std::max(t0, t1)));
-  }
-  lo = static_cast<int64_t>(std::clamp(first, 0.0, static_cast<double>(n)));
-  hi = static_cast<int64_t>(std::clamp(last, -1.0, static_cast<double>(n - 1)));
-  if (lo > hi) {
-    // The estimate may have missed a sliver at the edge of the picture.
-    if (lo < n && inside(lo)) {
-      hi = lo;
-    } else if (hi >= 0 && inside(hi)) {
-      lo = hi;
-    } else {
-      return;
-    }
-  }
-  while (lo <= hi && !inside(lo)) ++lo;
-  while (hi >= lo && !inside(hi)) --hi;
-  if (lo > hi) return;
-  while (lo > 0 && inside(lo - 1)) --lo;
-  while (hi < n - 1 && inside(hi + 1)) ++hi;
-}
-
-#if defined(__x86_64__)
-// The high halves of two vectors of four 64-bit values, as eight 32-bit values
-// in order.
-__attribute__((target("avx2"))) inline __m256i HighHalves(__m256i a, __m256i b) {
-  __m256i mixed = _mm256_castps_si256(
-      _mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
-  return _mm256_permute4x64_epi64(mixed, _MM_SHUFFLE(3, 1, 2, 0));
-}
-
-// Eight samples at a time with AVX2 gathers. Inside the picture the integer
-// parts are below 2^14 and the offsets below 2^24, so 32-bit lanes hold them.
-__attribute__((target("avx2"))) int GatherRowAvx2(uint32_t* out, const uint32_t* origin,
-                                                  int64_t stride, int w, bool turn, int64_t u,
-                                                  int64_t v, int64_t du, int64_t dv, int count) {
-  __m256i u0 = _mm256_set_epi64x(u + 3 * du, u + 2 * du, u + du, u);
-  __m256i v0 = _mm256_set_epi64x(v + 3 * dv, v + 2 * dv, v + dv, v);
-  const __m256i four_du = _mm256_set1_epi64x(4 * du), four_dv = _mm256_set1_epi64x(4 * dv);
-  const __m256i strideLanes = _mm256_set1_epi32(static_cast<int>(stride));
-  const __m256i lastColumn = _mm256_set1_epi32(w - 1);
-  int n = count & ~7;
-  for (int i = 0; i < n; i += 8) {
-    __m256i u1 = _mm256_add_epi64(u0, four_du), v1 = _mm256_add_epi64(v0, four_dv);
-    __m256i x = HighHalves(u0, u1), y = HighHalves(v0, v1);
-    if (turn) x = _mm256_sub_epi32(lastColumn, x);
-    __m256i offset = _mm256_add_epi32(_mm256_mullo_epi32(y, strideLanes), x);
-    __m256i pixels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(origin), offset, 4);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), pixels);
-    u0 = _mm256_add_epi64(u1, four_du);
-    v0 = _mm256_add_epi64(v1, four_dv);
-  }
-  return n;
-}
-
-const bool gatherAvx2 = __builtin_cpu_supports("avx2");
-#endif
-
-// Samples count pixels along a row: out[i] takes the source pixel under
-// (u + i * du, v + i * dv), mirrored to column w - 1 - x when turned. Every
-// sample must lie inside the picture.
-void GatherRow(uint32_t* out, const uint32_t* origin, int64_t stride, int w, bool turn, int64_t u,
-               int64_t v, int64_t du, int64_t dv, int count) {
-  int i = 0;
-#if defined(__x86_64__)
-  if (gatherAvx2) {
-    i = GatherRowAvx2(out, origin, stride, w, turn, u, v, du, dv, count);
-    u += i * du;
-    v += i * dv;
-  }
-#endif
-  if (turn) {
-    for (; i < count; ++i, u += du, v += dv)
-      out[i] = origin[(v >> 32) * stride + (w - 1 - (u >> 32))];
-  } else {
-    for (; i < count; ++i, u += du, v += dv) out[i] = origin[(v >> 32) * stride + (u >> 32)];
-  }
-}
-
 }  // namespace
 
 void ReleaseAllPictures() {
@@ -475,30 +366,25 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
   const int64_t dvx = fixed(-s / scale), dvy = fixed(c / scale);
   const int64_t u0 = fixed(halfW + (0.5 * c + 0.5 * s) / scale);
   const int64_t v0 = fixed(halfH + (-0.5 * s + 0.5 * c) / scale);
-  const SampleAxis axisU{dux, int64_t{p->w} << 32, dux ? 1.0 / static_cast<double>(dux) : 0.0};
-  const SampleAxis axisV{dvx, int64_t{p->h} << 32, dvx ? 1.0 / static_cast<double>(dvx) : 0.0};
+  const int64_t i0 = int64_t{left} - x, j0 = int64_t{top} - y;
 
-  BlendState b = CurrentBlend();
-  const bool trans = transFlag != 0, turn = turnFlag != 0;
-  const uint32_t* pixels = p->image->pixels.data();
   const int64_t stride = p->image->width;
-  const uint32_t* origin = pixels + p->y0 * stride + p->x0;
-  uint32_t* back = MutableBackBuffer();
-  uint32_t rowBuffer[SCREEN_WIDTH];
-
-  for (int py = top; py < bottom; ++py) {
-    int64_t j = int64_t{py} - y;
-    int64_t uRow = u0 + j * duy + (int64_t{left} - x) * dux;
-    int64_t vRow = v0 + j * dvy + (int64_t{left} - x) * dvx;
-    // Columns (counted from left) whose sample falls inside the picture.
-    int64_t lo, hi;
-    SampleRange(uRow, axisU, vRow, axisV, right - left, lo, hi);
-    if (lo > hi) continue;
-    int count = static_cast<int>(hi - lo + 1);
-    GatherRow(rowBuffer, origin, stride, p->w, turn, uRow + lo * dux, vRow + lo * dvx, dux, dvx,
-              count);
-    BlendSpan(back + py * SCREEN_WIDTH + left + lo, rowBuffer, count, trans, b);
-  }
+  SampledDraw draw;
+  draw.origin = p->image->pixels.data() + p->y0 * stride + p->x0;
+  draw.stride = stride;
+  draw.width = p->w;
+  draw.height = p->h;
+  draw.left = left;
+  draw.top = top;
+  draw.right = right;
+  draw.bottom = bottom;
+  draw.u = u0 + i0 * dux + j0 * duy;
+  draw.v = v0 + i0 * dvx + j0 * dvy;
+  draw.dux = dux;
+  draw.dvx = dvx;
+  draw.duy = duy;
+  draw.dvy = dvy;
+  DrawSampled(draw, transFlag != 0, turnFlag != 0, CurrentBlend());
   return 0;
 }
 

@@ -12,7 +12,16 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__)
+// GCC 12's AVX-512 headers fill unused lanes from _mm512_undefined_*, which
+// its own uninitialised-use analysis then reports inside the headers.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 #include "platform/internal.h"
@@ -43,6 +52,23 @@ constexpr uint32_t Pack(uint32_t r, uint32_t g, uint32_t b) { return (r << 16) |
 inline uint32_t Div65025Round(uint32_t x) { return (x + 32512) / 65025; }
 
 int ClampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
+// The widest instruction set the processor offers (x86-64 always has SSE2).
+int DetectSimdLevel() {
+#if defined(__x86_64__)
+  __builtin_cpu_init();  // may run before the library's own start-up code
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+    return SIMD_LEVEL_AVX512;
+  }
+  if (__builtin_cpu_supports("avx2")) return SIMD_LEVEL_AVX2;
+#endif
+#if defined(__SSE2__)
+  return SIMD_LEVEL_SSE2;
+#else
+  return SIMD_LEVEL_NONE;
+#endif
+}
+int simdLevel = DetectSimdLevel();
 
 // One source pixel after brightness: s' per channel.
 template <bool BRIGHT>
@@ -79,15 +105,96 @@ inline uint32_t BlendPixel(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint3
   }
 }
 
+// The columns of a row of a rotated draw worth visiting: every column whose
+// sample lies inside the picture, and perhaps a few more. The kernels test
+// each sample exactly, so this is an estimate in double widened by two
+// columns; its error is far below a column.
+class RowWindow {
+ public:
+  explicit RowWindow(const SampledDraw& g)
+      : g_(g),
+        lastColumn_(g.right - g.left - 1),
+        limitU_(int64_t{g.width} << 32),
+        limitV_(int64_t{g.height} << 32),
+        inverseU_(g.dux ? 1.0 / static_cast<double>(g.dux) : 0.0),
+        inverseV_(g.dvx ? 1.0 / static_cast<double>(g.dvx) : 0.0) {}
+
+  // [lo, hi] for the row whose first sample is (u, v); false when it has none.
+  bool Columns(int64_t u, int64_t v, int& lo, int& hi) const {
+    double first = 0.0, last = lastColumn_;
+    if (!Narrow(u, g_.dux, limitU_, inverseU_, first, last) ||
+        !Narrow(v, g_.dvx, limitV_, inverseV_, first, last) || first > last) {
+      return false;
+    }
+    lo = static_cast<int>(first);  // both >= 0: truncation rounds down
+    hi = static_cast<int>(last);
+    return true;
+  }
+
+ private:
+  // On one axis the sample a + t * d lies in [0, limit) for t between the two
+  // crossings.
+  static bool Narrow(int64_t a, int64_t d, int64_t limit, double inverse, double& first,
+                     double& last) {
+    if (d == 0) return a >= 0 && a < limit;
+    double t0 = -static_cast<double>(a) * inverse;
+    double t1 = static_cast<double>(limit - a) * inverse;
+    first = std::max(first, std::min(t0, t1) - 2.0);
+    last = std::min(last, std::max(t0, t1) + 2.0);
+    return true;
+  }
+
+  const SampledDraw& g_;
+  double lastColumn_;
+  int64_t limitU_, limitV_;
+  double inverseU_, inverseV_;
+};
+
+using SampledDrawFn = void (*)(uint32_t* back, const SampledDraw& g, const BlendState& b);
+
+template <class K, int MODE, bool FULL, bool TRANS>
+SampledDrawFn PickKernel(bool bright, bool turn) {
+  if (bright) {
+    return turn ? K::template Draw<MODE, true, FULL, TRANS, true>
+                : K::template Draw<MODE, true, FULL, TRANS, false>;
+  }
+  return turn ? K::template Draw<MODE, false, FULL, TRANS, true>
+              : K::template Draw<MODE, false, FULL, TRANS, false>;
+}
+
+// The rotated-draw kernel of family K for a draw's blend state and flags;
+// modes 1, 2 and 3 have their own kernels at P = 255.
+template <class K>
+SampledDrawFn ChooseKernel(const BlendState& b, bool trans, bool turn) {
+  const bool bright = !b.brightFull, full = b.param == 255;
+  switch (b.mode) {
+    case DX_BLENDMODE_ALPHA:
+      if (full) return PickKernel<K, DX_BLENDMODE_ALPHA, true, false>(bright, turn);
+      return PickKernel<K, DX_BLENDMODE_ALPHA, false, false>(bright, turn);
+    case DX_BLENDMODE_ADD:
+      if (full) return PickKernel<K, DX_BLENDMODE_ADD, true, false>(bright, turn);
+      return PickKernel<K, DX_BLENDMODE_ADD, false, false>(bright, turn);
+    case DX_BLENDMODE_SUB:
+      if (full) return PickKernel<K, DX_BLENDMODE_SUB, true, false>(bright, turn);
+      return PickKernel<K, DX_BLENDMODE_SUB, false, false>(bright, turn);
+    case DX_BLENDMODE_MULA:
+      return PickKernel<K, DX_BLENDMODE_MULA, false, false>(bright, turn);
+    default:
+      if (trans) return PickKernel<K, DX_BLENDMODE_NOBLEND, false, true>(bright, turn);
+      return PickKernel<K, DX_BLENDMODE_NOBLEND, false, false>(bright, turn);
+  }
+}
+
 #if defined(__SSE2__)
 // Four pixels at a time in 16-bit lanes (two pixels per register, channels
 // B, G, R, A). Every product and sum stays within 0..65025, so the lanes
 // never overflow and Div255 is exact; the results equal the scalar loops.
 namespace sse {
 
+// rnd(x / 255) per 16-bit lane for 0 <= x <= 65025: with t = x + 128,
+// (t + (t >> 8)) >> 8 equals floor(257 * t / 65536), one high multiply.
 inline __m128i Div255(__m128i x) {
-  __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // rnd(d * m / 65025) per lane. d * m < 2^24 is exact in float, and the
@@ -195,16 +302,17 @@ int BlendSpanNoBlend(uint32_t* dst, const uint32_t* src, int count, bool trans,
 
 #if defined(__x86_64__)
 // The same kernels eight pixels at a time where the processor has AVX2
-// (checked once at run time). Unpacking and packing work within 128-bit
-// halves, and every operation is per pixel, so the pixel order comes out as
-// it went in.
+// (checked once at run time), and the rotated draws, which fetch eight
+// source pixels with one gather and blend them in registers. Unpacking and packing work within
+// 128-bit halves, and every operation is per pixel, so the pixel order comes out as it went in.
 namespace avx2 {
 
 #define WIVEL_AVX2 __attribute__((target("avx2")))
 
+// rnd(x / 255) per 16-bit lane for 0 <= x <= 65025: with t = x + 128,
+// (t + (t >> 8)) >> 8 equals floor(257 * t / 65536), one high multiply.
 WIVEL_AVX2 inline __m256i Div255(__m256i x) {
-  __m256i t = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 WIVEL_AVX2 inline __m256i MulDiv65025(__m256i d, __m256i m) {
@@ -216,6 +324,19 @@ WIVEL_AVX2 inline __m256i MulDiv65025(__m256i d, __m256i m) {
   __m256i q0 = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(x0), divisor));
   __m256i q1 = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(x1), divisor));
   return _mm256_packs_epi32(q0, q1);
+}
+
+// The blend state spread over 16-bit lanes (channels B, G, R, A per pixel).
+struct Lanes {
+  __m256i param;   // P in every lane
+  __m256i bright;  // brightness per colour lane, 0 in the alpha lane
+};
+
+WIVEL_AVX2 inline Lanes MakeLanes(const BlendState& b) {
+  short r = static_cast<short>(b.brightR), g = static_cast<short>(b.brightG),
+        bl = static_cast<short>(b.brightB);
+  return Lanes{_mm256_set1_epi16(static_cast<short>(b.param)),
+               _mm256_set_epi16(0, r, g, bl, 0, r, g, bl, 0, r, g, bl, 0, r, g, bl)};
 }
 
 template <int MODE>
@@ -233,81 +354,381 @@ WIVEL_AVX2 inline __m256i BlendLanes(__m256i s, __m256i a, __m256i d) {
   }
 }
 
-WIVEL_AVX2 inline __m256i BrightLanes(const BlendState& b) {
-  short r = static_cast<short>(b.brightR), g = static_cast<short>(b.brightG),
-        bl = static_cast<short>(b.brightB);
-  return _mm256_set_epi16(0, r, g, bl, 0, r, g, bl, 0, r, g, bl, 0, r, g, bl);
+// Modes 1, 2, 3 and 11 for any source alpha: a = rnd(A * P / 255) per pixel.
+template <int MODE, bool BRIGHT>
+WIVEL_AVX2 inline __m256i BlendWeighted(__m256i s, __m256i d, const Lanes& k) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+  __m256i aLo = Div255(
+      _mm256_mullo_epi16(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLo, 0xFF), 0xFF), k.param));
+  __m256i aHi = Div255(
+      _mm256_mullo_epi16(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, 0xFF), 0xFF), k.param));
+  if constexpr (BRIGHT) {
+    sLo = Div255(_mm256_mullo_epi16(sLo, k.bright));
+    sHi = Div255(_mm256_mullo_epi16(sHi, k.bright));
+  } else {
+    const __m256i rgbLanes = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
+    sLo = _mm256_and_si256(sLo, rgbLanes);
+    sHi = _mm256_and_si256(sHi, rgbLanes);
+  }
+  if constexpr (MODE == DX_BLENDMODE_ADD || MODE == DX_BLENDMODE_SUB) {
+    __m256i t =
+        _mm256_packus_epi16(BlendLanes<MODE>(sLo, aLo, zero), BlendLanes<MODE>(sHi, aHi, zero));
+    return MODE == DX_BLENDMODE_ADD ? _mm256_adds_epu8(d, t) : _mm256_subs_epu8(d, t);
+  } else {
+    __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
+    return _mm256_packus_epi16(BlendLanes<MODE>(sLo, aLo, dLo), BlendLanes<MODE>(sHi, aHi, dHi));
+  }
+}
+
+// Modes 2 and 3. Pictures hold A = 255, or 0 where keyed, so a is P or 0 and
+// the amount is rnd(s' * P / 255) on the opaque pixels; FULL (P = 255) makes
+// it s' itself. Other alphas take the general path.
+template <int MODE, bool BRIGHT, bool FULL>
+WIVEL_AVX2 inline __m256i BlendAddSub(__m256i s, __m256i d, const Lanes& k) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i alpha = _mm256_srli_epi32(s, 24);
+  __m256i opaque = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255));
+  __m256i keyed = _mm256_cmpeq_epi32(alpha, zero);
+  if (_mm256_movemask_epi8(_mm256_or_si256(opaque, keyed)) != -1) {
+    return BlendWeighted<MODE, BRIGHT>(s, d, k);
+  }
+  __m256i t = s;
+  if constexpr (BRIGHT || !FULL) {
+    __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
+    if constexpr (BRIGHT) {
+      lo = Div255(_mm256_mullo_epi16(lo, k.bright));
+      hi = Div255(_mm256_mullo_epi16(hi, k.bright));
+    }
+    if constexpr (!FULL) {
+      lo = Div255(_mm256_mullo_epi16(lo, k.param));
+      hi = Div255(_mm256_mullo_epi16(hi, k.param));
+    }
+    t = _mm256_packus_epi16(lo, hi);
+  }
+  t = _mm256_and_si256(t, _mm256_srli_epi32(opaque, 8));  // RGB of opaque pixels only
+  return MODE == DX_BLENDMODE_ADD ? _mm256_adds_epu8(d, t) : _mm256_subs_epu8(d, t);
+}
+
+// Mode 0 (and mode 1 at P = 255): d = s', keeping d where A = 0 when TRANS.
+template <bool BRIGHT, bool TRANS>
+WIVEL_AVX2 inline __m256i BlendCopy(__m256i s, __m256i d, const Lanes& k) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  __m256i out;
+  if constexpr (BRIGHT) {
+    __m256i lo = Div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), k.bright));
+    __m256i hi = Div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), k.bright));
+    out = _mm256_packus_epi16(lo, hi);
+  } else {
+    out = _mm256_andnot_si256(alphaMask, s);
+  }
+  if constexpr (TRANS) {
+    __m256i keyed = _mm256_cmpeq_epi32(_mm256_and_si256(s, alphaMask), zero);
+    out = _mm256_blendv_epi8(out, d, keyed);
+  }
+  return out;
+}
+
+template <int MODE, bool BRIGHT, bool FULL, bool TRANS>
+WIVEL_AVX2 inline __m256i Blend8(__m256i s, __m256i d, const Lanes& k) {
+  if constexpr (MODE == DX_BLENDMODE_NOBLEND) {
+    return BlendCopy<BRIGHT, TRANS>(s, d, k);
+  } else if constexpr (MODE == DX_BLENDMODE_ALPHA && FULL) {
+    // With A 0 or 255, a is 0 or 255: rnd((s' * 255 + d * 0) / 255) = s', a
+    // copy that skips A = 0.
+    __m256i alpha = _mm256_srli_epi32(s, 24);
+    __m256i either = _mm256_or_si256(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255)),
+                                     _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256()));
+    if (_mm256_movemask_epi8(either) != -1) return BlendWeighted<MODE, BRIGHT>(s, d, k);
+    return BlendCopy<BRIGHT, true>(s, d, k);
+  } else if constexpr (MODE == DX_BLENDMODE_ADD || MODE == DX_BLENDMODE_SUB) {
+    return BlendAddSub<MODE, BRIGHT, FULL>(s, d, k);
+  } else {
+    return BlendWeighted<MODE, BRIGHT>(s, d, k);
+  }
 }
 
 // Processes count rounded down to a multiple of 8; returns how many.
-template <int MODE, bool BRIGHT>
-WIVEL_AVX2 int BlendSpanMode(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i param = _mm256_set1_epi16(static_cast<short>(b.param));
-  const __m256i rgbLanes = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
-  const __m256i bright = BrightLanes(b);
+template <int MODE, bool BRIGHT, bool FULL, bool TRANS>
+WIVEL_AVX2 int Span(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
+  const Lanes k = MakeLanes(b);
   int n = count & ~7;
   for (int i = 0; i < n; i += 8) {
     __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
-    __m256i aLo = Div255(
-        _mm256_mullo_epi16(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLo, 0xFF), 0xFF), param));
-    __m256i aHi = Div255(
-        _mm256_mullo_epi16(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, 0xFF), 0xFF), param));
-    if constexpr (BRIGHT) {
-      sLo = Div255(_mm256_mullo_epi16(sLo, bright));
-      sHi = Div255(_mm256_mullo_epi16(sHi, bright));
-    } else {
-      sLo = _mm256_and_si256(sLo, rgbLanes);
-      sHi = _mm256_and_si256(sHi, rgbLanes);
-    }
-    __m256i out;
-    if constexpr (MODE == DX_BLENDMODE_ADD || MODE == DX_BLENDMODE_SUB) {
-      __m256i t =
-          _mm256_packus_epi16(BlendLanes<MODE>(sLo, aLo, zero), BlendLanes<MODE>(sHi, aHi, zero));
-      out = MODE == DX_BLENDMODE_ADD ? _mm256_adds_epu8(d, t) : _mm256_subs_epu8(d, t);
-    } else {
-      __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
-      out = _mm256_packus_epi16(BlendLanes<MODE>(sLo, aLo, dLo), BlendLanes<MODE>(sHi, aHi, dHi));
-    }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                        Blend8<MODE, BRIGHT, FULL, TRANS>(s, d, k));
   }
   return n;
+}
+
+template <int MODE, bool BRIGHT>
+int BlendSpanMode(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
+  if constexpr (MODE == DX_BLENDMODE_ADD || MODE == DX_BLENDMODE_SUB) {
+    if (b.param == 255) return Span<MODE, BRIGHT, true, false>(dst, src, count, b);
+  }
+  return Span<MODE, BRIGHT, false, false>(dst, src, count, b);
 }
 
 template <bool BRIGHT>
-WIVEL_AVX2 int BlendSpanNoBlend(uint32_t* dst, const uint32_t* src, int count, bool trans,
-                                const BlendState& b) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m256i bright = BrightLanes(b);
-  int n = count & ~7;
-  for (int i = 0; i < n; i += 8) {
-    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    __m256i keyed = _mm256_cmpeq_epi32(_mm256_and_si256(s, alphaMask), zero);
-    __m256i out;
-    if constexpr (BRIGHT) {
-      __m256i lo = Div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), bright));
-      __m256i hi = Div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), bright));
-      out = _mm256_packus_epi16(lo, hi);
-    } else {
-      out = _mm256_andnot_si256(alphaMask, s);
-    }
-    if (trans) {
-      __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-      out = _mm256_blendv_epi8(out, d, keyed);
-    }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
-  }
-  return n;
+int BlendSpanNoBlend(uint32_t* dst, const uint32_t* src, int count, bool trans,
+                     const BlendState& b) {
+  return trans ? Span<DX_BLENDMODE_NOBLEND, BRIGHT, false, true>(dst, src, count, b)
+               : Span<DX_BLENDMODE_NOBLEND, BRIGHT, false, false>(dst, src, count, b);
 }
+
+// The high halves of two vectors of four 64-bit values, as eight 32-bit values
+// in order.
+WIVEL_AVX2 inline __m256i HighHalves(__m256i a, __m256i b) {
+  __m256i mixed = _mm256_castps_si256(
+      _mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
+  return _mm256_permute4x64_epi64(mixed, _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+// A rotated draw, eight pixels per step: the samples are fetched with one
+// gather, and the lanes whose sample falls outside the picture, or past the
+// end of the row, are masked off, so nothing outside is read or written.
+// Inside the picture the integer parts are below 2^14 and the offsets below
+// 2^28, so 32-bit lanes hold them.
+struct Rows {
+  template <int MODE, bool BRIGHT, bool FULL, bool TRANS, bool TURN>
+  WIVEL_AVX2 static void Draw(uint32_t* back, const SampledDraw& g, const BlendState& b) {
+    const Lanes k = MakeLanes(b);
+    const RowWindow window(g);
+    const __m256i duLanes = _mm256_setr_epi64x(0, g.dux, 2 * g.dux, 3 * g.dux);
+    const __m256i dvLanes = _mm256_setr_epi64x(0, g.dvx, 2 * g.dvx, 3 * g.dvx);
+    const __m256i fourDu = _mm256_set1_epi64x(4 * g.dux), fourDv = _mm256_set1_epi64x(4 * g.dvx);
+    const __m256i strideLanes = _mm256_set1_epi32(static_cast<int>(g.stride));
+    const __m256i lastColumn = _mm256_set1_epi32(g.width - 1);
+    const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    // Unsigned x < width as a signed comparison of values offset by 2^31.
+    const __m256i offsetBit = _mm256_set1_epi32(INT32_MIN);
+    const __m256i widthOffset = _mm256_set1_epi32(INT32_MIN + g.width);
+    const __m256i heightOffset = _mm256_set1_epi32(INT32_MIN + g.height);
+    const int* origin = reinterpret_cast<const int*>(g.origin);
+    int64_t uRow = g.u, vRow = g.v;
+    for (int py = g.top; py < g.bottom; ++py, uRow += g.duy, vRow += g.dvy) {
+      int lo, hi;
+      if (!window.Columns(uRow, vRow, lo, hi)) continue;
+      __m256i u0 = _mm256_add_epi64(_mm256_set1_epi64x(uRow + lo * g.dux), duLanes);
+      __m256i v0 = _mm256_add_epi64(_mm256_set1_epi64x(vRow + lo * g.dvx), dvLanes);
+      int* row = reinterpret_cast<int*>(back + py * SCREEN_WIDTH + g.left + lo);
+      const int count = hi - lo + 1;
+      for (int i = 0; i < count; i += 8) {
+        __m256i u1 = _mm256_add_epi64(u0, fourDu), v1 = _mm256_add_epi64(v0, fourDv);
+        __m256i x = HighHalves(u0, u1), y = HighHalves(v0, v1);
+        u0 = _mm256_add_epi64(u1, fourDu);
+        v0 = _mm256_add_epi64(v1, fourDv);
+        __m256i live = _mm256_and_si256(
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), iota),
+            _mm256_and_si256(_mm256_cmpgt_epi32(widthOffset, _mm256_xor_si256(x, offsetBit)),
+                             _mm256_cmpgt_epi32(heightOffset, _mm256_xor_si256(y, offsetBit))));
+        if constexpr (TURN) x = _mm256_sub_epi32(lastColumn, x);
+        __m256i offset = _mm256_add_epi32(_mm256_mullo_epi32(y, strideLanes), x);
+        __m256i s = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), origin, offset, live, 4);
+        int* out = row + i;
+        if (_mm256_movemask_epi8(live) == -1) {
+          __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                              Blend8<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+        } else {
+          __m256i d = _mm256_maskload_epi32(out, live);
+          _mm256_maskstore_epi32(out, live, Blend8<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+        }
+      }
+    }
+  }
+};
 
 #undef WIVEL_AVX2
 
-const bool available = __builtin_cpu_supports("avx2");
-
 }  // namespace avx2
+#endif
+
+#if defined(__x86_64__)
+// Rotated draws sixteen pixels at a time where the processor has AVX-512 (F
+// and BW): the same arithmetic as the AVX2 kernels, with mask registers.
+namespace avx512 {
+
+#define WIVEL_AVX512 __attribute__((target("avx512f,avx512bw")))
+
+WIVEL_AVX512 inline __m512i Div255(__m512i x) {
+  return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
+}
+
+WIVEL_AVX512 inline __m512i MulDiv65025(__m512i d, __m512i m) {
+  __m512i lo = _mm512_mullo_epi16(d, m), hi = _mm512_mulhi_epu16(d, m);
+  const __m512i bias = _mm512_set1_epi32(32512);
+  const __m512 divisor = _mm512_set1_ps(65025.0f);
+  __m512i x0 = _mm512_add_epi32(_mm512_unpacklo_epi16(lo, hi), bias);
+  __m512i x1 = _mm512_add_epi32(_mm512_unpackhi_epi16(lo, hi), bias);
+  __m512i q0 = _mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(x0), divisor));
+  __m512i q1 = _mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(x1), divisor));
+  return _mm512_packs_epi32(q0, q1);
+}
+
+struct Lanes {
+  __m512i param;
+  __m512i bright;
+};
+
+WIVEL_AVX512 inline Lanes MakeLanes(const BlendState& b) {
+  uint64_t bright = uint64_t{b.brightB} | uint64_t{b.brightG} << 16 | uint64_t{b.brightR} << 32;
+  return Lanes{_mm512_set1_epi16(static_cast<short>(b.param)),
+               _mm512_set1_epi64(static_cast<long long>(bright))};
+}
+
+template <int MODE>
+WIVEL_AVX512 inline __m512i BlendLanes(__m512i s, __m512i a, __m512i d) {
+  const __m512i full = _mm512_set1_epi16(255);
+  if constexpr (MODE == DX_BLENDMODE_ALPHA) {
+    return Div255(_mm512_add_epi16(_mm512_mullo_epi16(s, a),
+                                   _mm512_mullo_epi16(d, _mm512_sub_epi16(full, a))));
+  } else if constexpr (MODE == DX_BLENDMODE_MULA) {
+    __m512i m = _mm512_add_epi16(_mm512_mullo_epi16(s, a),
+                                 _mm512_mullo_epi16(full, _mm512_sub_epi16(full, a)));
+    return MulDiv65025(d, m);
+  } else {
+    return Div255(_mm512_mullo_epi16(s, a));
+  }
+}
+
+template <int MODE, bool BRIGHT>
+WIVEL_AVX512 inline __m512i BlendWeighted(__m512i s, __m512i d, const Lanes& k) {
+  const __m512i zero = _mm512_setzero_si512();
+  __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
+  __m512i aLo = Div255(
+      _mm512_mullo_epi16(_mm512_shufflehi_epi16(_mm512_shufflelo_epi16(sLo, 0xFF), 0xFF), k.param));
+  __m512i aHi = Div255(
+      _mm512_mullo_epi16(_mm512_shufflehi_epi16(_mm512_shufflelo_epi16(sHi, 0xFF), 0xFF), k.param));
+  if constexpr (BRIGHT) {
+    sLo = Div255(_mm512_mullo_epi16(sLo, k.bright));
+    sHi = Div255(_mm512_mullo_epi16(sHi, k.bright));
+  } else {
+    const __m512i rgbLanes = _mm512_set1_epi64(0x0000FFFFFFFFFFFFll);
+    sLo = _mm512_and_si512(sLo, rgbLanes);
+    sHi = _mm512_and_si512(sHi, rgbLanes);
+  }
+  if constexpr (MODE == DX_BLENDMODE_ADD || MODE == DX_BLENDMODE_SUB) {
+    __m512i t =
+        _mm512_packus_epi16(BlendLanes<MODE>(sLo, aLo, zero), BlendLanes<MODE>(sHi, aHi, zero));
+    return MODE == DX_BLENDMODE_ADD ? _mm512_adds_epu8(d, t) : _mm512_subs_epu8(d, t);
+  } else {
+    __m512i dLo = _mm512_unpacklo_epi8(d, zero), dHi = _mm512_unpackhi_epi8(d, zero);
+    return _mm512_packus_epi16(BlendLanes<MODE>(sLo, aLo, dLo), BlendLanes<MODE>(sHi, aHi, dHi));
+  }
+}
+
+template <int MODE, bool BRIGHT, bool FULL>
+WIVEL_AVX512 inline __m512i BlendAddSub(__m512i s, __m512i d, const Lanes& k) {
+  const __m512i zero = _mm512_setzero_si512();
+  __m512i alpha = _mm512_srli_epi32(s, 24);
+  __mmask16 opaque = _mm512_cmpeq_epi32_mask(alpha, _mm512_set1_epi32(255));
+  __mmask16 keyed = _mm512_cmpeq_epi32_mask(alpha, zero);
+  if (static_cast<uint16_t>(opaque | keyed) != 0xFFFF) return BlendWeighted<MODE, BRIGHT>(s, d, k);
+  __m512i t = s;
+  if constexpr (BRIGHT || !FULL) {
+    __m512i lo = _mm512_unpacklo_epi8(s, zero), hi = _mm512_unpackhi_epi8(s, zero);
+    if constexpr (BRIGHT) {
+      lo = Div255(_mm512_mullo_epi16(lo, k.bright));
+      hi = Div255(_mm512_mullo_epi16(hi, k.bright));
+    }
+    if constexpr (!FULL) {
+      lo = Div255(_mm512_mullo_epi16(lo, k.param));
+      hi = Div255(_mm512_mullo_epi16(hi, k.param));
+    }
+    t = _mm512_packus_epi16(lo, hi);
+  }
+  t = _mm512_maskz_and_epi32(opaque, t, _mm512_set1_epi32(0x00FFFFFF));
+  return MODE == DX_BLENDMODE_ADD ? _mm512_adds_epu8(d, t) : _mm512_subs_epu8(d, t);
+}
+
+template <bool BRIGHT, bool TRANS>
+WIVEL_AVX512 inline __m512i BlendCopy(__m512i s, __m512i d, const Lanes& k) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i alphaMask = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+  __m512i out;
+  if constexpr (BRIGHT) {
+    __m512i lo = Div255(_mm512_mullo_epi16(_mm512_unpacklo_epi8(s, zero), k.bright));
+    __m512i hi = Div255(_mm512_mullo_epi16(_mm512_unpackhi_epi8(s, zero), k.bright));
+    out = _mm512_packus_epi16(lo, hi);
+  } else {
+    out = _mm512_andnot_si512(alphaMask, s);
+  }
+  if constexpr (TRANS) out = _mm512_mask_blend_epi32(_mm512_testn_epi32_mask(s, alphaMask), out, d);
+  return out;
+}
+
+template <int MODE, bool BRIGHT, bool FULL, bool TRANS>
+WIVEL_AVX512 inline __m512i Blend16(__m512i s, __m512i d, const Lanes& k) {
+  if constexpr (MODE == DX_BLENDMODE_NOBLEND) {
+    return BlendCopy<BRIGHT, TRANS>(s, d, k);
+  } else if constexpr (MODE == DX_BLENDMODE_ALPHA && FULL) {
+    __m512i alpha = _mm512_srli_epi32(s, 24);
+    __mmask16 either = _mm512_cmpeq_epi32_mask(alpha, _mm512_set1_epi32(255)) |
+                       _mm512_cmpeq_epi32_mask(alpha, _mm512_setzero_si512());
+    if (static_cast<uint16_t>(either) != 0xFFFF) return BlendWeighted<MODE, BRIGHT>(s, d, k);
+    return BlendCopy<BRIGHT, true>(s, d, k);
+  } else if constexpr (MODE == DX_BLENDMODE_ADD || MODE == DX_BLENDMODE_SUB) {
+    return BlendAddSub<MODE, BRIGHT, FULL>(s, d, k);
+  } else {
+    return BlendWeighted<MODE, BRIGHT>(s, d, k);
+  }
+}
+
+// A rotated draw, sixteen pixels per step, masked like the AVX2 kernel.
+struct Rows {
+  template <int MODE, bool BRIGHT, bool FULL, bool TRANS, bool TURN>
+  WIVEL_AVX512 static void Draw(uint32_t* back, const SampledDraw& g, const BlendState& b) {
+    const Lanes k = MakeLanes(b);
+    const RowWindow window(g);
+    const int64_t du = g.dux, dv = g.dvx;
+    const __m512i duLanes =
+        _mm512_setr_epi64(0, du, 2 * du, 3 * du, 4 * du, 5 * du, 6 * du, 7 * du);
+    const __m512i dvLanes =
+        _mm512_setr_epi64(0, dv, 2 * dv, 3 * dv, 4 * dv, 5 * dv, 6 * dv, 7 * dv);
+    const __m512i eightDu = _mm512_set1_epi64(8 * du), eightDv = _mm512_set1_epi64(8 * dv);
+    const __m512i sixteenDu = _mm512_set1_epi64(16 * du), sixteenDv = _mm512_set1_epi64(16 * dv);
+    const __m512i highHalves =
+        _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+    const __m512i strideLanes = _mm512_set1_epi32(static_cast<int>(g.stride));
+    const __m512i lastColumn = _mm512_set1_epi32(g.width - 1);
+    const __m512i width = _mm512_set1_epi32(g.width), height = _mm512_set1_epi32(g.height);
+    const void* origin = g.origin;
+    int64_t uRow = g.u, vRow = g.v;
+    for (int py = g.top; py < g.bottom; ++py, uRow += g.duy, vRow += g.dvy) {
+      int lo, hi;
+      if (!window.Columns(uRow, vRow, lo, hi)) continue;
+      // Samples 0..7 and 8..15 of each step, as 64-bit lanes.
+      __m512i uLo = _mm512_add_epi64(_mm512_set1_epi64(uRow + lo * du), duLanes);
+      __m512i vLo = _mm512_add_epi64(_mm512_set1_epi64(vRow + lo * dv), dvLanes);
+      __m512i uHi = _mm512_add_epi64(uLo, eightDu), vHi = _mm512_add_epi64(vLo, eightDv);
+      uint32_t* row = back + py * SCREEN_WIDTH + g.left + lo;
+      const int count = hi - lo + 1;
+      for (int i = 0; i < count; i += 16) {
+        __m512i x = _mm512_permutex2var_epi32(uLo, highHalves, uHi);
+        __m512i y = _mm512_permutex2var_epi32(vLo, highHalves, vHi);
+        uLo = _mm512_add_epi64(uLo, sixteenDu);
+        uHi = _mm512_add_epi64(uHi, sixteenDu);
+        vLo = _mm512_add_epi64(vLo, sixteenDv);
+        vHi = _mm512_add_epi64(vHi, sixteenDv);
+        __mmask16 live = count - i >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << (count - i)) - 1);
+        live &= _mm512_cmplt_epu32_mask(x, width) & _mm512_cmplt_epu32_mask(y, height);
+        if constexpr (TURN) x = _mm512_sub_epi32(lastColumn, x);
+        __m512i offset = _mm512_add_epi32(_mm512_mullo_epi32(y, strideLanes), x);
+        __m512i s = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, offset, origin, 4);
+        uint32_t* out = row + i;
+        __m512i d = _mm512_maskz_loadu_epi32(live, out);
+        _mm512_mask_storeu_epi32(out, live, Blend16<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+      }
+    }
+  }
+};
+
+#undef WIVEL_AVX512
+
+}  // namespace avx512
 #endif
 
 template <bool BRIGHT>
@@ -315,10 +736,11 @@ void BlendSpanNoBlend(uint32_t* dst, const uint32_t* src, int count, bool trans,
                       const BlendState& b) {
   int i = 0;
 #if defined(__x86_64__)
-  if (avx2::available) i = avx2::BlendSpanNoBlend<BRIGHT>(dst, src, count, trans, b);
+  if (simdLevel >= SIMD_LEVEL_AVX2) i = avx2::BlendSpanNoBlend<BRIGHT>(dst, src, count, trans, b);
 #endif
 #if defined(__SSE2__)
-  i += sse::BlendSpanNoBlend<BRIGHT>(dst + i, src + i, count - i, trans, b);
+  if (simdLevel >= SIMD_LEVEL_SSE2)
+    i += sse::BlendSpanNoBlend<BRIGHT>(dst + i, src + i, count - i, trans, b);
 #endif
   for (; i < count; ++i) {
     uint32_t s = src[i];
@@ -336,10 +758,11 @@ void BlendSpanMode(uint32_t* dst, const uint32_t* src, int count, const BlendSta
   const uint32_t p = b.param;
   int i = 0;
 #if defined(__x86_64__)
-  if (avx2::available) i = avx2::BlendSpanMode<MODE, BRIGHT>(dst, src, count, b);
+  if (simdLevel >= SIMD_LEVEL_AVX2) i = avx2::BlendSpanMode<MODE, BRIGHT>(dst, src, count, b);
 #endif
 #if defined(__SSE2__)
-  i += sse::BlendSpanMode<MODE, BRIGHT>(dst + i, src + i, count - i, b);
+  if (simdLevel >= SIMD_LEVEL_SSE2)
+    i += sse::BlendSpanMode<MODE, BRIGHT>(dst + i, src + i, count - i, b);
 #endif
   for (; i < count; ++i) {
     uint32_t s = src[i];
@@ -352,13 +775,24 @@ void BlendSpanMode(uint32_t* dst, const uint32_t* src, int count, const BlendSta
   }
 }
 
+// Whether every source alpha is 0 or 255, as in every picture.
+bool KeyedOrOpaque(const uint32_t* src, int count) {
+  bool all = true;
+  for (int i = 0; i < count; ++i) {
+    uint32_t alpha = src[i] >> 24;
+    all &= alpha == 0 || alpha == 255;
+  }
+  return all;
+}
+
 template <bool BRIGHT>
 void BlendSpanDispatch(uint32_t* dst, const uint32_t* src, int count, bool trans,
                        const BlendState& b) {
   switch (b.mode) {
     case DX_BLENDMODE_ALPHA:
-      if (b.param == 255) {
-        // rnd((s' * 255 + d * 0) / 255) = s': an opaque copy that skips A = 0.
+      if (b.param == 255 && KeyedOrOpaque(src, count)) {
+        // With A 0 or 255, a is 0 or 255: rnd((s' * 255 + d * 0) / 255) = s',
+        // a copy that skips A = 0.
         BlendSpanNoBlend<BRIGHT>(dst, src, count, true, b);
       } else {
         BlendSpanMode<DX_BLENDMODE_ALPHA, BRIGHT>(dst, src, count, b);
@@ -378,6 +812,36 @@ void BlendSpanDispatch(uint32_t* dst, const uint32_t* src, int count, bool trans
       break;
   }
 }
+
+// Rotated draws without wide registers: each sample tested and fetched in
+// turn, and the run of samples inside the picture blended as a span (the
+// blend state alone picks the span's pipeline).
+struct PortableRows {
+  template <int MODE, bool BRIGHT, bool FULL, bool TRANS, bool TURN>
+  static void Draw(uint32_t* back, const SampledDraw& g, const BlendState& b) {
+    const RowWindow window(g);
+    uint32_t samples[SCREEN_WIDTH];
+    int64_t uRow = g.u, vRow = g.v;
+    for (int py = g.top; py < g.bottom; ++py, uRow += g.duy, vRow += g.dvy) {
+      int lo, hi;
+      if (!window.Columns(uRow, vRow, lo, hi)) continue;
+      uint32_t* row = back + py * SCREEN_WIDTH + g.left;
+      int runStart = lo, runLength = 0;
+      int64_t u = uRow + lo * g.dux, v = vRow + lo * g.dvx;
+      for (int t = lo; t <= hi; ++t, u += g.dux, v += g.dvx) {
+        int64_t x = u >> 32, y = v >> 32;
+        if (x >= 0 && x < g.width && y >= 0 && y < g.height) {
+          if (runLength == 0) runStart = t;
+          samples[runLength++] = g.origin[y * g.stride + (TURN ? g.width - 1 - x : x)];
+        } else if (runLength > 0) {
+          BlendSpan(row + runStart, samples, runLength, TRANS, b);
+          runLength = 0;
+        }
+      }
+      if (runLength > 0) BlendSpan(row + runStart, samples, runLength, TRANS, b);
+    }
+  }
+};
 
 // Floor and ceiling of a / b for b > 0.
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -519,6 +983,26 @@ void BlendSpan(uint32_t* dst, const uint32_t* src, int count, bool trans, const 
   } else {
     BlendSpanDispatch<true>(dst, src, count, trans, b);
   }
+}
+
+void DrawSampled(const SampledDraw& g, bool trans, bool turn, const BlendState& b) {
+  if (g.left >= g.right || g.top >= g.bottom) return;
+  // With P = 0 modes 1, 2, 3 and 11 leave every pixel as it is.
+  if (b.mode != DX_BLENDMODE_NOBLEND && b.param == 0) return;
+  SampledDrawFn draw = ChooseKernel<PortableRows>(b, trans, turn);
+#if defined(__x86_64__)
+  if (simdLevel >= SIMD_LEVEL_AVX512) {
+    draw = ChooseKernel<avx512::Rows>(b, trans, turn);
+  } else if (simdLevel >= SIMD_LEVEL_AVX2) {
+    draw = ChooseKernel<avx2::Rows>(b, trans, turn);
+  }
+#endif
+  draw(backBuffer, g, b);
+}
+
+int LimitRendererSimd(int level) {
+  simdLevel = std::clamp(level, static_cast<int>(SIMD_LEVEL_NONE), DetectSimdLevel());
+  return simdLevel;
 }
 
 void FillSpan(uint32_t* dst, uint32_t color, int count, const BlendState& b) {

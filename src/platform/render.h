@@ -30,6 +30,34 @@ BlendState CurrentBlend();
 void BlendSpan(uint32_t* dst, const uint32_t* src, int count, bool trans, const BlendState& b);
 // A span of one colour (0x00RRGGBB) with A = 255, as shapes and text draw.
 void FillSpan(uint32_t* dst, uint32_t color, int count, const BlendState& b);
+// A rotated or scaled draw: a box on the screen and the fixed-point map from
+// its pixel centres into the picture.
+struct SampledDraw {
+  const uint32_t* origin;        // the picture's top-left pixel
+  int64_t stride;                // pixels from one row of the image to the next
+  int width, height;             // of the picture
+  int left, top, right, bottom;  // the box, clipped to the screen; right, bottom exclusive
+  int64_t u, v;                  // picture position (32.32) under the centre of (left, top)
+  int64_t dux, dvx;              // its change per column
+  int64_t duy, dvy;              // and per row
+};
+// Blends onto the back buffer every pixel of the box whose centre maps inside
+// the picture, taking the picture pixel it falls in (column width - 1 - x
+// when turned).
+void DrawSampled(const SampledDraw& draw, bool trans, bool turn, const BlendState& b);
+
+// The widest instruction set the renderer uses. Every level gives the same
+// bytes; tests lower the level to check each path against the rules.
+enum SimdLevel {
+  SIMD_LEVEL_NONE = 0,
+  SIMD_LEVEL_SSE2 = 1,
+  SIMD_LEVEL_AVX2 = 2,
+  SIMD_LEVEL_AVX512 = 3,  // F and BW; used for rotated draws
+};
+// Uses at most the given level (never more than the processor offers);
+// returns the level now in force.
+int LimitRendererSimd(int level);
+
 // A single pixel of colour, clipped to the screen.
 void PlotPixel(int x, int y, uint32_t color, const BlendState& b);
 

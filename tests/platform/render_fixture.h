@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
+#include "platform/render.h"
 #include "support/test_support.h"
 
 namespace rendertest {
@@ -76,6 +79,56 @@ inline std::vector<uint8_t> MakeBmp8(int w, int h, const std::vector<uint8_t>& i
     }
   }
   return out;
+}
+
+// The per-pixel rule written out with real division and rounding: source
+// 0xAARRGGBB onto destination 0x00RRGGBB under blend mode `mode` (unknown
+// modes act as 0), P = param (already clamped) and brightness bright[R, G, B].
+inline uint32_t BlendByTheRule(uint32_t s, uint32_t d, bool trans, int mode, uint32_t param,
+                               const uint32_t bright[3]) {
+  auto rnd = [](double x) { return static_cast<uint32_t>(std::floor(x + 0.5)); };
+  uint32_t sourceAlpha = s >> 24;
+  if (trans && sourceAlpha == 0) return d;
+  double a = rnd(sourceAlpha * param / 255.0);
+  uint32_t out = 0;
+  for (int ch = 0; ch < 3; ++ch) {
+    int shift = 16 - 8 * ch;
+    double sv = rnd(((s >> shift) & 255) * bright[ch] / 255.0);
+    double dv = (d >> shift) & 255;
+    double r;
+    switch (mode) {
+      case 1:
+        r = rnd((sv * a + dv * (255 - a)) / 255.0);
+        break;
+      case 2:
+        r = std::min(255.0, dv + rnd(sv * a / 255.0));
+        break;
+      case 3:
+        r = std::max(0.0, dv - rnd(sv * a / 255.0));
+        break;
+      case 11:
+        r = rnd(dv * (sv * a + 255.0 * (255 - a)) / 65025.0);
+        break;
+      default:
+        r = sv;
+        break;
+    }
+    out |= static_cast<uint32_t>(r) << shift;
+  }
+  return out;
+}
+
+// Runs the renderer at each instruction-set level the processor has, from
+// plain C++ up, and at full width again afterwards.
+template <class F>
+void ForEachSimdLevel(F&& body) {
+  const int widest = platform::LimitRendererSimd(platform::SIMD_LEVEL_AVX512);
+  for (int level = platform::SIMD_LEVEL_NONE; level <= widest; ++level) {
+    platform::LimitRendererSimd(level);
+    SCOPED_TRACE(testing::Message() << "instruction-set level " << level);
+    body();
+  }
+  platform::LimitRendererSimd(widest);
 }
 
 class RenderFixture : public ::testing::Test {

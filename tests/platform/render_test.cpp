@@ -67,85 +67,61 @@ TEST_F(RenderTest, BlendModesParametersAndBrightness) {
 }
 
 // The pipeline against the formulas written with real division and rounding,
-// over random colours, weights and brightness, for every mode, through the
-// picture span and the colour span, on spans of every length (the wide and
-// the one-pixel paths must agree).
+// over random colours, alphas, weights and brightness, for every mode, through
+// the picture span and the colour span, on spans of every length (the wide and
+// the one-pixel paths must agree), at every instruction-set level.
 TEST_F(RenderTest, SpansMatchTheFormulasWithRealRounding) {
-  auto rnd = [](double x) { return static_cast<uint32_t>(std::floor(x + 0.5)); };
-  std::mt19937 gen(12345);
-  std::uniform_int_distribution<int> byte(0, 255);
-  auto randomRgb = [&] {
-    return Rgb(static_cast<uint32_t>(byte(gen)), static_cast<uint32_t>(byte(gen)),
-               static_cast<uint32_t>(byte(gen)));
-  };
-  const int modes[] = {0, 1, 2, 3, 11};
-  for (int mode : modes) {
-    for (int trial = 0; trial < 600; ++trial) {
-      platform::BlendState b;
-      b.mode = mode;
-      b.param = static_cast<uint32_t>(trial % 7 == 0 ? 255 : byte(gen));
-      bool dim = trial % 3 != 0;
-      b.brightR = static_cast<uint32_t>(dim ? byte(gen) : 255);
-      b.brightG = static_cast<uint32_t>(dim ? byte(gen) : 255);
-      b.brightB = static_cast<uint32_t>(dim ? byte(gen) : 255);
-      b.brightFull = b.brightR == 255 && b.brightG == 255 && b.brightB == 255;
-      bool trans = trial % 2 == 0;
-      int count = 1 + trial % 23;
-      uint32_t color = randomRgb();
-      std::vector<uint32_t> src(count), dst(count);
-      for (int i = 0; i < count; ++i) {
-        uint32_t alpha = byte(gen) % 4 == 0 ? 0u : 255u;
-        src[i] = (alpha << 24) | randomRgb();
-        dst[i] = randomRgb();
-      }
-
-      auto expect = [&](uint32_t s, uint32_t d, bool skipKeyed) {
-        uint32_t sourceAlpha = s >> 24;
-        if (skipKeyed && sourceAlpha == 0) return d;
-        uint32_t a = rnd(sourceAlpha * b.param / 255.0);
-        const uint32_t brights[3] = {b.brightR, b.brightG, b.brightB};
-        uint32_t out = 0;
-        for (int ch = 0; ch < 3; ++ch) {
-          int shift = 16 - 8 * ch;
-          double sv = rnd(((s >> shift) & 255) * brights[ch] / 255.0);
-          double dv = (d >> shift) & 255;
-          double r;
-          switch (mode) {
-            case 1:
-              r = rnd((sv * a + dv * (255 - a)) / 255.0);
-              break;
-            case 2:
-              r = std::min(255.0, dv + rnd(sv * a / 255.0));
-              break;
-            case 3:
-              r = std::max(0.0, dv - rnd(sv * a / 255.0));
-              break;
-            case 11:
-              r = rnd(dv * (sv * a + 255.0 * (255 - a)) / 65025.0);
-              break;
-            default:
-              r = sv;
-              break;
-          }
-          out |= static_cast<uint32_t>(r) << shift;
+  rendertest::ForEachSimdLevel([] {
+    std::mt19937 gen(12345);
+    std::uniform_int_distribution<int> byte(0, 255);
+    auto randomRgb = [&] {
+      return Rgb(static_cast<uint32_t>(byte(gen)), static_cast<uint32_t>(byte(gen)),
+                 static_cast<uint32_t>(byte(gen)));
+    };
+    const int modes[] = {0, 1, 2, 3, 11};
+    for (int mode : modes) {
+      for (int trial = 0; trial < 600; ++trial) {
+        platform::BlendState b;
+        b.mode = mode;
+        b.param = static_cast<uint32_t>(trial % 7 == 0 ? 255 : byte(gen));
+        bool dim = trial % 3 != 0;
+        b.brightR = static_cast<uint32_t>(dim ? byte(gen) : 255);
+        b.brightG = static_cast<uint32_t>(dim ? byte(gen) : 255);
+        b.brightB = static_cast<uint32_t>(dim ? byte(gen) : 255);
+        b.brightFull = b.brightR == 255 && b.brightG == 255 && b.brightB == 255;
+        const uint32_t bright[3] = {b.brightR, b.brightG, b.brightB};
+        bool trans = trial % 2 == 0;
+        int count = 1 + trial % 23;
+        // Pictures hold A = 255 or, where keyed, 0; other alphas must blend
+        // by the rule too.
+        bool anyAlpha = trial % 5 == 0;
+        uint32_t color = randomRgb();
+        std::vector<uint32_t> src(count), dst(count);
+        for (int i = 0; i < count; ++i) {
+          uint32_t alpha =
+              anyAlpha ? static_cast<uint32_t>(byte(gen)) : (byte(gen) % 4 == 0 ? 0u : 255u);
+          src[i] = (alpha << 24) | randomRgb();
+          dst[i] = randomRgb();
         }
-        return out;
-      };
 
-      std::vector<uint32_t> got = dst;
-      platform::BlendSpan(got.data(), src.data(), count, trans, b);
-      for (int i = 0; i < count; ++i) {
-        ASSERT_EQ(got[i], expect(src[i], dst[i], trans))
-            << "mode " << mode << " param " << b.param << " pixel " << i << " of " << count
-            << std::hex << " src " << src[i] << " dst " << dst[i];
-      }
-      got = dst;
-      platform::FillSpan(got.data(), color, count, b);
-      for (int i = 0; i < count; ++i) {
-        ASSERT_EQ(got[i], expect(0xFF000000u | color, dst[i], false)) << "fill, mode " << mode;
+        std::vector<uint32_t> got = dst;
+        platform::BlendSpan(got.data(), src.data(), count, trans, b);
+        for (int i = 0; i < count; ++i) {
+          ASSERT_EQ(got[i],
+                    rendertest::BlendByTheRule(src[i], dst[i], trans, mode, b.param, bright))
+              << "mode " << mode << " param " << b.param << " pixel " << i << " of " << count
+              << std::hex << " src " << src[i] << " dst " << dst[i];
+        }
+        got = dst;
+        platform::FillSpan(got.data(), color, count, b);
+        for (int i = 0; i < count; ++i) {
+          ASSERT_EQ(got[i], rendertest::BlendByTheRule(0xFF000000u | color, dst[i], false, mode,
+                                                       b.param, bright))
+              << "fill, mode " << mode;
+        }
       }
     }
-  }
+  });
 }
 
 TEST_F(RenderTest, StateSurvivesClearAndFlip) {
