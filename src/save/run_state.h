@@ -1,0 +1,94 @@
+// The state of a run that every part of the game reads: the roster, the
+// members in the two slots, play mode, score and lives with the extends, the
+// counters and per-stage flags a save slot keeps, and the two operations that
+// put them into their starting state.
+#pragma once
+
+#include <cstdint>
+
+constexpr int ROSTER_SIZE = 25;
+// Stages that have per-stage flags and are visited by the census.
+constexpr int FLAGGED_STAGE_COUNT = 2300;
+constexpr int EXTEND_SCORE_COUNT = 100;
+constexpr int TREASURE_KIND_COUNT = 4;
+constexpr int PICKUP_FLAG_COUNT = 9;
+
+// Where a new game and a restart begin: stage 10 at its door 0, whose
+// arrival point lies 13 pixels below the door.
+constexpr int NEW_GAME_STAGE = 10;
+constexpr float NEW_GAME_ENTRY_X = 1296.0f;
+constexpr float NEW_GAME_ENTRY_Y = 340.0f + 13.0f;
+
+struct RosterEntry {
+  int32_t hp = 0;          // 0 means knocked out in play
+  int32_t maxHp = 0;       // baseHp + 20 x hpLevel + 5 x teamHpLevel
+  float gauge = 0.0f;
+  float subGauge = 0.0f;
+  int32_t gaugeMax = 0;    // baseGauge + 20 x gaugeLevel + 5 x teamGaugeLevel (+ 10 x powerLevel, members 0 and 22)
+  int32_t hpLevel = 0;
+  int32_t teamHpLevel = 0;
+  int32_t gaugeLevel = 0;
+  int32_t teamGaugeLevel = 0;
+  int32_t powerLevel = 0;
+  uint8_t joined = 0;      // 1 = in the party
+  uint8_t down = 0;        // 1 = knocked out, cannot be chosen
+};
+
+enum PlayMode : uint8_t {
+  PLAY_MODE_FIRST = 0,    // only slot 1 plays
+  PLAY_MODE_BOTH = 1,
+  PLAY_MODE_SECOND = 2,   // only slot 2 plays
+};
+
+extern RosterEntry roster[ROSTER_SIZE];
+extern int baseHp[ROSTER_SIZE];
+extern int baseGauge[ROSTER_SIZE];
+extern int activeMembers[2];     // the member in player slot 1 and slot 2
+extern PlayMode playMode;
+extern uint8_t newGameTwoPlayers;   // the title's two-player entry started the game
+extern int score;
+extern int lives;
+extern int lastExtendCount;
+extern const int extendScoreTable[EXTEND_SCORE_COUNT];
+extern uint8_t difficulty;      // 0..3
+extern int currentStage;        // area x 10 + room
+extern int lastBegunStage;
+extern int bossPractice;
+extern int censusMode;          // 1 only while the census runs
+extern float playTime;          // frames of play
+extern int slotDeaths[2];
+extern int slotDamaged[2];
+
+extern int hpUpCount;
+extern int gaugeUpCount;
+extern int powerUpCount;
+extern int teamHpUpCount;
+extern int teamGaugeUpCount;
+extern int treasureCounts[TREASURE_KIND_COUNT];   // treasures of item kinds 12..15 taken
+
+// The item kinds whose pickups are taken once per stage, in the order of
+// the rows of stagePickupTaken.
+extern const int pickupFlagKinds[PICKUP_FLAG_COUNT];   // 2, 4, 5, 6, 7, 8, 9, 11, 16
+extern uint8_t stagePickupTaken[PICKUP_FLAG_COUNT][FLAGGED_STAGE_COUNT];
+extern uint8_t stageBossBeaten[FLAGGED_STAGE_COUNT];
+extern uint8_t stageWarpUsed[FLAGGED_STAGE_COUNT];
+
+// The row of stagePickupTaken that holds item kind `itemKind`, or -1 for a
+// kind that has no per-stage flag.
+int PickupFlagIndex(int itemKind);
+
+// Base stats of every member; every member's maxHp, gaugeMax, hp, gauges to
+// their base values and their own levels to 0 (the team levels stay).
+void InitRosterBaseStats();
+// The whole run state to the start of a new game, the census included.
+void StartNewGame();
+// After a game over: lives, the returning pickups, the treasure, score and
+// the party's health start again; levels, joined members and progress stay.
+// Sets stage 10 up inside the running game loop.
+void RestartFromBeginning();
+// Adds points to the score and one life for every extend threshold crossed;
+// lastExtendCount tells how many.
+void AddScore(int points);
+// Runs every stage's set-up handler 0..2299 in census mode, so that every
+// treasure of the world is registered as present in treasureSlots.
+void RunCensus();

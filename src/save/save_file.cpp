@@ -1,0 +1,156 @@
+#include "save/save_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/crt.h"
+
+// The filler blocks carry no meaning; they start as zeroes and afterwards
+// hold whatever the last file read put there.
+uint8_t savePadBytes[SAVE_PAD_COUNT] = {};
+int32_t savePadWordsA[SAVE_PAD_COUNT] = {};
+int32_t savePadWordsB[SAVE_PAD_COUNT] = {};
+
+void PutU8(uint8_t* buffer, size_t& offset, uint8_t value) { buffer[offset++] = value; }
+
+void PutI32(uint8_t* buffer, size_t& offset, int32_t value) {
+  const uint32_t u = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) buffer[offset++] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+void PutF32(uint8_t* buffer, size_t& offset, float value) {
+  uint32_t u = 0;
+  std::memcpy(&u, &value, sizeof u);
+  PutI32(buffer, offset, static_cast<int32_t>(u));
+}
+
+void PutBytes(uint8_t* buffer, size_t& offset, const void* bytes, size_t count) {
+  std::memcpy(buffer + offset, bytes, count);
+  offset += count;
+}
+
+uint8_t GetU8(const uint8_t* buffer, size_t& offset) { return buffer[offset++]; }
+
+int32_t GetI32(const uint8_t* buffer, size_t& offset) {
+  uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(buffer[offset++]) << (8 * i);
+  return static_cast<int32_t>(u);
+}
+
+float GetF32(const uint8_t* buffer, size_t& offset) {
+  const uint32_t u = static_cast<uint32_t>(GetI32(buffer, offset));
+  float value = 0.0f;
+  std::memcpy(&value, &u, sizeof value);
+  return value;
+}
+
+void GetBytes(const uint8_t* buffer, size_t& offset, void* bytes, size_t count) {
+  std::memcpy(bytes, buffer + offset, count);
+  offset += count;
+}
+
+void PutSaveFileHeaderByteFirst(uint8_t* buffer, size_t& offset) {
+  for (int i = 0; i < SAVE_PAD_COUNT; ++i) {
+    PutU8(buffer, offset, savePadBytes[i]);
+    PutI32(buffer, offset, savePadWordsA[i]);
+  }
+}
+
+void GetSaveFileHeaderByteFirst(const uint8_t* buffer, size_t& offset) {
+  for (int i = 0; i < SAVE_PAD_COUNT; ++i) {
+    savePadBytes[i] = GetU8(buffer, offset);
+    savePadWordsA[i] = GetI32(buffer, offset);
+  }
+}
+
+void PutSaveFileHeaderWordFirst(uint8_t* buffer, size_t& offset) {
+  for (int i = 0; i < SAVE_PAD_COUNT; ++i) {
+    PutI32(buffer, offset, savePadWordsB[i]);
+    PutU8(buffer, offset, savePadBytes[i]);
+  }
+}
+
+void GetSaveFileHeaderWordFirst(const uint8_t* buffer, size_t& offset) {
+  for (int i = 0; i < SAVE_PAD_COUNT; ++i) {
+    savePadWordsB[i] = GetI32(buffer, offset);
+    savePadBytes[i] = GetU8(buffer, offset);
+  }
+}
+
+void PutSaveFileTrailer(uint8_t* buffer, size_t& offset, const int32_t* words) {
+  for (int i = 0; i < SAVE_PAD_COUNT; ++i) PutI32(buffer, offset, words[i]);
+}
+
+void GetSaveFileTrailer(const uint8_t* buffer, size_t& offset, int32_t* words) {
+  for (int i = 0; i < SAVE_PAD_COUNT; ++i) words[i] = GetI32(buffer, offset);
+}
+
+bool ReadWholeSaveFile(const char* gamePath, uint8_t* buffer, size_t size) {
+  FILE* file = nullptr;
+  if (fopen_s(&file, gamePath, "rb") != 0 || file == nullptr) return false;
+  const size_t got = std::fread(buffer, 1, size, file);
+  // One byte more than expected tells a long file from an exact one.
+  uint8_t extra = 0;
+  const size_t beyond = got == size ? std::fread(&extra, 1, 1, file) : 0;
+  std::fclose(file);
+  return got == size && beyond == 0;
+}
+
+namespace {
+
+bool TempPathFor(const char* gamePath, char* tempPath, size_t size) {
+  const int n = std::snprintf(tempPath, size, "%s.tmp", gamePath);
+  return n >= 0 && static_cast<size_t>(n) < size;
+}
+
+// Anything there but "no such file" counts as existing: a file that cannot
+// even be read is still not to be replaced.
+bool Exists(const char* gamePath) {
+  FILE* file = nullptr;
+  const int error = fopen_s(&file, gamePath, "rb");
+  if (file) std::fclose(file);
+  return error != ENOENT;
+}
+
+}  // namespace
+
+bool CanUpdateSaveFile(const char* gamePath) {
+  FILE* file = nullptr;
+  if (fopen_s(&file, gamePath, "r+b") != 0 || file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
+bool CanCreateBeside(const char* gamePath) {
+  char tempPath[300];
+  if (!TempPathFor(gamePath, tempPath, sizeof tempPath)) return false;
+  FILE* file = nullptr;
+  if (fopen_s(&file, tempPath, "wb") != 0 || file == nullptr) return false;
+  std::fclose(file);
+  return platform::RemoveGameFile(tempPath) == 0;
+}
+
+bool WriteWholeSaveFile(const char* gamePath, const uint8_t* buffer, size_t size) {
+  char tempPath[300];
+  if (!TempPathFor(gamePath, tempPath, sizeof tempPath)) return false;
+  // Renaming would replace a file the player made read-only; refuse instead,
+  // as opening it for writing would.
+  if (Exists(gamePath) && !CanUpdateSaveFile(gamePath)) return false;
+
+  FILE* file = nullptr;
+  if (fopen_s(&file, tempPath, "wb") != 0 || file == nullptr) return false;
+  const size_t written = std::fwrite(buffer, 1, size, file);
+  const bool flushed = std::fflush(file) == 0;
+  const bool closed = std::fclose(file) == 0;
+  if (written != size || !flushed || !closed) {
+    platform::RemoveGameFile(tempPath);
+    return false;
+  }
+  // The rename replaces the old file in one step.
+  if (platform::RenameGameFile(tempPath, gamePath) != 0) {
+    platform::RemoveGameFile(tempPath);
+    return false;
+  }
+  return true;
+}

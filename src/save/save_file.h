@@ -1,0 +1,53 @@
+// What the settings and save files share: the filler blocks that open and
+// close them, little-endian field access over a whole-file buffer, and the
+// safe replacement of a file by a freshly written one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int SAVE_PAD_COUNT = 32;
+constexpr int SAVE_FILE_HEADER_SIZE = 160;   // 32 pairs of a byte and a word
+constexpr int SAVE_FILE_TRAILER_SIZE = 128;  // 32 words
+
+extern uint8_t savePadBytes[SAVE_PAD_COUNT];
+extern int32_t savePadWordsA[SAVE_PAD_COUNT];
+extern int32_t savePadWordsB[SAVE_PAD_COUNT];
+
+// Little-endian field access over a whole-file buffer; each call moves
+// offset past the field. The caller sizes the buffer for the whole layout.
+void PutU8(uint8_t* buffer, size_t& offset, uint8_t value);
+void PutI32(uint8_t* buffer, size_t& offset, int32_t value);
+void PutF32(uint8_t* buffer, size_t& offset, float value);
+void PutBytes(uint8_t* buffer, size_t& offset, const void* bytes, size_t count);
+uint8_t GetU8(const uint8_t* buffer, size_t& offset);
+int32_t GetI32(const uint8_t* buffer, size_t& offset);
+float GetF32(const uint8_t* buffer, size_t& offset);
+void GetBytes(const uint8_t* buffer, size_t& offset, void* bytes, size_t count);
+
+// The header in its byte-first form: byte i of savePadBytes, then word i of
+// savePadWordsA, for i = 0..31.
+void PutSaveFileHeaderByteFirst(uint8_t* buffer, size_t& offset);
+void GetSaveFileHeaderByteFirst(const uint8_t* buffer, size_t& offset);
+// The word-first form of the slot summaries: word i of savePadWordsB, then
+// byte i of savePadBytes.
+void PutSaveFileHeaderWordFirst(uint8_t* buffer, size_t& offset);
+void GetSaveFileHeaderWordFirst(const uint8_t* buffer, size_t& offset);
+// The trailer: the 32 words of the given filler table.
+void PutSaveFileTrailer(uint8_t* buffer, size_t& offset, const int32_t* words);
+void GetSaveFileTrailer(const uint8_t* buffer, size_t& offset, int32_t* words);
+
+// Reads a whole game file of exactly `size` bytes into buffer. False when it
+// does not open or its length differs (the buffer is then unspecified).
+bool ReadWholeSaveFile(const char* gamePath, uint8_t* buffer, size_t size);
+// Writes `size` bytes to gamePath through a temporary file in the same folder
+// renamed over it, so a failed or interrupted write never leaves a
+// half-written file. A target that exists but cannot be opened for update
+// (made read-only) is not replaced. False when anything failed (the old file
+// is then untouched).
+bool WriteWholeSaveFile(const char* gamePath, const uint8_t* buffer, size_t size);
+// True when gamePath exists and opens for update, which leaves it unchanged.
+bool CanUpdateSaveFile(const char* gamePath);
+// True when a new file can be created (and removed again) in the folder of
+// gamePath: what every write through a temporary file needs.
+bool CanCreateBeside(const char* gamePath);

@@ -1,0 +1,303 @@
+#include "save/slots.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "save/areas.h"
+#include "save/records.h"
+#include "save/save_file.h"
+#include "stages/room_setup.h"
+#include "stages/stage_table.h"
+#include "world/room.h"
+
+int saveSlot = 0;
+SlotSummary slotSummaries[SAVE_SLOT_COUNT];
+
+namespace {
+
+static_assert(sizeof treasureSlots == 30000, "the slot file keeps 3000 stages of 10 treasure slots");
+
+constexpr int LAST_MEMBER = ROSTER_SIZE - 1;
+constexpr int LAST_STAGE = FLAGGED_STAGE_COUNT - 1;
+constexpr int LAST_DIFFICULTY = 3;
+
+// The stage record's bytes are these item kinds' pickup flags, then the
+// boss-beaten and warp-used flags.
+constexpr int STAGE_RECORD_PICKUP_KINDS[PICKUP_FLAG_COUNT] = {5, 4, 2, 11, 6, 7, 16, 8, 9};
+
+bool SlotFilePath(int slot, char* path, size_t size) {
+  if (slot < 0 || slot >= SAVE_SLOT_COUNT) return false;
+  return std::snprintf(path, size, "file\\data%d.dat", slot + 1) > 0;
+}
+
+bool SummaryFilePath(int slot, char* path, size_t size) {
+  if (slot < 0 || slot >= SAVE_SLOT_COUNT) return false;
+  return std::snprintf(path, size, "file\\setdata%d.dat", slot + 1) > 0;
+}
+
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+int32_t PeekI32(const uint8_t* bytes, size_t at) { return GetI32(bytes, at); }
+
+bool StageHasRoom(int32_t stage) {
+  if (!InRange(stage, 0, LAST_STAGE)) return false;
+  const StageSetupFunction setup = stageSetupTable[stage];
+  return setup != nullptr && setup != &SetupEmptyStage;
+}
+
+// What the game indexes with: the members in the player slots, the stage
+// (which must also have a room to continue in), the difficulty, the slot
+// number and the facing.
+bool IsSlotImageSound(const uint8_t* bytes) {
+  constexpr size_t ACTIVE_MEMBERS = 1226;
+  constexpr size_t ENTRY_FACING = 109713;
+  return InRange(PeekI32(bytes, ACTIVE_MEMBERS), 0, LAST_MEMBER) &&
+         InRange(PeekI32(bytes, ACTIVE_MEMBERS + 4), 0, LAST_MEMBER) &&
+         StageHasRoom(PeekI32(bytes, SLOT_OFFSET_CURRENT_STAGE)) &&
+         InRange(bytes[SLOT_OFFSET_DIFFICULTY], 0, LAST_DIFFICULTY) &&
+         InRange(bytes[SLOT_OFFSET_SAVE_SLOT], 0, SAVE_SLOT_COUNT - 1) &&
+         InRange(PeekI32(bytes, ENTRY_FACING), 0, 1);
+}
+
+bool IsUsable(int member) { return roster[member].joined == 1 && roster[member].down == 0; }
+
+int FirstUsableMember(int fallback) {
+  for (int m = 0; m < ROSTER_SIZE; ++m)
+    if (IsUsable(m)) return m;
+  return fallback;
+}
+
+// Slot 1 takes the first usable member, slot 2 the first other joined one;
+// each keeps its member when there is none.
+void FillSlotsForOnePlayer() {
+  activeMembers[0] = FirstUsableMember(activeMembers[0]);
+  for (int m = 0; m < ROSTER_SIZE; ++m) {
+    if (roster[m].joined == 1 && m != activeMembers[0]) {
+      activeMembers[1] = m;
+      break;
+    }
+  }
+}
+
+bool Saved(bool written) {
+  if (!written) cannotSave = 1;
+  return written;
+}
+
+}  // namespace
+
+bool IsSlotUsed(int slot) {
+  return slot >= 0 && slot < SAVE_SLOT_COUNT && slotSummaries[slot].joined[0] == 1;
+}
+
+void BuildSlotFileBytes(uint8_t* bytes) {
+  size_t at = 0;
+  PutSaveFileHeaderByteFirst(bytes, at);
+  PutF32(bytes, at, playTime);
+  for (const RosterEntry& member : roster) {
+    PutU8(bytes, at, member.joined);
+    PutU8(bytes, at, member.down);
+    PutI32(bytes, at, member.hp);
+    PutF32(bytes, at, member.gauge);
+    PutF32(bytes, at, member.subGauge);
+    PutI32(bytes, at, member.maxHp);
+    PutI32(bytes, at, member.gaugeMax);
+    PutI32(bytes, at, member.teamGaugeLevel);
+    PutI32(bytes, at, member.teamHpLevel);
+    PutI32(bytes, at, member.hpLevel);
+    PutI32(bytes, at, member.powerLevel);
+    PutI32(bytes, at, member.gaugeLevel);
+  }
+  PutI32(bytes, at, score);
+  PutI32(bytes, at, lives);
+  PutI32(bytes, at, areasReachedCount);
+  PutI32(bytes, at, activeMembers[0]);
+  PutI32(bytes, at, activeMembers[1]);
+  PutI32(bytes, at, hpUpCount);
+  PutI32(bytes, at, gaugeUpCount);
+  PutI32(bytes, at, powerUpCount);
+  PutI32(bytes, at, teamHpUpCount);
+  PutI32(bytes, at, teamGaugeUpCount);
+  for (int a = 0; a < AREA_COUNT; ++a) {
+    PutU8(bytes, at, areaReached[a]);
+    PutBytes(bytes, at, areas[a].linkKnown, AREA_COUNT);
+  }
+  PutBytes(bytes, at, treasureSlots, sizeof treasureSlots);
+  for (int count : treasureCounts) PutI32(bytes, at, count);
+  for (int s = 0; s < FLAGGED_STAGE_COUNT; ++s) {
+    for (int kind : STAGE_RECORD_PICKUP_KINDS) PutU8(bytes, at, stagePickupTaken[PickupFlagIndex(kind)][s]);
+    PutU8(bytes, at, stageBossBeaten[s]);
+    PutU8(bytes, at, stageWarpUsed[s]);
+  }
+  PutI32(bytes, at, currentStage);
+  PutF32(bytes, at, entryX);
+  PutF32(bytes, at, entryY);
+  PutU8(bytes, at, entryFlag);
+  PutI32(bytes, at, entryFacing);
+  PutU8(bytes, at, difficulty);
+  PutU8(bytes, at, static_cast<uint8_t>(saveSlot));
+  PutSaveFileTrailer(bytes, at, savePadWordsB);
+}
+
+bool ReadSlotFileBytes(const uint8_t* bytes, size_t size) {
+  if (size != SLOT_FILE_SIZE || !IsSlotImageSound(bytes)) return false;
+  size_t at = 0;
+  GetSaveFileHeaderByteFirst(bytes, at);
+  playTime = GetF32(bytes, at);
+  for (RosterEntry& member : roster) {
+    member.joined = GetU8(bytes, at);
+    member.down = GetU8(bytes, at);
+    member.hp = GetI32(bytes, at);
+    member.gauge = GetF32(bytes, at);
+    member.subGauge = GetF32(bytes, at);
+    member.maxHp = GetI32(bytes, at);
+    member.gaugeMax = GetI32(bytes, at);
+    member.teamGaugeLevel = GetI32(bytes, at);
+    member.teamHpLevel = GetI32(bytes, at);
+    member.hpLevel = GetI32(bytes, at);
+    member.powerLevel = GetI32(bytes, at);
+    member.gaugeLevel = GetI32(bytes, at);
+  }
+  score = GetI32(bytes, at);
+  lives = GetI32(bytes, at);
+  areasReachedCount = GetI32(bytes, at);
+  activeMembers[0] = GetI32(bytes, at);
+  activeMembers[1] = GetI32(bytes, at);
+  hpUpCount = GetI32(bytes, at);
+  gaugeUpCount = GetI32(bytes, at);
+  powerUpCount = GetI32(bytes, at);
+  teamHpUpCount = GetI32(bytes, at);
+  teamGaugeUpCount = GetI32(bytes, at);
+  for (int a = 0; a < AREA_COUNT; ++a) {
+    areaReached[a] = GetU8(bytes, at);
+    GetBytes(bytes, at, areas[a].linkKnown, AREA_COUNT);
+  }
+  GetBytes(bytes, at, treasureSlots, sizeof treasureSlots);
+  for (int& count : treasureCounts) count = GetI32(bytes, at);
+  for (int s = 0; s < FLAGGED_STAGE_COUNT; ++s) {
+    for (int kind : STAGE_RECORD_PICKUP_KINDS) stagePickupTaken[PickupFlagIndex(kind)][s] = GetU8(bytes, at);
+    stageBossBeaten[s] = GetU8(bytes, at);
+    stageWarpUsed[s] = GetU8(bytes, at);
+  }
+  currentStage = GetI32(bytes, at);
+  entryX = GetF32(bytes, at);
+  entryY = GetF32(bytes, at);
+  entryFlag = GetU8(bytes, at);
+  entryFacing = GetI32(bytes, at);
+  difficulty = GetU8(bytes, at);
+  // The slot stays the one chosen on screen: a file copied from another
+  // slot must not send later saves into that slot's files.
+  GetU8(bytes, at);
+  GetSaveFileTrailer(bytes, at, savePadWordsB);
+  return true;
+}
+
+void BuildSlotSummaryBytes(uint8_t* bytes) {
+  size_t at = 0;
+  PutSaveFileHeaderWordFirst(bytes, at);
+  PutF32(bytes, at, playTime);
+  for (const RosterEntry& member : roster) PutU8(bytes, at, member.joined);
+  PutI32(bytes, at, score);
+  PutI32(bytes, at, lives);
+  PutI32(bytes, at, areasReachedCount);
+  PutI32(bytes, at, hpUpCount);
+  PutI32(bytes, at, gaugeUpCount);
+  PutI32(bytes, at, powerUpCount);
+  PutI32(bytes, at, teamHpUpCount);
+  PutI32(bytes, at, teamGaugeUpCount);
+  PutI32(bytes, at, currentStage);
+  PutU8(bytes, at, difficulty);
+  PutSaveFileTrailer(bytes, at, savePadWordsA);
+}
+
+bool ReadSlotSummaryBytes(const uint8_t* bytes, size_t size, SlotSummary& summary) {
+  summary = SlotSummary{};
+  constexpr size_t STAGE = 221;
+  constexpr size_t DIFFICULTY = 225;
+  // The difficulty picks a picture cell and the stage's digits pick digit
+  // cells: out of range, the summary is not shown.
+  if (size != SLOT_SUMMARY_FILE_SIZE || !InRange(PeekI32(bytes, STAGE), 0, LAST_STAGE) ||
+      !InRange(bytes[DIFFICULTY], 0, LAST_DIFFICULTY))
+    return false;
+  size_t at = 0;
+  GetSaveFileHeaderWordFirst(bytes, at);
+  summary.playTime = GetF32(bytes, at);
+  GetBytes(bytes, at, summary.joined, ROSTER_SIZE);
+  summary.score = GetI32(bytes, at);
+  summary.lives = GetI32(bytes, at);
+  summary.areasReachedCount = GetI32(bytes, at);
+  summary.hpUpCount = GetI32(bytes, at);
+  summary.gaugeUpCount = GetI32(bytes, at);
+  summary.powerUpCount = GetI32(bytes, at);
+  summary.teamHpUpCount = GetI32(bytes, at);
+  summary.teamGaugeUpCount = GetI32(bytes, at);
+  summary.currentStage = GetI32(bytes, at);
+  summary.difficulty = GetU8(bytes, at);
+  GetSaveFileTrailer(bytes, at, savePadWordsA);
+  return true;
+}
+
+bool SaveSlot() {
+  char slotPath[64];
+  char summaryPath[64];
+  if (!SlotFilePath(saveSlot, slotPath, sizeof slotPath) ||
+      !SummaryFilePath(saveSlot, summaryPath, sizeof summaryPath))
+    return Saved(false);
+  areasReachedCount = CountAreasReached();
+  // Static: too large for the stack, and nothing is allocated during play.
+  static uint8_t slotBytes[SLOT_FILE_SIZE];
+  uint8_t summaryBytes[SLOT_SUMMARY_FILE_SIZE];
+  BuildSlotFileBytes(slotBytes);
+  BuildSlotSummaryBytes(summaryBytes);
+  const bool slotWritten = WriteWholeSaveFile(slotPath, slotBytes, sizeof slotBytes);
+  const bool summaryWritten = slotWritten && WriteWholeSaveFile(summaryPath, summaryBytes, sizeof summaryBytes);
+  return Saved(slotWritten && summaryWritten);
+}
+
+void LoadSlotSummaries() {
+  for (int slot = 0; slot < SAVE_SLOT_COUNT; ++slot) {
+    char path[64];
+    uint8_t bytes[SLOT_SUMMARY_FILE_SIZE];
+    const bool read = SummaryFilePath(slot, path, sizeof path) && ReadWholeSaveFile(path, bytes, sizeof bytes);
+    ReadSlotSummaryBytes(bytes, read ? sizeof bytes : 0, slotSummaries[slot]);
+  }
+}
+
+bool LoadSlot() {
+  char path[64];
+  if (!SlotFilePath(saveSlot, path, sizeof path)) return false;
+  static uint8_t bytes[SLOT_FILE_SIZE];
+  if (!ReadWholeSaveFile(path, bytes, sizeof bytes) || !ReadSlotFileBytes(bytes, sizeof bytes)) return false;
+  RepairSlotMembers();
+  // The players take on the members' parameters here once the players'
+  // character parameters exist.
+  return true;
+}
+
+void RepairSlotMembers() {
+  switch (playMode) {
+    case PLAY_MODE_FIRST:
+      if (!IsUsable(activeMembers[0])) FillSlotsForOnePlayer();
+      break;
+    case PLAY_MODE_BOTH: {
+      if (IsUsable(activeMembers[0]) && IsUsable(activeMembers[1])) break;
+      int usable[2] = {-1, -1};
+      int count = 0;
+      for (int m = 0; m < ROSTER_SIZE; ++m) {
+        if (!IsUsable(m)) continue;
+        if (count < 2) usable[count] = m;
+        ++count;
+      }
+      if (count >= 2) {
+        activeMembers[0] = usable[0];
+        activeMembers[1] = usable[1];
+      } else {
+        playMode = PLAY_MODE_FIRST;
+        FillSlotsForOnePlayer();
+      }
+      break;
+    }
+    case PLAY_MODE_SECOND:
+      break;
+  }
+}

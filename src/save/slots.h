@@ -1,0 +1,78 @@
+// The ten save slots. Slot s is two files: "file\data<s+1>.dat", the whole
+// run state needed to continue, and "file\setdata<s+1>.dat", the summary the
+// slot-select screen shows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "save/run_state.h"
+
+constexpr int SAVE_SLOT_COUNT = 10;
+constexpr int SLOT_FILE_SIZE = 109847;
+constexpr int SLOT_SUMMARY_FILE_SIZE = 354;
+constexpr int SLOT_MEMBER_RECORD_SIZE = 42;
+constexpr int SLOT_STAGE_RECORD_SIZE = 11;
+
+// Offsets of the slot file's parts.
+constexpr size_t SLOT_OFFSET_PLAY_TIME = 160;
+constexpr size_t SLOT_OFFSET_MEMBERS = 164;
+constexpr size_t SLOT_OFFSET_SCORE = 1214;
+constexpr size_t SLOT_OFFSET_AREAS = 1254;
+constexpr size_t SLOT_OFFSET_TREASURE_SLOTS = 54384;
+constexpr size_t SLOT_OFFSET_TREASURE_COUNTS = 84384;
+constexpr size_t SLOT_OFFSET_STAGES = 84400;
+constexpr size_t SLOT_OFFSET_CURRENT_STAGE = 109700;
+constexpr size_t SLOT_OFFSET_DIFFICULTY = 109717;
+constexpr size_t SLOT_OFFSET_SAVE_SLOT = 109718;
+constexpr size_t SLOT_OFFSET_TRAILER = 109719;
+
+struct SlotSummary {
+  float playTime = 0.0f;
+  uint8_t joined[ROSTER_SIZE] = {};
+  int32_t score = 0;
+  int32_t lives = 0;
+  int32_t areasReachedCount = 0;
+  int32_t hpUpCount = 0;
+  int32_t gaugeUpCount = 0;
+  int32_t powerUpCount = 0;
+  int32_t teamHpUpCount = 0;
+  int32_t teamGaugeUpCount = 0;
+  int32_t currentStage = 0;
+  uint8_t difficulty = 0;
+};
+
+extern int saveSlot;   // 0..9, the slot chosen on the slot-select screen
+extern SlotSummary slotSummaries[SAVE_SLOT_COUNT];
+
+// A slot is used when member 0 has joined in its summary.
+bool IsSlotUsed(int slot);
+
+// Writes both files of saveSlot from the run state (recounting
+// areasReachedCount first). A failure raises cannotSave and leaves the
+// previous files whole. False when either file was not written.
+bool SaveSlot();
+// Reads the ten summaries. A summary file that is missing, not exactly 354
+// bytes, or names a difficulty outside 0..3 reads as an empty slot.
+void LoadSlotSummaries();
+// Loads the slot file of saveSlot over the run state that StartNewGame set,
+// then puts usable members into the player slots. A file that is missing,
+// not exactly 109,847 bytes, or holds a member, stage, difficulty, slot
+// number or facing out of range, or a stage without a room, is refused:
+// false, and nothing changes (the title plays the cancel sound).
+// saveSlot stays the slot chosen on screen whatever the file's byte says.
+bool LoadSlot();
+// Puts usable members (joined and not down) into the player slots by play
+// mode after a load; a two-player game with fewer than two usable members
+// becomes a one-player game.
+void RepairSlotMembers();
+
+// The file images behind SaveSlot and LoadSlot (tests and fuzzing).
+void BuildSlotFileBytes(uint8_t* bytes);      // SLOT_FILE_SIZE bytes
+void BuildSlotSummaryBytes(uint8_t* bytes);   // SLOT_SUMMARY_FILE_SIZE bytes
+// Checks a slot file image and, when it is sound, loads it into the run
+// state (without the member repair). False, changing nothing, otherwise.
+bool ReadSlotFileBytes(const uint8_t* bytes, size_t size);
+// Reads a summary image into `summary`; false (and an empty summary) when
+// the image is not sound.
+bool ReadSlotSummaryBytes(const uint8_t* bytes, size_t size, SlotSummary& summary);

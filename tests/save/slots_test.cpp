@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "save/areas.h"
+#include "save/records.h"
+#include "save/run_state.h"
+#include "save/save_file.h"
+#include "save/slots.h"
+#include "stages/room_setup.h"
+#include "stages/stage_table.h"
+#include "support/test_support.h"
+#include "world/room.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+int32_t I32At(const Bytes& b, size_t at) {
+  return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+void PutI32At(Bytes& b, size_t at, int32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
+class SlotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = testsupport::MakeTempDir("slots");
+    std::filesystem::create_directory(root_ + "/file");
+    platform::SetGameRoot(root_.c_str());
+    std::memcpy(savedTable_, stageSetupTable, sizeof savedTable_);
+    // No census work; the rooms the runs below stand in are the only ones.
+    for (int s = 0; s < STAGE_TABLE_SIZE; ++s) stageSetupTable[s] = &SetupEmptyStage;
+    for (int s : {10, 1234}) stageSetupTable[s] = &SomeRoom;
+    cannotSave = 0;
+    newGameTwoPlayers = 0;
+    StartNewGame();
+  }
+  void TearDown() override {
+    std::memcpy(stageSetupTable, savedTable_, sizeof savedTable_);
+    platform::SetGameRoot(nullptr);
+  }
+  std::string Path(const std::string& name) const { return root_ + "/file/" + name; }
+  Bytes Read(const std::string& name) const { return testsupport::ReadHostFile(Path(name)); }
+
+  // A run well under way, every saved field away from its new-game value.
+  static void MakeDistinctRun() {
+    for (int i = 0; i < SAVE_PAD_COUNT; ++i) {
+      savePadBytes[i] = static_cast<uint8_t>(i + 1);
+      savePadWordsA[i] = 1000 + i;
+      savePadWordsB[i] = -2000 - i;
+    }
+    playTime = 12345.5f;
+    for (int m = 0; m < ROSTER_SIZE; ++m) {
+      RosterEntry& r = roster[m];
+      r.joined = static_cast<uint8_t>(m % 3 != 2);
+      r.down = static_cast<uint8_t>(m == 4);
+      r.hp = 10 + m;
+      r.gauge = 0.25f * m;
+      r.subGauge = -1.5f * m;
+      r.maxHp = 200 + m;
+      r.gaugeMax = 300 + m;
+      r.teamGaugeLevel = 1;
+      r.teamHpLevel = 2;
+      r.hpLevel = m % 4;
+      r.powerLevel = m % 5;
+      r.gaugeLevel = m % 6;
+    }
+    score = 123456;
+    lives = 7;
+    activeMembers[0] = 3;
+    activeMembers[1] = 9;
+    hpUpCount = 1;
+    gaugeUpCount = 2;
+    powerUpCount = 3;
+    teamHpUpCount = 4;
+    teamGaugeUpCount = 5;
+    for (int a = 0; a < AREA_COUNT; ++a) {
+      areaReached[a] = static_cast<uint8_t>(a % 7 == 0);
+      areas[a].linkKnown[(a * 13) % AREA_COUNT] = 1;
+    }
+    areaReached[5] = 2;   // not exactly 1: not counted
+    treasureSlots[0] = TREASURE_SLOT_PRESENT;
+    treasureSlots[29999] = TREASURE_SLOT_TAKEN;
+    for (int k = 0; k < 4; ++k) treasureCounts[k] = 10 * k + 1;
+    for (int k = 0; k < PICKUP_FLAG_COUNT; ++k) stagePickupTaken[k][100 + k] = 1;
+    stageBossBeaten[2299] = 1;
+    stageWarpUsed[0] = 1;
+    currentStage = 1234;
+    entryX = 640.5f;
+    entryY = 100.25f;
+    entryFlag = 2;
+    entryFacing = 1;
+    difficulty = 2;
+  }
+
+  static void SomeRoom() {}
+
+  std::string root_;
+  StageSetupFunction savedTable_[STAGE_TABLE_SIZE + 1];
+};
+
+TEST_F(SlotsTest, SavedFilesHaveTheirLayoutsByteForByte) {
+  MakeDistinctRun();
+  saveSlot = 2;
+  ASSERT_TRUE(SaveSlot());
+  EXPECT_EQ(cannotSave, 0);
+  const Bytes slot = Read("data3.dat");
+  const Bytes summary = Read("setdata3.dat");
+  ASSERT_EQ(slot.size(), 109847u);
+  ASSERT_EQ(summary.size(), 354u);
+  EXPECT_FALSE(std::filesystem::exists(Path("data3.dat.tmp")));
+
+  // The byte-first header, the fields at their offsets and the trailer.
+  EXPECT_EQ(slot[0], 1);
+  EXPECT_EQ(I32At(slot, 1), 1000);
+  EXPECT_EQ(slot[155], 32);
+  EXPECT_EQ(I32At(slot, 156), 1031);
+  float f = 0;
+  std::memcpy(&f, &slot[160], 4);
+  EXPECT_EQ(f, 12345.5f);
+  const size_t member7 = 164 + 42 * 7;
+  EXPECT_EQ(slot[member7], 1);
+  EXPECT_EQ(I32At(slot, member7 + 2), 17);     // hp
+  EXPECT_EQ(I32At(slot, member7 + 14), 207);   // maxHp
+  EXPECT_EQ(I32At(slot, member7 + 22), 1);     // teamGaugeLevel
+  EXPECT_EQ(I32At(slot, member7 + 38), 1);     // gaugeLevel
+  EXPECT_EQ(slot[164 + 42 * 4 + 1], 1);        // member 4 down
+  EXPECT_EQ(I32At(slot, 1214), 123456);
+  EXPECT_EQ(I32At(slot, 1218), 7);
+  const int reached = CountAreasReached();
+  EXPECT_EQ(reached, 33);
+  EXPECT_EQ(I32At(slot, 1222), reached);
+  EXPECT_EQ(I32At(slot, 1226), 3);
+  EXPECT_EQ(I32At(slot, 1230), 9);
+  EXPECT_EQ(I32At(slot, 1250), 5);
+  EXPECT_EQ(slot[1254 + 231 * 7], 1);                   // areaReached of area 7
+  EXPECT_EQ(slot[1254 + 231 * 7 + 1 + (7 * 13)], 1);     // its link to area 91
+  EXPECT_EQ(static_cast<int8_t>(slot[54384]), TREASURE_SLOT_PRESENT);
+  EXPECT_EQ(slot[54384 + 29999], TREASURE_SLOT_TAKEN);
+  EXPECT_EQ(I32At(slot, 84384 + 12), 31);
+  // Stage records: kinds 5, 4, 2, 11, 6, 7, 16, 8, 9, boss beaten, warp used.
+  const int kindsInRecord[] = {5, 4, 2, 11, 6, 7, 16, 8, 9};
+  for (int i = 0; i < 9; ++i) {
+    const int stage = 100 + PickupFlagIndex(kindsInRecord[i]);
+    EXPECT_EQ(slot[84400 + 11 * stage + i], 1) << kindsInRecord[i];
+  }
+  EXPECT_EQ(slot[84400 + 11 * 2299 + 9], 1);
+  EXPECT_EQ(slot[84400 + 10], 1);
+  EXPECT_EQ(I32At(slot, 109700), 1234);
+  std::memcpy(&f, &slot[109704], 4);
+  EXPECT_EQ(f, 640.5f);
+  EXPECT_EQ(slot[109712], 2);
+  EXPECT_EQ(I32At(slot, 109713), 1);
+  EXPECT_EQ(slot[109717], 2);
+  EXPECT_EQ(slot[109718], 2);
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(I32At(slot, 109719 + 4 * i), -2000 - i);
+
+  // The summary: word-first header, the joined bytes as in the slot file,
+  // and the other filler table as its trailer.
+  EXPECT_EQ(I32At(summary, 0), -2000);
+  EXPECT_EQ(summary[4], 1);
+  for (int m = 0; m < ROSTER_SIZE; ++m) EXPECT_EQ(summary[164 + m], slot[164 + 42 * m]) << m;
+  EXPECT_EQ(I32At(summary, 189), 123456);
+  EXPECT_EQ(I32At(summary, 197), reached);
+  EXPECT_EQ(I32At(summary, 221), 1234);
+  EXPECT_EQ(summary[225], 2);
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(I32At(summary, 226 + 4 * i), 1000 + i);
+}
+
+TEST_F(SlotsTest, LoadingGivesBackTheSavedRunAndSavesTheSameBytes) {
+  MakeDistinctRun();
+  saveSlot = 0;
+  ASSERT_TRUE(SaveSlot());
+  const Bytes first = Read("data1.dat");
+
+  StartNewGame();
+  difficulty = 0;
+  playMode = PLAY_MODE_SECOND;   // leaves the members as saved
+  ASSERT_TRUE(LoadSlot());
+  EXPECT_EQ(playTime, 12345.5f);
+  EXPECT_EQ(score, 123456);
+  EXPECT_EQ(roster[7].hp, 17);
+  EXPECT_EQ(roster[7].subGauge, -10.5f);
+  EXPECT_EQ(roster[4].down, 1);
+  EXPECT_EQ(activeMembers[0], 3);
+  EXPECT_EQ(activeMembers[1], 9);
+  EXPECT_EQ(areaReached[7], 1);
+  EXPECT_EQ(areas[7].linkKnown[91], 1);
+  EXPECT_EQ(treasureSlots[0], TREASURE_SLOT_PRESENT);
+  EXPECT_EQ(stageBossBeaten[2299], 1);
+  EXPECT_EQ(currentStage, 1234);
+  EXPECT_EQ(entryY, 100.25f);
+  EXPECT_EQ(difficulty, 2);
+
+  ASSERT_TRUE(SaveSlot());
+  EXPECT_EQ(Read("data1.dat"), first);
+}
+
+TEST_F(SlotsTest, ACopiedSlotFileKeepsTheSlotChosenOnScreen) {
+  saveSlot = 4;
+  ASSERT_TRUE(SaveSlot());
+  std::filesystem::copy_file(Path("data5.dat"), Path("data2.dat"));
+  std::filesystem::copy_file(Path("setdata5.dat"), Path("setdata2.dat"));
+  const Bytes slot5 = Read("data5.dat");
+
+  saveSlot = 1;
+  ASSERT_TRUE(LoadSlot());
+  EXPECT_EQ(saveSlot, 1);
+  score = 99;
+  ASSERT_TRUE(SaveSlot());
+  EXPECT_EQ(Read("data2.dat")[109718], 1);
+  EXPECT_EQ(Read("data5.dat"), slot5);
+}
+
+TEST_F(SlotsTest, ADamagedSlotIsRefusedAndNothingChanges) {
+  saveSlot = 0;
+  ASSERT_TRUE(SaveSlot());
+  const Bytes good = Read("data1.dat");
+  struct Case {
+    const char* what;
+    size_t size;        // 0: keep the size
+    size_t at;          // where a word or byte is changed
+    int32_t value;
+    bool byte;
+  } cases[] = {
+      {"truncated", 109846, 0, 0, false},
+      {"one byte long", 109848, 0, 0, false},
+      {"empty", 1, 0, 0, false},
+      {"stage 99999", 0, 109700, 99999, false},
+      {"stage 2300", 0, 109700, 2300, false},
+      {"stage -1", 0, 109700, -1, false},
+      {"stage 11 has no room", 0, 109700, 11, false},
+      {"member 25 in slot 1", 0, 1226, 25, false},
+      {"member -1 in slot 2", 0, 1230, -1, false},
+      {"difficulty 4", 0, 109717, 4, true},
+      {"slot byte 10", 0, 109718, 10, true},
+      {"facing 2", 0, 109713, 2, false},
+  };
+  for (const Case& c : cases) {
+    Bytes bad = good;
+    if (c.size == 1) bad.clear();
+    else if (c.size != 0) bad.resize(c.size, 0);
+    else if (c.byte) bad[c.at] = static_cast<uint8_t>(c.value);
+    else PutI32At(bad, c.at, c.value);
+    testsupport::WriteHostFile(Path("data1.dat"), bad);
+
+    score = 4242;
+    currentStage = 10;
+    activeMembers[0] = 0;
+    EXPECT_FALSE(LoadSlot()) << c.what;
+    EXPECT_EQ(score, 4242) << c.what;
+    EXPECT_EQ(currentStage, 10) << c.what;
+    EXPECT_EQ(activeMembers[0], 0) << c.what;
+    EXPECT_EQ(Read("data1.dat"), bad) << c.what;
+  }
+  std::filesystem::remove(Path("data1.dat"));
+  EXPECT_FALSE(LoadSlot());
+  saveSlot = 10;
+  EXPECT_FALSE(LoadSlot());
+  saveSlot = -1;
+  EXPECT_FALSE(LoadSlot());
+  saveSlot = 0;
+}
+
+TEST_F(SlotsTest, MembersAreRepairedByPlayMode) {
+  // joined/down per member given as a string: 'u' usable, 'd' joined but
+  // down, '.' not joined; the rest of the roster is not joined.
+  struct Case {
+    PlayMode mode;
+    const char* party;
+    int before0, before1;
+    int after0, after1;
+    PlayMode afterMode;
+  } cases[] = {
+      {PLAY_MODE_FIRST, "uuu", 2, 2, 2, 2, PLAY_MODE_FIRST},     // slot 1 usable: no change
+      {PLAY_MODE_FIRST, "d.uu", 0, 1, 2, 0, PLAY_MODE_FIRST},    // first usable, first other joined
+      {PLAY_MODE_FIRST, "..ud", 0, 1, 2, 3, PLAY_MODE_FIRST},
+      {PLAY_MODE_FIRST, "ddd", 1, 7, 1, 0, PLAY_MODE_FIRST},     // none usable: slot 1 keeps its member
+      {PLAY_MODE_FIRST, "d", 0, 5, 0, 5, PLAY_MODE_FIRST},       // no other joined: slot 2 keeps
+      {PLAY_MODE_BOTH, "uuu", 0, 2, 0, 2, PLAY_MODE_BOTH},
+      {PLAY_MODE_BOTH, "ud.uu", 0, 1, 0, 3, PLAY_MODE_BOTH},     // first two usable
+      {PLAY_MODE_BOTH, "dud", 0, 1, 1, 0, PLAY_MODE_FIRST},      // one usable: one player
+      {PLAY_MODE_BOTH, "ddd", 0, 1, 0, 1, PLAY_MODE_FIRST},
+      {PLAY_MODE_SECOND, "ddd", 0, 1, 0, 1, PLAY_MODE_SECOND},
+  };
+  for (const Case& c : cases) {
+    for (int m = 0; m < ROSTER_SIZE; ++m) {
+      const char k = m < static_cast<int>(std::strlen(c.party)) ? c.party[m] : '.';
+      roster[m].joined = k != '.';
+      roster[m].down = k == 'd';
+    }
+    playMode = c.mode;
+    activeMembers[0] = c.before0;
+    activeMembers[1] = c.before1;
+    RepairSlotMembers();
+    EXPECT_EQ(activeMembers[0], c.after0) << c.party << " mode " << int(c.mode);
+    EXPECT_EQ(activeMembers[1], c.after1) << c.party << " mode " << int(c.mode);
+    EXPECT_EQ(playMode, c.afterMode) << c.party << " mode " << int(c.mode);
+  }
+}
+
+TEST_F(SlotsTest, SummariesShowUsedSlotsAndRefuseDamagedOnes) {
+  saveSlot = 0;
+  difficulty = 3;
+  score = 777;
+  ASSERT_TRUE(SaveSlot());
+  saveSlot = 1;
+  roster[0].joined = 0;   // an erased slot
+  ASSERT_TRUE(SaveSlot());
+  roster[0].joined = 1;
+  saveSlot = 2;
+  ASSERT_TRUE(SaveSlot());
+  Bytes bad = Read("setdata3.dat");
+  bad[225] = 4;   // difficulty 4: no picture cell
+  testsupport::WriteHostFile(Path("setdata3.dat"), bad);
+  saveSlot = 3;
+  ASSERT_TRUE(SaveSlot());
+  bad = Read("setdata4.dat");
+  PutI32At(bad, 221, -5);   // a negative stage
+  testsupport::WriteHostFile(Path("setdata4.dat"), bad);
+  testsupport::WriteHostFile(Path("setdata5.dat"), Bytes(353, 1));   // short
+
+  LoadSlotSummaries();
+  EXPECT_TRUE(IsSlotUsed(0));
+  EXPECT_EQ(slotSummaries[0].score, 777);
+  EXPECT_EQ(slotSummaries[0].difficulty, 3);
+  EXPECT_EQ(slotSummaries[0].currentStage, 10);
+  EXPECT_FALSE(IsSlotUsed(1));   // read, but shown as empty
+  EXPECT_EQ(slotSummaries[1].score, 777);
+  for (int slot = 2; slot < SAVE_SLOT_COUNT; ++slot) {
+    EXPECT_FALSE(IsSlotUsed(slot)) << slot;
+    EXPECT_EQ(slotSummaries[slot].difficulty, 0) << slot;
+    EXPECT_EQ(slotSummaries[slot].score, 0) << slot;
+  }
+  EXPECT_FALSE(IsSlotUsed(10));
+  EXPECT_FALSE(IsSlotUsed(-1));
+}
+
+TEST_F(SlotsTest, AFailedSaveRaisesCannotSaveAndKeepsTheOldFiles) {
+  saveSlot = 0;
+  score = 1;
+  ASSERT_TRUE(SaveSlot());
+  const Bytes old = Read("data1.dat");
+  const Bytes oldSummary = Read("setdata1.dat");
+
+  // The temporary file cannot be made (a folder stands in its place).
+  std::filesystem::create_directory(Path("data1.dat.tmp"));
+  score = 2;
+  EXPECT_FALSE(SaveSlot());
+  EXPECT_EQ(cannotSave, 1);
+  EXPECT_EQ(Read("data1.dat"), old);
+  EXPECT_EQ(Read("setdata1.dat"), oldSummary);   // no summary of a save that failed
+  std::filesystem::remove(Path("data1.dat.tmp"));
+
+  // Without the folder nothing is written and nothing is created.
+  cannotSave = 0;
+  std::filesystem::remove_all(root_ + "/file");
+  EXPECT_FALSE(SaveSlot());
+  EXPECT_EQ(cannotSave, 1);
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/file"));
+
+  cannotSave = 0;
+  saveSlot = 10;
+  EXPECT_FALSE(SaveSlot());
+  EXPECT_EQ(cannotSave, 1);
+  saveSlot = 0;
+  cannotSave = 0;
+}
+
+}  // namespace
