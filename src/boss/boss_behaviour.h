@@ -1,0 +1,6 @@
+// The bosses' attack timelines.
+#pragma once
+
+struct EnemyRecord;
+
+void RunBossBehaviour(EnemyRecord& boss);

@@ -1,0 +1,110 @@
+#include "world/pools.h"
+
+#include "enemy/enemies.h"
+#include "enemy/enemy_bullets.h"
+#include "enemy/stage_objects.h"
+#include "player/player.h"
+#include "player/shots.h"
+#include "world/blocks.h"
+#include "world/effects.h"
+#include "world/items.h"
+
+int shotRingIndex = 0;
+int enemyBulletRingIndex = 0;
+int stageObjectCursor = 0;
+int lastEnemyIndex = 0;
+int lastBlockIndex = 0;
+
+namespace {
+bool poolsLinked = false;
+
+template <typename Record, int N>
+int FindFirstFree(const Record (&records)[N]) {
+  for (int slot = 0; slot < N; ++slot)
+    if (records[slot].header.state == 0) return slot;
+  return -1;
+}
+}  // namespace
+
+void LinkObjectPools() {
+  PlayerRecord* const one = &players[0];
+  PlayerRecord* const two = &players[1];
+  for (int i = 0; i < BLOCK_COUNT; ++i) {
+    one->blockLinks[i] = two->blockLinks[i] = &blocks[i];
+    blocks[i].playerLinks[0] = one;
+    blocks[i].playerLinks[1] = two;
+  }
+  for (int i = 0; i < ENEMY_COUNT; ++i) {
+    EnemyRecord& enemy = enemies[i];
+    one->enemyLinks[i] = two->enemyLinks[i] = &enemy;
+    for (EnemyBulletRecord& bullet : enemyBullets) bullet.enemies[i] = &enemy;
+    enemy.playerRefs[0] = one;
+    enemy.playerRefs[1] = two;
+    for (int s = 0; s < SHOT_COUNT; ++s) enemy.shotRefs[s] = &shots[s];
+    for (int b = 0; b < ENEMY_BULLET_COUNT; ++b) enemy.enemyBulletRefs[b] = &enemyBullets[b];
+    for (int t = 0; t < ITEM_COUNT; ++t) enemy.itemRefs[t] = &items[t];
+    for (int o = 0; o < STAGE_OBJECT_COUNT; ++o) enemy.stageObjectRefs[o] = &stageObjects[o];
+  }
+  for (int i = 0; i < ITEM_COUNT; ++i) one->itemLinks[i] = two->itemLinks[i] = &items[i];
+  for (int i = 0; i < ENEMY_BULLET_COUNT; ++i) {
+    one->enemyBulletLinks[i] = two->enemyBulletLinks[i] = &enemyBullets[i];
+    enemyBullets[i].player1 = one;
+    enemyBullets[i].player2 = two;
+  }
+  for (int i = 0; i < STAGE_OBJECT_COUNT; ++i) {
+    StageObjectRecord& object = stageObjects[i];
+    one->stageObjectLinks[i] = two->stageObjectLinks[i] = &object;
+    object.player1 = one;
+    object.player2 = two;
+    for (int s = 0; s < SHOT_COUNT; ++s) object.shots[s] = &shots[s];
+  }
+  for (int i = 0; i < SHOT_COUNT; ++i) {
+    one->shotLinks[i] = two->shotLinks[i] = &shots[i];
+    shots[i].playerLinks[0] = one;
+    shots[i].playerLinks[1] = two;
+  }
+  poolsLinked = true;
+}
+
+bool ArePoolsLinked() { return poolsLinked; }
+
+void AdvanceShotRingIndex() {
+  shotRingIndex = shotRingIndex >= SHOT_COUNT - 2 ? 0 : shotRingIndex + 1;
+}
+
+void AdvanceEnemyBulletRingIndex() {
+  enemyBulletRingIndex = enemyBulletRingIndex >= ENEMY_BULLET_COUNT - 2 ? 0 : enemyBulletRingIndex + 1;
+}
+
+void AdvanceStageObjectCursor() {
+  // A cursor damaged from outside is brought back into the pool first.
+  if (stageObjectCursor < 0 || stageObjectCursor >= STAGE_OBJECT_COUNT) stageObjectCursor = 0;
+  const int start = stageObjectCursor;
+  if (stageObjects[start].header.state == 0) return;
+  for (int step = 1; step < STAGE_OBJECT_COUNT; ++step) {
+    const int slot = (start + step) % STAGE_OBJECT_COUNT;
+    if (stageObjects[slot].header.state == 0) {
+      stageObjectCursor = slot;
+      return;
+    }
+  }
+  // A full pool: the cursor stays on the slot just filled.
+  stageObjectCursor = start;
+}
+
+int TakeEnemySlot() {
+  int slot = lastEnemyIndex + 1;
+  if (slot >= ENEMY_SLOTS_HANDED_OUT || slot < 0) slot = 0;
+  // Waiting (-1) and fading (2) records count as free and are overwritten.
+  // When all 127 are active the walk comes round to lastEnemyIndex's slot.
+  for (int step = 0; step < ENEMY_SLOTS_HANDED_OUT - 1; ++step) {
+    if (enemies[slot].header.state != ENEMY_STATE_ACTIVE) break;
+    slot = slot + 1 >= ENEMY_SLOTS_HANDED_OUT ? 0 : slot + 1;
+  }
+  lastEnemyIndex = slot;
+  return slot;
+}
+
+int FindFreeItemSlot() { return FindFirstFree(items); }
+int FindFreeEffectSlot() { return FindFirstFree(effects); }
+int FindFreeBlockSlot() { return FindFirstFree(blocks); }

@@ -1,0 +1,172 @@
+#include "world/room.h"
+
+#include "app/app.h"
+#include "app/hud.h"
+#include "app/screen_state.h"
+#include "enemy/enemies.h"
+#include "enemy/enemy_bullets.h"
+#include "enemy/stage_objects.h"
+#include "player/player.h"
+#include "player/shots.h"
+#include "save/areas.h"
+#include "save/run_state.h"
+#include "save/settings.h"
+#include "save/slots.h"
+#include "world/blocks.h"
+#include "world/doors.h"
+#include "world/effects.h"
+#include "world/items.h"
+#include "world/pools.h"
+#include "world/room_map.h"
+
+float cameraX = 0.0f;
+float cameraMinX = 0.0f;
+float cameraMaxX = 0.0f;
+int exitLeft = 0;
+int exitRight = 0;
+int exitUp = 0;
+int exitDown = 0;
+uint8_t bossRoom = 0;
+int darkRoom = 0;
+int entryKind = 0;
+float entryX = 0.0f;
+float entryY = 0.0f;
+uint8_t entryFlag = 0;
+int entryFacing = 0;
+
+int nearBackground = -1;
+int farBackground = -1;
+uint8_t farBackgroundLoaded = 0;
+
+namespace {
+
+void EmptyPools() {
+  for (EnemyRecord& enemy : enemies) {
+    enemy.header.state = 0;
+    enemy.slot = 0;
+    enemy.expiryKind = 0;
+  }
+  for (EnemyBulletRecord& bullet : enemyBullets) bullet.header.state = 0;
+  for (StageObjectRecord& object : stageObjects) {
+    object.header.state = 0;
+    object.switchCooldown = 0;
+  }
+  for (ShotRecord& shot : shots) shot.header.state = 0;
+  for (ItemRecord& item : items) item.header.state = 0;
+  for (EffectRecord& effect : effects) effect.header.state = 0;
+  for (int& s : switchStates) s = 0;
+  beltsReversed = 0;
+  for (BlockRecord& block : blocks) {
+    block.header.state = 0;
+    block.cycleMode = 0;
+  }
+}
+
+void PlaceBoth(float x, float y) {
+  for (PlayerRecord& p : players) {
+    p.header.x = x;
+    p.header.y = y;
+  }
+}
+
+void PlacePlayers() {
+  PlayerRecord& one = players[0];
+  PlayerRecord& two = players[1];
+  switch (entryKind) {
+    case ENTRY_AT_RIGHT_EDGE: {
+      const float edge = cameraMaxX + 640.0f;
+      if (bossRoom != 0) {
+        one.header.x = edge - 128.0f;
+        two.header.x = edge - 64.0f;
+        entryX = edge - 128.0f;
+      } else {
+        one.header.x = two.header.x = entryX = edge;
+      }
+      one.header.y = two.header.y = entryY;
+      break;
+    }
+    case ENTRY_AT_LEFT_EDGE: {
+      const float edge = cameraMinX;
+      if (bossRoom != 0) {
+        one.header.x = edge + 128.0f;
+        two.header.x = edge + 64.0f;
+        entryX = edge + 128.0f;
+      } else if (currentStage == 1002 || currentStage == 1992) {
+        one.header.x = two.header.x = entryX = edge + 32.0f;
+      } else {
+        one.header.x = two.header.x = entryX = edge;
+      }
+      one.header.y = two.header.y = entryY;
+      break;
+    }
+    case ENTRY_AT_BOTTOM:
+    case ENTRY_AT_TOP:
+      entryY = entryKind == ENTRY_AT_BOTTOM ? 480.0f : 0.0f;
+      PlaceBoth(entryX, entryY);
+      for (PlayerRecord& p : players) {
+        p.header.airborne = 0;
+        p.header.fallSpeed = 0.0f;
+      }
+      break;
+    case ENTRY_AT_POSITION:
+      PlaceBoth(entryX, entryY);
+      break;
+    default:
+      break;   // the players stay where the previous room left them
+  }
+}
+
+}  // namespace
+
+void BeginStage() {
+  if (censusMode != 0) return;
+  if (currentStage < 0 || currentStage >= BEGIN_STAGE_LIMIT) return;
+
+  bossGaugeIntroFrames = 0;
+  if (frameCounter % 2 == 0) frameCounter += 1;
+  doorTransition = 0;
+  darkRoom = 0;
+  areaReached[currentStage / 10] = 1;
+  ResetPlayerForStage(players[0]);
+  ResetPlayerForStage(players[1]);
+  lastEnemyIndex = 0;
+  EmptyPools();
+  LoadStageMap();
+  PlacePlayers();
+  for (PlayerRecord& p : players) {
+    p.respawnX = p.header.x;
+    p.respawnY = p.header.y;
+    p.stairMode = entryFlag;
+  }
+  UpdateCamera();
+  SpawnRoomDoors();
+  lastBegunStage = currentStage;
+  if (currentStage % 10 == 0 && bossPractice == 0) SaveSlot();
+}
+
+void UpdateCamera() {
+  const float x1 = players[0].header.x;
+  const float x2 = players[1].header.x;
+  float followed = x1;
+  if (playMode == PLAY_MODE_SECOND) {
+    followed = x2;
+  } else if (playMode == PLAY_MODE_BOTH && cameraFollowsPlayerOne != 1) {
+    followed = (x1 + x2) * 0.5f;
+  }
+  cameraX = followed - 320.0f;
+  if (cameraX < cameraMinX) cameraX = cameraMinX;
+  if (cameraX > cameraMaxX) cameraX = cameraMaxX;
+}
+
+bool IsAnyPlayerDown() { return players[0].dead == 1 || players[1].dead == 1; }
+
+void ClearBulletsAndHelpers() {
+  for (EnemyBulletRecord& bullet : enemyBullets) bullet.header.state = 0;
+  lastEnemyIndex = 64;
+  for (EnemyRecord& enemy : enemies) {
+    if (enemy.enemyKind != ENEMY_KIND_INVISIBLE) continue;
+    enemy.header.state = 0;
+    enemy.slot = 0;
+    enemy.expiryKind = 0;
+  }
+}

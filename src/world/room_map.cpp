@@ -1,0 +1,91 @@
+#include "world/room_map.h"
+
+#include "app/music.h"
+#include "platform/kit.h"
+#include "save/run_state.h"
+#include "stages/stage_table.h"
+#include "world/float_to_int.h"
+#include "world/room.h"
+
+uint8_t stageMap[MAP_ROWS][MAP_COLUMNS];
+
+namespace {
+
+bool IsHalfLevel(int v) { return v == 127 || v == 128; }
+
+void CopyColumn(int from, int to) {
+  if (from < 0 || from >= MAP_COLUMNS || to < 0 || to >= MAP_COLUMNS) return;
+  for (int row = 0; row < MAP_ROWS; ++row) stageMap[row][to] = stageMap[row][from];
+}
+
+}  // namespace
+
+int MapCellOfColour(int r, int g, int b) {
+  if (r == 255 && g == 255 && b == 255) return MAP_CELL_SOLID;
+  if (r == 0 && g == 255 && b == 0) return MAP_CELL_ONE_WAY;
+  if (IsHalfLevel(r) && g == 0 && b == 0) return MAP_CELL_MUD;
+  if (r == 0 && g == 0 && IsHalfLevel(b)) return MAP_CELL_SLICK;
+  if (r == 255 && g == 0 && b == 0) return MAP_CELL_ENTRY_UP_A;
+  if (r == 0 && g == 0 && b == 255) return MAP_CELL_ENTRY_UP_B;
+  if (r == 255 && g == 0 && b == 255) return MAP_CELL_ENTRY_DOWN_A;
+  if (r == 0 && g == 255 && b == 255) return MAP_CELL_ENTRY_DOWN_B;
+  if (r == 0 && IsHalfLevel(g) && b == 0) return MAP_CELL_DEADLY;
+  if (r == 200 && g == 0 && b == 0) return MAP_CELL_SOLID_NO_RESPAWN;
+  return MAP_CELL_EMPTY;
+}
+
+bool IsSolidCell(int cell) {
+  return cell == MAP_CELL_SOLID || cell == MAP_CELL_MUD || cell == MAP_CELL_SLICK ||
+         cell == MAP_CELL_DEADLY || cell == MAP_CELL_SOLID_NO_RESPAWN;
+}
+
+int GetMapCell(float x, float y) {
+  const int column = TruncToInt(x) / MAP_CELL_SIZE;
+  int row = TruncToInt(y) / MAP_CELL_SIZE;
+  if (row < 0) row = 0;
+  if (row > MAP_ROWS - 1) row = MAP_ROWS - 1;
+  if (column < 0 || column > MAP_COLUMNS - 1) return MAP_CELL_EMPTY;
+  return stageMap[row][column];
+}
+
+void OpenLeftEdge() {
+  const int c = TruncToInt(cameraMinX) / MAP_CELL_SIZE;
+  CopyColumn(c, c - 1);
+}
+
+void OpenRightEdge() {
+  const int c = TruncToInt(cameraMaxX) / MAP_CELL_SIZE;
+  CopyColumn(c + 19, c + 20);
+}
+
+void LoadStageMap() {
+  DeleteGraph(nearBackground, 0);
+  DeleteGraph(farBackground, 0);
+  // Only stages of the file-name tables have files; any other loads nothing.
+  const bool named = currentStage >= 0 && currentStage < STAGE_TABLE_SIZE;
+  nearBackground = named ? LoadGraph(stageNearBackFiles[currentStage], 0) : -1;
+  farBackground = named ? LoadGraph(stageFarBackFiles[currentStage], 0) : -1;
+  farBackgroundLoaded = farBackground != -1 ? 1 : 0;
+  SelectStageBgm();
+
+  const int picture = named ? LoadSoftImage(stageBlockMapFiles[currentStage]) : -1;
+  // A failed read keeps the previous colour, so a picture narrower or lower
+  // than the grid repeats its last pixel; a missing picture gives empty cells.
+  int r = 0, g = 0, b = 0;
+  for (int row = 0; row < MAP_ROWS; ++row) {
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+      int pr = 0, pg = 0, pb = 0, pa = 0;
+      if (picture != -1 && GetPixelSoftImage(picture, column, row, &pr, &pg, &pb, &pa) == 0) {
+        r = pr;
+        g = pg;
+        b = pb;
+      }
+      stageMap[row][column] = static_cast<uint8_t>(MapCellOfColour(r, g, b));
+    }
+  }
+  if (bossRoom == 0) {
+    if (exitLeft != 0) OpenLeftEdge();
+    if (exitRight != 0) OpenRightEdge();
+  }
+  if (picture != -1) DeleteSoftImage(picture);
+}
