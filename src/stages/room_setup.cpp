@@ -1,0 +1,50 @@
+#include "stages/room_setup.h"
+
+#include "save/run_state.h"
+#include "world/items.h"
+#include "world/room.h"
+
+signed char treasureSlots[TREASURE_SLOT_COUNT] = {};
+
+namespace {
+bool StageHasFlags(int stage) { return stage >= 0 && stage < FLAGGED_STAGE_COUNT; }
+}  // namespace
+
+void SetRoomLimits(float minX, float maxX, int left, int right, int up, int down) {
+  cameraMinX = minX;
+  cameraMaxX = maxX;
+  exitLeft = left;
+  exitRight = right;
+  exitUp = up;
+  exitDown = down;
+}
+
+bool IsMemberJoined(int member) {
+  return member >= 0 && member < ROSTER_SIZE && roster[member].joined == 1;
+}
+
+void ApplyBossRoomRule(int member) {
+  bossRoom = (!IsMemberJoined(member) || bossPractice != 0) ? 1 : 0;
+}
+
+void PlaceTreasure(int k, int kind, int worth, float x, float y) {
+  // Both globals are written before the test, whatever its outcome: the item
+  // created next copies them.
+  nextItemValue = worth;
+  nextItemSlot = currentStage * TREASURE_SLOTS_PER_STAGE + k;
+  if (nextItemSlot < 0 || nextItemSlot >= TREASURE_SLOT_COUNT) return;
+  if (treasureSlots[nextItemSlot] <= 0) {
+    treasureSlots[nextItemSlot] = TREASURE_SLOT_PRESENT;
+    SpawnItem(x, y, kind, 0.0f);
+  }
+}
+
+void PlacePickup(int kind, float x, float y, float vy) {
+  const int row = PickupFlagIndex(kind);
+  // Kind 4 has a flag row too, but is never placed as a one-per-stage pickup.
+  if (row < 0 || kind == 4 || !StageHasFlags(currentStage)) return;
+  if (stagePickupTaken[row][currentStage] != 0) return;
+  SpawnItem(x, y, kind, vy);
+}
+
+void PlaceItem(int kind, float x, float y, float vy) { SpawnItem(x, y, kind, vy); }

@@ -1,0 +1,32 @@
+// What every room set-up handler uses: the header values, the boss-room rule,
+// treasure registration and one-per-stage pickups. A handler performs its
+// room in a fixed order: boss-room rule (boss rooms), SetRoomLimits, BeginStage,
+// darkRoom (dark rooms), treasures, pickups, placements, boss spawn.
+#pragma once
+
+#include <cstdint>
+
+constexpr int TREASURE_SLOTS_PER_STAGE = 10;
+constexpr int TREASURE_SLOT_COUNT = 3000 * TREASURE_SLOTS_PER_STAGE;
+constexpr signed char TREASURE_SLOT_PRESENT = -60;   // registered, not taken
+constexpr signed char TREASURE_SLOT_TAKEN = 1;
+
+// Per stage and treasure number (stage x 10 + k): 0 none, -60 present, 1 taken.
+extern signed char treasureSlots[TREASURE_SLOT_COUNT];
+// The worth and treasure slot that the next created item copies are
+// nextItemValue and nextItemSlot (world/items.h).
+
+// Writes the room's scroll limits and its four exits (0 = no exit).
+void SetRoomLimits(float minX, float maxX, int left, int right, int up, int down);
+// Boss rooms, before anything else: the room holds its boss while the boss's
+// member has not joined, or in boss practice.
+void ApplyBossRoomRule(int member);
+// True when roster member m has joined (conditional exits test it).
+bool IsMemberJoined(int member);
+// Registers and places the room's k-th treasure (kinds 12 to 15) unless taken.
+void PlaceTreasure(int k, int kind, int worth, float x, float y);
+// A one-per-stage pickup: placed only while the stage's taken flag of its
+// kind is 0 (kinds 2, 5, 6, 7, 8, 9, 11 and 16). A vy of -0.111 floats in place.
+void PlacePickup(int kind, float x, float y, float vy = 0.0f);
+// An item made without any taken test (the refill rooms).
+void PlaceItem(int kind, float x, float y, float vy = 0.0f);
