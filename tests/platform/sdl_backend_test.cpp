@@ -507,7 +507,8 @@ TEST(WivelProgram, OpensAWindowShowsAPictureAndEndsCleanlyOnQuit) {
   }
   ASSERT_GT(game.pid, 0);
 
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  // Generous: a sanitized build on a loaded machine starts slowly.
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
   const std::string findWindow = "xwininfo -display " + display + " -name wivel >/dev/null 2>&1";
   bool found = false;
   while (!found && std::chrono::steady_clock::now() < until) {
@@ -526,7 +527,7 @@ TEST(WivelProgram, OpensAWindowShowsAPictureAndEndsCleanlyOnQuit) {
   EXPECT_GE(colours, 4u) << "the screen stayed blank";
 
   ASSERT_EQ(kill(game.pid, SIGTERM), 0);  // SDL turns it into a quit request
-  int status = game.WaitForExit(15.0);
+  int status = game.WaitForExit(60.0);
   ASSERT_NE(status, -1) << "wivel did not end after the quit request";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

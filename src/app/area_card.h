@@ -1,0 +1,18 @@
+// The area card: the clear rank of the area being left, then the new area
+// on the world map, its number and danger marks; a press starts the room
+// change. In boss practice it grades the fight and offers retry or quit.
+#pragma once
+
+// The entry point of the room being left, stored by the doors, warps and
+// exits that open the card.
+extern float leftRoomEntryX;
+extern float leftRoomEntryY;
+
+// The clear rank of slot s (0 best .. 4) from its deaths and damage, with
+// the practice scale in boss practice.
+int ComputeClearRank(int slot);
+// Grades the practice fight when its boss falls and keeps the better rank.
+void RecordPracticeRank();
+
+// The SCREEN_AREA_CARD step.
+bool StepAreaCard();

@@ -1,0 +1,3 @@
+#include "app/frame_trace.h"
+
+FrameCallObserver frameCallObserver = nullptr;

@@ -1,0 +1,5 @@
+#include "app/hud.h"
+
+int bossGaugeIntroFrames = 0;
+
+void DrawHud() {}

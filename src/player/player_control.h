@@ -1,0 +1,17 @@
+// Turning a slot's input into motion, and the order of the rest of a
+// player's frame. ControlPlayer and StepPlayer are declared with the record
+// (player/player.h).
+#pragma once
+
+#include <cstdint>
+
+struct PlayerRecord;
+
+// 0, or the first stair step to take after entering stairs from below (1 up
+// and right, 2 up and left). One for both slots: the next stair frame of
+// whichever slot is on stairs takes it.
+extern uint8_t stairStartStep;
+
+// The member standing in the player's slot, or -1 when the slot index or
+// the member (a damaged save) is out of range.
+int SlotMemberOf(const PlayerRecord& player);

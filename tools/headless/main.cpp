@@ -1,0 +1,671 @@
+// wivel-headless: runs the whole program on the headless backend, with
+// scripted input, and writes what it saw: the final state as JSON, one trace
+// line per presented frame, and screenshots of chosen frames.
+//
+// Exit status: the program's own (0, or 255 for -1); 2 for a malformed option
+// or input file, or a slot that --start load cannot load; 3 for an option
+// whose part of the game is not there yet.
+#include <charconv>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <utility>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/game_loop.h"
+#include "app/input.h"
+#include "app/pause.h"
+#include "app/screen_state.h"
+#include "app/status_screen.h"
+#include "app/title.h"
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "save/areas.h"
+#include "save/medals.h"
+#include "save/records.h"
+#include "save/run_state.h"
+#include "save/settings.h"
+#include "save/slots.h"
+#include "world/pools.h"
+#include "world/resources.h"
+#include "world/room.h"
+#include "world/room_map.h"
+#include "world/blocks.h"
+#include "world/effects.h"
+#include "world/items.h"
+#include "enemy/enemies.h"
+#include "enemy/enemy_bullets.h"
+#include "enemy/stage_objects.h"
+#include "player/player.h"
+#include "player/shots.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_NOT_AVAILABLE = 3;
+
+struct InputLine {
+  uint64_t frame = 0;
+  int p1 = 0;
+  int p2 = 0;
+  std::vector<int> keys;
+};
+
+struct Shot {
+  uint64_t frame = 0;
+  std::string path;
+};
+
+struct Options {
+  std::string data;
+  uint64_t frames = 0;   // 0: run until the program ends
+  std::string input;
+  std::string state;
+  std::string trace;
+  std::vector<Shot> shots;
+  bool failInit = false;
+  // --start: skip the splash, prologue and title and start a game as the
+  // title would.
+  std::string start;        // "", "new" or "load"
+  int slot = 1;             // 1..10, as the player sees it
+  int difficulty = 1;       // the title's preselected difficulty
+  PlayMode mode = PLAY_MODE_FIRST;
+  bool membersGiven = false;
+  int members[2] = {0, 1};
+};
+
+[[noreturn]] void Fail(int code, const std::string& message) {
+  std::fprintf(stderr, "wivel-headless: %s\n", message.c_str());
+  std::exit(code);
+}
+
+bool ParseUnsigned(const std::string& text, uint64_t& value) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+int PadBit(const std::string& name) {
+  if (name == "down") return PAD_INPUT_DOWN;
+  if (name == "left") return PAD_INPUT_LEFT;
+  if (name == "right") return PAD_INPUT_RIGHT;
+  if (name == "up") return PAD_INPUT_UP;
+  if (name.size() >= 2 && name[0] == 'b') {
+    uint64_t i = 0;
+    if (ParseUnsigned(name.substr(1), i) && i <= 23) return PAD_INPUT_BUTTON(static_cast<int>(i));
+  }
+  return 0;
+}
+
+int KeyCode(const std::string& name) {
+  static const struct {
+    const char* name;
+    int key;
+  } keys[] = {
+      {"esc", KEY_INPUT_ESCAPE}, {"lalt", KEY_INPUT_LALT},   {"ralt", KEY_INPUT_RALT},
+      {"f4", KEY_INPUT_F4},      {"delete", KEY_INPUT_DELETE}, {"z", KEY_INPUT_Z},
+      {"x", KEY_INPUT_X},        {"c", KEY_INPUT_C},         {"a", KEY_INPUT_A},
+      {"s", KEY_INPUT_S},        {"d", KEY_INPUT_D},         {"q", KEY_INPUT_Q},
+      {"w", KEY_INPUT_W},        {"space", KEY_INPUT_SPACE}, {"left", KEY_INPUT_LEFT},
+      {"right", KEY_INPUT_RIGHT}, {"up", KEY_INPUT_UP},      {"down", KEY_INPUT_DOWN},
+  };
+  for (const auto& k : keys)
+    if (name == k.name) return k.key;
+  return -1;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::vector<InputLine> ReadInputFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) Fail(EXIT_USAGE, "cannot read input file " + path);
+  std::vector<InputLine> lines;
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    const std::string where = path + ":" + std::to_string(number) + ": ";
+    const size_t hash = raw.find('#');
+    if (hash != std::string::npos) raw.erase(hash);
+    std::istringstream words(raw);
+    std::string word;
+    if (!(words >> word)) continue;
+    InputLine line;
+    if (!ParseUnsigned(word, line.frame) || line.frame == 0)
+      Fail(EXIT_USAGE, where + "bad frame number '" + word + "'");
+    if (!lines.empty() && line.frame <= lines.back().frame)
+      Fail(EXIT_USAGE, where + "frame numbers must increase");
+    bool seenP1 = false, seenP2 = false, seenKeys = false;
+    while (words >> word) {
+      const size_t eq = word.find('=');
+      const std::string name = word.substr(0, eq);
+      const std::string value = eq == std::string::npos ? "" : word.substr(eq + 1);
+      if (eq == std::string::npos || value.empty()) Fail(EXIT_USAGE, where + "bad item '" + word + "'");
+      if (name == "p1" || name == "p2") {
+        bool& seen = name == "p1" ? seenP1 : seenP2;
+        if (seen) Fail(EXIT_USAGE, where + name + " given twice");
+        seen = true;
+        int bits = 0;
+        for (const std::string& part : Split(value, '+')) {
+          const int bit = PadBit(part);
+          if (bit == 0) Fail(EXIT_USAGE, where + "unknown pad bit '" + part + "'");
+          bits |= bit;
+        }
+        (name == "p1" ? line.p1 : line.p2) = bits;
+      } else if (name == "keys") {
+        if (seenKeys) Fail(EXIT_USAGE, where + "keys given twice");
+        seenKeys = true;
+        for (const std::string& part : Split(value, '+')) {
+          const int key = KeyCode(part);
+          if (key < 0) Fail(EXIT_USAGE, where + "unknown key '" + part + "'");
+          line.keys.push_back(key);
+        }
+      } else {
+        Fail(EXIT_USAGE, where + "bad item '" + word + "'");
+      }
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  auto value = [&](int& i) -> std::string {
+    if (i + 1 >= argc) Fail(EXIT_USAGE, std::string(argv[i]) + " needs a value");
+    return argv[++i];
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--data") {
+      options.data = value(i);
+    } else if (option == "--frames") {
+      const std::string v = value(i);
+      if (!ParseUnsigned(v, options.frames) || options.frames == 0)
+        Fail(EXIT_USAGE, "--frames needs a positive number, not '" + v + "'");
+    } else if (option == "--input") {
+      options.input = value(i);
+    } else if (option == "--state") {
+      options.state = value(i);
+    } else if (option == "--trace") {
+      options.trace = value(i);
+    } else if (option == "--shot") {
+      const std::string v = value(i);
+      const size_t colon = v.find(':');
+      Shot shot;
+      if (colon == std::string::npos || !ParseUnsigned(v.substr(0, colon), shot.frame) ||
+          shot.frame == 0 || colon + 1 >= v.size())
+        Fail(EXIT_USAGE, "--shot needs N:FILE.png, not '" + v + "'");
+      shot.path = v.substr(colon + 1);
+      options.shots.push_back(shot);
+    } else if (option == "--fail-init") {
+      options.failInit = true;
+    } else if (option == "--start") {
+      options.start = value(i);
+      if (options.start != "new" && options.start != "load")
+        Fail(EXIT_USAGE, "--start needs new or load, not '" + options.start + "'");
+    } else if (option == "--slot") {
+      const std::string v = value(i);
+      uint64_t slot = 0;
+      if (!ParseUnsigned(v, slot) || slot < 1 || slot > SAVE_SLOT_COUNT)
+        Fail(EXIT_USAGE, "--slot needs 1 to 10, not '" + v + "'");
+      options.slot = static_cast<int>(slot);
+    } else if (option == "--difficulty") {
+      const std::string v = value(i);
+      uint64_t d = 0;
+      if (!ParseUnsigned(v, d) || d > 3) Fail(EXIT_USAGE, "--difficulty needs 0 to 3, not '" + v + "'");
+      options.difficulty = static_cast<int>(d);
+    } else if (option == "--mode") {
+      const std::string v = value(i);
+      if (v == "first") {
+        options.mode = PLAY_MODE_FIRST;
+      } else if (v == "both") {
+        options.mode = PLAY_MODE_BOTH;
+      } else if (v == "second") {
+        options.mode = PLAY_MODE_SECOND;
+      } else {
+        Fail(EXIT_USAGE, "--mode needs first, both or second, not '" + v + "'");
+      }
+    } else if (option == "--members") {
+      const std::string v = value(i);
+      const std::vector<std::string> parts = Split(v, ',');
+      uint64_t a = 0, b = 0;
+      if (parts.size() != 2 || !ParseUnsigned(parts[0], a) || !ParseUnsigned(parts[1], b) ||
+          a >= ROSTER_SIZE || b >= ROSTER_SIZE)
+        Fail(EXIT_USAGE, "--members needs A,B with members 0 to 24, not '" + v + "'");
+      options.membersGiven = true;
+      options.members[0] = static_cast<int>(a);
+      options.members[1] = static_cast<int>(b);
+    } else if (option == "--sounds" || option == "--stage" || option == "--entry") {
+      value(i);
+      Fail(EXIT_NOT_AVAILABLE, option + " is not available yet");
+    } else {
+      Fail(EXIT_USAGE, "unknown option '" + option + "'");
+    }
+  }
+  const bool startOnly = options.slot != 1 || options.difficulty != 1 ||
+                        options.mode != PLAY_MODE_FIRST || options.membersGiven;
+  if (options.start.empty() && startOnly)
+    Fail(EXIT_USAGE, "--slot, --difficulty, --mode and --members need --start");
+  return options;
+}
+
+// 64-bit FNV-1a over the values of the game's globals that the program flow,
+// the input and the settings own: appFlow, titleState, frameCounter,
+// screenState, screenTimer, currentStage, difficulty, playMode, score, lives,
+// playTime, the input words, actionMasks, every setting, the roster, the
+// members in the player slots, saveSlot and cannotSave.
+class StateHasher {
+ public:
+  template <typename T>
+  void Add(const T& value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char b : bytes) {
+      hash_ ^= b;
+      hash_ *= 1099511628211ull;
+    }
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 14695981039346656037ull;
+};
+
+uint64_t HashGameState() {
+  StateHasher h;
+  h.Add(appFlow);
+  h.Add(titleState);
+  h.Add(frameCounter);
+  h.Add(screenState);
+  h.Add(screenTimer);
+  h.Add(currentStage);
+  h.Add(difficulty);
+  h.Add(playMode);
+  h.Add(score);
+  h.Add(lives);
+  h.Add(playTime);
+  h.Add(heldInput);
+  h.Add(pressedInput);
+  h.Add(releasedInput);
+  h.Add(actionMasks);
+  h.Add(windowed);
+  h.Add(cameraFollowsPlayerOne);
+  h.Add(musicVolume);
+  h.Add(soundVolume);
+  h.Add(musicVolumeStep);
+  h.Add(soundVolumeStep);
+  h.Add(keyConfig);
+  h.Add(padDevice);
+  // Field by field: the record's padding holds no state.
+  for (const RosterEntry& r : roster) {
+    h.Add(r.hp);
+    h.Add(r.maxHp);
+    h.Add(r.gauge);
+    h.Add(r.subGauge);
+    h.Add(r.gaugeMax);
+    h.Add(r.hpLevel);
+    h.Add(r.teamHpLevel);
+    h.Add(r.gaugeLevel);
+    h.Add(r.teamGaugeLevel);
+    h.Add(r.powerLevel);
+    h.Add(r.joined);
+    h.Add(r.down);
+  }
+  h.Add(activeMembers);
+  h.Add(saveSlot);
+  h.Add(cannotSave);
+  return h.Value();
+}
+
+std::string FloatText(float value) {
+  char buffer[64];
+  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (ec != std::errc()) return "0";
+  return std::string(buffer, ptr);
+}
+
+std::string IntArray(const int* values, int count) {
+  std::string text = "[";
+  for (int i = 0; i < count; ++i) text += (i ? ", " : "") + std::to_string(values[i]);
+  return text + "]";
+}
+
+std::string RosterJson() {
+  std::string text = "[";
+  for (int m = 0; m < ROSTER_SIZE; ++m) {
+    const RosterEntry& r = roster[m];
+    text += std::string(m ? ",\n    " : "\n    ") + "{\"hp\": " + std::to_string(r.hp) +
+            ", \"maxHp\": " + std::to_string(r.maxHp) + ", \"gauge\": " + FloatText(r.gauge) +
+            ", \"subGauge\": " + FloatText(r.subGauge) + ", \"gaugeMax\": " + std::to_string(r.gaugeMax) +
+            ", \"hpLevel\": " + std::to_string(r.hpLevel) + ", \"teamHpLevel\": " + std::to_string(r.teamHpLevel) +
+            ", \"gaugeLevel\": " + std::to_string(r.gaugeLevel) +
+            ", \"teamGaugeLevel\": " + std::to_string(r.teamGaugeLevel) +
+            ", \"powerLevel\": " + std::to_string(r.powerLevel) + ", \"joined\": " + std::to_string(r.joined) +
+            ", \"down\": " + std::to_string(r.down) + "}";
+  }
+  return text + "\n  ]";
+}
+
+std::string ByteArray(const uint8_t* values, int count) {
+  std::string text = "[";
+  for (int i = 0; i < count; ++i) text += (i ? "," : "") + std::to_string(values[i]);
+  return text + "]";
+}
+
+// The room, the players, the pools and the loaded resources.
+template <typename Field>
+void AddWorldState(Field field) {
+  auto object = [](std::initializer_list<std::pair<const char*, std::string>> members) {
+    std::string text = "{";
+    bool first = true;
+    for (const auto& [name, value] : members) {
+      text += std::string(first ? "" : ", ") + "\"" + name + "\": " + value;
+      first = false;
+    }
+    return text + "}";
+  };
+  auto records = [](const std::vector<std::string>& items) {
+    std::string text = "[";
+    for (size_t i = 0; i < items.size(); ++i) text += (i ? ",\n    " : "\n    ") + items[i];
+    return text + (items.empty() ? "]" : "\n  ]");
+  };
+  auto num = [](auto value) { return std::to_string(value); };
+  auto common = [&](int slot, int kind, const ObjectHeader& h) {
+    return std::string("\"slot\": ") + num(slot) + ", \"kind\": " + num(kind) + ", \"x\": " +
+           FloatText(h.x) + ", \"y\": " + FloatText(h.y) + ", \"state\": " + num(int{h.state});
+  };
+
+  field("cameraMinX", FloatText(cameraMinX));
+  field("cameraMaxX", FloatText(cameraMaxX));
+  field("exitLeft", num(exitLeft));
+  field("exitRight", num(exitRight));
+  field("exitUp", num(exitUp));
+  field("exitDown", num(exitDown));
+  field("entryKind", num(entryKind));
+  field("entryX", FloatText(entryX));
+  field("entryY", FloatText(entryY));
+  StateHasher mapHash;
+  mapHash.Add(stageMap);
+  char hex[32];
+  std::snprintf(hex, sizeof hex, "\"%016" PRIx64 "\"", mapHash.Value());
+  field("stageMapHash", hex);
+  field("farBackgroundLoaded", num(int{farBackgroundLoaded}));
+
+  std::vector<std::string> playerList;
+  for (int i = 0; i < PLAYER_COUNT; ++i) {
+    const PlayerRecord& p = players[i];
+    playerList.push_back(object({{"x", FloatText(p.header.x)},
+                                 {"y", FloatText(p.header.y)},
+                                 {"vx", FloatText(p.header.vx)},
+                                 {"vy", FloatText(p.header.vy)},
+                                 {"member", num(activeMembers[i])},
+                                 {"airborne", num(int{p.header.airborne})},
+                                 {"facing", num(p.header.facing)},
+                                 {"dead", num(int{p.dead})},
+                                 {"fallSpeed", FloatText(p.header.fallSpeed)}}));
+  }
+  field("players", records(playerList));
+
+  std::vector<std::string> list[7];
+  for (int s = 0; s < ITEM_COUNT; ++s)
+    if (items[s].header.state != 0) list[0].push_back("{" + common(s, items[s].kind, items[s].header) + "}");
+  for (int s = 0; s < EFFECT_COUNT; ++s)
+    if (effects[s].header.state != 0)
+      list[1].push_back("{" + common(s, effects[s].kind, effects[s].header) + ", \"age\": " + num(effects[s].age) + "}");
+  for (int s = 0; s < BLOCK_COUNT; ++s)
+    if (blocks[s].header.state != 0)
+      list[2].push_back("{" + common(s, blocks[s].motion, blocks[s].header) + ", \"subKind\": " +
+                        num(blocks[s].subKind) + ", \"pushWeight\": " + num(int{blocks[s].pushWeight}) + "}");
+  for (int s = 0; s < ENEMY_COUNT; ++s) {
+    const EnemyRecord& e = enemies[s];
+    if (e.header.state == 0) continue;
+    list[3].push_back("{" + common(s, e.enemyKind, e.header) + ", \"hp\": " + num(e.hp) + ", \"aiClass\": " +
+                      num(int{e.aiClass}) + ", \"age\": " + num(e.age) + "}");
+  }
+  for (int s = 0; s < ENEMY_BULLET_COUNT; ++s)
+    if (enemyBullets[s].header.state != 0)
+      list[4].push_back("{" + common(s, enemyBullets[s].shotType, enemyBullets[s].header) + ", \"age\": " +
+                        num(enemyBullets[s].age) + "}");
+  for (int s = 0; s < STAGE_OBJECT_COUNT; ++s)
+    if (stageObjects[s].header.state != 0)
+      list[5].push_back("{" + common(s, stageObjects[s].stageObjectKind, stageObjects[s].header) + ", \"age\": " +
+                        num(stageObjects[s].age) + "}");
+  for (int s = 0; s < SHOT_COUNT; ++s)
+    if (shots[s].header.state != 0)
+      list[6].push_back("{" + common(s, shots[s].shotType, shots[s].header) + ", \"age\": " + num(shots[s].age) + "}");
+  static const char* const names[7] = {"items", "effects", "blocks", "enemies",
+                                       "enemyBullets", "stageObjects", "shots"};
+  std::string counts = "{";
+  for (int k = 0; k < 7; ++k) counts += std::string(k ? ", " : "") + "\"" + names[k] + "\": " + num(list[k].size());
+  field("pools", counts + "}");
+  for (int k = 0; k < 7; ++k) field(names[k], records(list[k]));
+  field("poolCursors", object({{"shotRingIndex", num(shotRingIndex)},
+                               {"enemyBulletRingIndex", num(enemyBulletRingIndex)},
+                               {"stageObjectCursor", num(stageObjectCursor)},
+                               {"lastEnemyIndex", num(lastEnemyIndex)}}));
+  field("resources", object({{"sheets", num(resourceStats.sheetsLoaded)},
+                             {"cells", num(resourceStats.cellsLoaded)},
+                             {"pictures", num(resourceStats.picturesLoaded)},
+                             {"sounds", num(resourceStats.soundsLoaded)},
+                             {"failed", num(resourceStats.sheetsFailed + resourceStats.picturesFailed +
+                                            resourceStats.soundsFailed)}}));
+}
+
+std::string StateJson(uint64_t frames) {
+  std::string j = "{\n";
+  auto field = [&](const char* name, const std::string& value, bool last = false) {
+    j += std::string("  \"") + name + "\": " + value + (last ? "\n" : ",\n");
+  };
+  field("frames", std::to_string(frames));
+  field("appFlow", std::to_string(static_cast<int>(appFlow)));
+  field("titleState", std::to_string(static_cast<int>(titleState)));
+  field("mainMenuCursor", std::to_string(mainMenuCursor));
+  field("slotCursor", std::to_string(slotCursor));
+  field("newGameDifficultyCursor", std::to_string(newGameDifficultyCursor));
+  field("slotEraseHold", std::to_string(slotEraseHold));
+  field("screenState", std::to_string(static_cast<int>(screenState)));
+  field("screenTimer", std::to_string(screenTimer));
+  field("menuCursor", std::to_string(menuCursor));
+  field("messageMember", std::to_string(messageMember));
+  field("pausePanelTimer", IntArray(pausePanelTimer, 2));
+  field("pauseAltName", IntArray(pauseAltName, 2));
+  field("statusMapOffsetX", std::to_string(statusMapOffsetX));
+  field("statusMapOffsetY", std::to_string(statusMapOffsetY));
+  field("statusMapListMode", std::to_string(statusMapListMode));
+  field("currentStage", std::to_string(currentStage));
+  field("difficulty", std::to_string(static_cast<int>(difficulty)));
+  field("playMode", std::to_string(static_cast<int>(playMode)));
+  field("score", std::to_string(score));
+  field("lives", std::to_string(lives));
+  field("roster", RosterJson());
+  field("activeMembers", IntArray(activeMembers, 2));
+  field("saveSlot", std::to_string(saveSlot));
+  field("cannotSave", std::to_string(cannotSave));
+  field("areaReached", ByteArray(areaReached, AREA_COUNT));
+  field("frameCounter", std::to_string(frameCounter));
+  field("playTime", FloatText(playTime));
+  field("bossRoom", std::to_string(static_cast<int>(bossRoom)));
+  field("darkRoom", std::to_string(darkRoom));
+  field("cameraX", FloatText(cameraX));
+  AddWorldState(field);
+  field("windowed", std::to_string(static_cast<int>(windowed)));
+  field("heldInput", IntArray(heldInput, 2));
+  field("pressedInput", IntArray(pressedInput, 2));
+  field("releasedInput", IntArray(releasedInput, 2));
+  field("actionMasks", "[" + IntArray(actionMasks[0], 5) + ", " + IntArray(actionMasks[1], 5) + "]");
+  field("padDevice", IntArray(padDevice, 2), true);
+  return j + "}\n";
+}
+
+constexpr int ENTRY_SLOT_REFUSED = -2;
+
+// The program as WinMain runs it, with the splash, the prologue and the title
+// replaced by what the title does when a game starts: the start-up pass,
+// loading everything, then a new game or a loaded slot, and the usual
+// alternation of the game and the title from there.
+int RunStartedProgram(const Options& options) {
+  padAssignStep = 0;
+  LoadConfig();
+  LoadBossData();
+  LoadMedals();
+  TestSaveWritable();
+  ChangeWindowMode(windowed != 0 ? 1 : 0);
+  SetMainWindowText("wivel");
+  SetDoubleStartValidFlag(1);
+  SetOutApplicationLogValidFlag(0);
+  if (DxLib_Init() == -1) return -1;
+  SetDrawMode(DX_DRAWMODE_NEAREST);
+  SetGraphMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 60);
+  InitColorGlobals();
+  SetTransColor(0, 255, 0);
+  ConfigureArchives();
+  LinkObjectPools();
+  LoadAllResources();
+  InitMedalGrades();
+
+  newGameTwoPlayers = options.mode == PLAY_MODE_BOTH ? 1 : 0;
+  saveSlot = options.slot - 1;
+  if (options.start == "new") {
+    StartNewGameFromTitle(options.difficulty);
+    if (options.mode == PLAY_MODE_SECOND) playMode = PLAY_MODE_SECOND;
+  } else {
+    LoadSlotSummaries();
+    StartNewGame();
+    if (options.mode == PLAY_MODE_SECOND) playMode = PLAY_MODE_SECOND;
+    if (!IsSlotUsed(saveSlot) || !LoadSlot()) {
+      DxLib_End();
+      return ENTRY_SLOT_REFUSED;
+    }
+  }
+  if (options.membersGiven) {
+    for (int slot = 0; slot < 2; ++slot) {
+      activeMembers[slot] = options.members[slot];
+      roster[options.members[slot]].joined = 1;
+      roster[options.members[slot]].down = 0;
+    }
+  }
+
+  appFlow = FLOW_PLAY;
+  RunGameLoop();
+  while (appFlow == FLOW_PLAY) {
+    RunTitleMenu();
+    if (appFlow != FLOW_PLAY) break;
+    RunGameLoop();
+  }
+  if (appFlow == FLOW_RESTART) {
+    // The rest of the run is the program's own restart pass.
+    platform::ReleaseAllPicturesAndSounds();
+    return WinMain();
+  }
+  DxLib_End();
+  return 0;
+}
+
+void ApplyInput(const InputLine& line) {
+  platform::HeadlessBackend& backend = platform::Headless();
+  backend.ClearInput();
+  backend.SetPadBits(0, line.p1);
+  backend.SetPadBits(1, line.p2);
+  for (int key : line.keys) backend.SetKey(key, true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ParseOptions(argc, argv);
+
+  std::vector<InputLine> input;
+  if (!options.input.empty()) input = ReadInputFile(options.input);
+
+  if (!options.data.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.data, ec))
+      Fail(EXIT_USAGE, "--data: no such folder " + options.data);
+    const std::string root = std::filesystem::absolute(options.data, ec).string();
+    platform::SetGameRoot(root.c_str());
+  }
+  // Output paths are the caller's, relative to where it ran us.
+  auto absolute = [](const std::string& path) {
+    std::error_code ec;
+    return path.empty() || path == "-" ? path : std::filesystem::absolute(path, ec).string();
+  };
+  const std::string statePath = absolute(options.state);
+
+  FILE* trace = nullptr;
+  if (!options.trace.empty()) {
+    trace = std::fopen(options.trace.c_str(), "w");
+    if (!trace) Fail(EXIT_USAGE, "cannot write trace file " + options.trace);
+  }
+  std::vector<Shot> shots = options.shots;
+  for (Shot& shot : shots) shot.path = absolute(shot.path);
+
+  size_t nextInput = 0;
+  while (nextInput < input.size() && input[nextInput].frame <= 1) ApplyInput(input[nextInput++]);
+
+  uint64_t presented = 0;
+  platform::HeadlessConfig config;
+  config.failInit = options.failInit;
+  config.onFrame = [&](uint64_t frame, const uint32_t* pixels) {
+    presented = frame;
+    if (trace) {
+      std::fprintf(trace, "%" PRIu64 " %d %d %d %016" PRIx64 " %016" PRIx64 "\n", frame,
+                   static_cast<int>(screenState), screenTimer, currentStage,
+                   platform::HashFrame(platform::FrontBuffer()), HashGameState());
+    }
+    for (const Shot& shot : shots) {
+      if (shot.frame != frame) continue;
+      if (!platform::WritePng(shot.path.c_str(), pixels)) {
+        std::fprintf(stderr, "wivel-headless: cannot write %s\n", shot.path.c_str());
+      }
+    }
+    // The line of the next frame takes effect before that frame reads input.
+    while (nextInput < input.size() && input[nextInput].frame <= frame + 1) ApplyInput(input[nextInput++]);
+    if (options.frames != 0 && frame >= options.frames) platform::Headless().RequestClose();
+  };
+
+  const int result = platform::RunHeadless(config, [&options] {
+    return options.start.empty() ? WinMain() : RunStartedProgram(options);
+  });
+  if (result == ENTRY_SLOT_REFUSED) {
+    if (trace) std::fclose(trace);
+    Fail(EXIT_USAGE, "--start load: slot " + std::to_string(options.slot) + " is empty or cannot be loaded");
+  }
+
+  if (trace) std::fclose(trace);
+  if (!statePath.empty()) {
+    const std::string json = StateJson(presented);
+    if (statePath == "-") {
+      std::fputs(json.c_str(), stdout);
+    } else {
+      FILE* out = std::fopen(statePath.c_str(), "w");
+      if (!out || std::fputs(json.c_str(), out) < 0) {
+        std::fprintf(stderr, "wivel-headless: cannot write state file %s\n", statePath.c_str());
+        if (out) std::fclose(out);
+        return EXIT_USAGE;
+      }
+      std::fclose(out);
+    }
+  }
+  return result & 0xFF;
+}
