@@ -23,26 +23,12 @@ set(WIVEL_DEMO_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 set(WIVEL_DEMO_DATA_STAMP ${CMAKE_BINARY_DIR}/demo-data.stamp)
 set(WIVEL_DEMO_DATA_FOLDERS gr effect block title back stage sddata)
 
-set(wivel_demo_data_steps)
-set(wivel_demo_data_depends ${WIVEL_DEMO_DATA_SCRIPT})
-if(TARGET wivel-pack)
-  foreach(folder ${WIVEL_DEMO_DATA_FOLDERS})
-    list(APPEND wivel_demo_data_steps
-      COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIVEL_DEMO_DATA_DIR}/${folder}
-      COMMAND $<TARGET_FILE:wivel-pack> pack ${WIVEL_DEMO_DATA_PLAIN}/${folder}
-              ${WIVEL_DEMO_DATA_DIR}/${folder}.dat)
-  endforeach()
-  list(APPEND wivel_demo_data_depends wivel-pack)
-  set(wivel_demo_data_comment "Generating the placeholder data set and packing it into data/")
-else()
-  foreach(folder ${WIVEL_DEMO_DATA_FOLDERS})
-    list(APPEND wivel_demo_data_steps
-      COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIVEL_DEMO_DATA_DIR}/${folder}
-              ${WIVEL_DEMO_DATA_DIR}/${folder}.dat
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${WIVEL_DEMO_DATA_PLAIN}/${folder}
-              ${WIVEL_DEMO_DATA_DIR}/${folder})
-  endforeach()
-  set(wivel_demo_data_comment "Generating the placeholder data set (plain folders, no packer)")
+# In sanitizer builds the packer used here is built without the sanitizers
+# (wivel-pack-data, below): packing some 600 MB under them takes minutes.
+if(TARGET wivel-pack-data)
+  set(wivel_demo_data_packer wivel-pack-data)
+elseif(TARGET wivel-pack)
+  set(wivel_demo_data_packer wivel-pack)
 endif()
 
 add_custom_command(
@@ -50,11 +36,39 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -f ${WIVEL_DEMO_DATA_STAMP}
   COMMAND ${Python3_EXECUTABLE} ${WIVEL_DEMO_DATA_SCRIPT} ${WIVEL_DEMO_DATA_PLAIN}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WIVEL_DEMO_DATA_DIR}/file
-  ${wivel_demo_data_steps}
   COMMAND ${CMAKE_COMMAND} -E copy ${WIVEL_DEMO_DATA_PLAIN}/.demo-data-manifest.txt
           ${WIVEL_DEMO_DATA_DIR}/.demo-data-manifest.txt
   COMMAND ${CMAKE_COMMAND} -E touch ${WIVEL_DEMO_DATA_STAMP}
-  DEPENDS ${wivel_demo_data_depends}
-  COMMENT "${wivel_demo_data_comment}"
+  DEPENDS ${WIVEL_DEMO_DATA_SCRIPT}
+  COMMENT "Generating the placeholder data set"
   VERBATIM)
-add_custom_target(demo-data DEPENDS ${WIVEL_DEMO_DATA_STAMP})
+
+# One step per folder, so the folders pack in parallel.
+set(wivel_demo_data_outputs ${WIVEL_DEMO_DATA_STAMP})
+foreach(folder ${WIVEL_DEMO_DATA_FOLDERS})
+  if(wivel_demo_data_packer)
+    set(output ${WIVEL_DEMO_DATA_DIR}/${folder}.dat)
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIVEL_DEMO_DATA_DIR}/${folder}
+      COMMAND $<TARGET_FILE:${wivel_demo_data_packer}> pack ${WIVEL_DEMO_DATA_PLAIN}/${folder}
+              ${output}
+      DEPENDS ${WIVEL_DEMO_DATA_STAMP} ${wivel_demo_data_packer}
+      COMMENT "Packing ${folder}.dat"
+      VERBATIM)
+  else()
+    set(output ${WIVEL_DEMO_DATA_DIR}/${folder}/.copied)
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIVEL_DEMO_DATA_DIR}/${folder}
+              ${WIVEL_DEMO_DATA_DIR}/${folder}.dat
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${WIVEL_DEMO_DATA_PLAIN}/${folder}
+              ${WIVEL_DEMO_DATA_DIR}/${folder}
+      COMMAND ${CMAKE_COMMAND} -E touch ${output}
+      DEPENDS ${WIVEL_DEMO_DATA_STAMP}
+      COMMENT "Copying ${folder} (no packer)"
+      VERBATIM)
+  endif()
+  list(APPEND wivel_demo_data_outputs ${output})
+endforeach()
+add_custom_target(demo-data DEPENDS ${wivel_demo_data_outputs})
