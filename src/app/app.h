@@ -32,8 +32,11 @@ int WinMain();
 void InitColorGlobals();
 void ShowSplashAndLoad();
 void PlayPrologue();
-// Sets the archive extension and key string when the archive layer is built.
+// Installs the archive layer with the game's extension and key string.
 void ConfigureArchives();
+// The start-up pass before the splash: settings and records, the write test,
+// the kit's set-up and the archives. False when the kit cannot start.
+bool StartUpKit();
 
 // Left Alt, Right Alt and F4 held together.
 bool IsQuitChordHeld();

@@ -66,24 +66,29 @@ bool BeginFrame(void (*pace)()) {
   return true;
 }
 
+bool StartUpKit() {
+  padAssignStep = 0;
+  LoadConfig();
+  LoadBossData();
+  LoadMedals();
+  TestSaveWritable();
+  ChangeWindowMode(windowed != 0 ? 1 : 0);
+  SetMainWindowText("wivel");
+  SetDoubleStartValidFlag(1);
+  SetOutApplicationLogValidFlag(0);
+  if (DxLib_Init() == -1) return false;
+  SetDrawMode(DX_DRAWMODE_NEAREST);
+  SetGraphMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 60);
+  InitColorGlobals();
+  SetTransColor(0, 255, 0);
+  ConfigureArchives();
+  return true;
+}
+
 int WinMain() {
   bool restartPass = false;
   for (;;) {
-    padAssignStep = 0;
-    LoadConfig();
-    LoadBossData();
-    LoadMedals();
-    TestSaveWritable();
-    ChangeWindowMode(windowed != 0 ? 1 : 0);
-    SetMainWindowText("wivel");
-    SetDoubleStartValidFlag(1);
-    SetOutApplicationLogValidFlag(0);
-    if (DxLib_Init() == -1) return -1;
-    SetDrawMode(DX_DRAWMODE_NEAREST);
-    SetGraphMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 60);
-    InitColorGlobals();
-    SetTransColor(0, 255, 0);
-    ConfigureArchives();
+    if (!StartUpKit()) return -1;
     // A restart loads every picture and sound again: drop the previous pass's
     // copies first so they do not pile up.
     if (restartPass) platform::ReleaseAllPicturesAndSounds();

@@ -48,6 +48,8 @@
 #include "enemy/stage_objects.h"
 #include "player/player.h"
 #include "player/shots.h"
+#include "player/character_parameters.h"
+#include "stages/stage_table.h"
 
 namespace {
 
@@ -82,6 +84,10 @@ struct Options {
   PlayMode mode = PLAY_MODE_FIRST;
   bool membersGiven = false;
   int members[2] = {0, 1};
+  // --stage and --entry: the room the started game begins in and where.
+  int stage = -1;
+  bool entryGiven = false;
+  float entry[2] = {0.0f, 0.0f};
 };
 
 [[noreturn]] void Fail(int code, const std::string& message) {
@@ -256,7 +262,27 @@ Options ParseOptions(int argc, char** argv) {
       options.membersGiven = true;
       options.members[0] = static_cast<int>(a);
       options.members[1] = static_cast<int>(b);
-    } else if (option == "--sounds" || option == "--stage" || option == "--entry") {
+    } else if (option == "--stage") {
+      const std::string v = value(i);
+      uint64_t stage = 0;
+      if (!ParseUnsigned(v, stage) || stage >= BEGIN_STAGE_LIMIT ||
+          stageSetupTable[stage] == &SetupEmptyStage)
+        Fail(EXIT_USAGE, "--stage needs a stage that has a room, not '" + v + "'");
+      options.stage = static_cast<int>(stage);
+    } else if (option == "--entry") {
+      const std::string v = value(i);
+      const std::vector<std::string> parts = Split(v, ',');
+      bool ok = parts.size() == 2;
+      for (int k = 0; ok && k < 2; ++k) {
+        const char* first = parts[k].data();
+        const char* last = first + parts[k].size();
+        auto [ptr, ec] = std::from_chars(first, last, options.entry[k]);
+        ok = !parts[k].empty() && ec == std::errc() && ptr == last && options.entry[k] > -100000.0f &&
+             options.entry[k] < 100000.0f;
+      }
+      if (!ok) Fail(EXIT_USAGE, "--entry needs X,Y in stage pixels, not '" + v + "'");
+      options.entryGiven = true;
+    } else if (option == "--sounds") {
       value(i);
       Fail(EXIT_NOT_AVAILABLE, option + " is not available yet");
     } else {
@@ -264,9 +290,10 @@ Options ParseOptions(int argc, char** argv) {
     }
   }
   const bool startOnly = options.slot != 1 || options.difficulty != 1 ||
-                        options.mode != PLAY_MODE_FIRST || options.membersGiven;
+                        options.mode != PLAY_MODE_FIRST || options.membersGiven || options.stage >= 0 ||
+                        options.entryGiven;
   if (options.start.empty() && startOnly)
-    Fail(EXIT_USAGE, "--slot, --difficulty, --mode and --members need --start");
+    Fail(EXIT_USAGE, "--slot, --difficulty, --mode, --members, --stage and --entry need --start");
   return options;
 }
 
@@ -525,21 +552,7 @@ constexpr int ENTRY_SLOT_REFUSED = -2;
 // loading everything, then a new game or a loaded slot, and the usual
 // alternation of the game and the title from there.
 int RunStartedProgram(const Options& options) {
-  padAssignStep = 0;
-  LoadConfig();
-  LoadBossData();
-  LoadMedals();
-  TestSaveWritable();
-  ChangeWindowMode(windowed != 0 ? 1 : 0);
-  SetMainWindowText("wivel");
-  SetDoubleStartValidFlag(1);
-  SetOutApplicationLogValidFlag(0);
-  if (DxLib_Init() == -1) return -1;
-  SetDrawMode(DX_DRAWMODE_NEAREST);
-  SetGraphMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 60);
-  InitColorGlobals();
-  SetTransColor(0, 255, 0);
-  ConfigureArchives();
+  if (!StartUpKit()) return -1;
   LinkObjectPools();
   LoadAllResources();
   InitMedalGrades();
@@ -564,6 +577,15 @@ int RunStartedProgram(const Options& options) {
       roster[options.members[slot]].joined = 1;
       roster[options.members[slot]].down = 0;
     }
+    ApplyMembersToPlayers();
+  }
+  // The game loop sets the room up through the stage table, as a room change
+  // does; without --entry the players arrive at the start's arrival point.
+  if (options.stage >= 0) currentStage = options.stage;
+  if (options.entryGiven) {
+    entryX = options.entry[0];
+    entryY = options.entry[1];
+    entryKind = ENTRY_AT_POSITION;
   }
 
   appFlow = FLOW_PLAY;
