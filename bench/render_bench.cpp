@@ -15,35 +15,9 @@
 #include "platform/files.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
+#include "support/media_files.h"
 
 namespace {
-
-// A 24-bit bottom-up BMP of 0x00RRGGBB pixels.
-std::vector<uint8_t> MakeBmp(int w, int h, const std::vector<uint32_t>& pixels) {
-  int stride = (w * 3 + 3) & ~3;
-  std::vector<uint8_t> out(54 + static_cast<size_t>(stride) * h, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  out[0] = 'B';
-  out[1] = 'M';
-  put32(2, static_cast<uint32_t>(out.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(w));
-  put32(22, static_cast<uint32_t>(h));
-  out[26] = 1;
-  out[28] = 24;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint32_t p = pixels[static_cast<size_t>(y) * w + x];
-      size_t at = 54 + static_cast<size_t>(h - 1 - y) * stride + x * 3;
-      out[at] = static_cast<uint8_t>(p);
-      out[at + 1] = static_cast<uint8_t>(p >> 8);
-      out[at + 2] = static_cast<uint8_t>(p >> 16);
-    }
-  return out;
-}
 
 // A picture with a pattern and, when keyed, the key colour outside an ellipse
 // (as sprites have it).
@@ -58,7 +32,7 @@ int MakePicture(const std::filesystem::path& dir, const char* name, int w, int h
       pixels[static_cast<size_t>(y) * w + x] =
           keyed && outside ? 0x00FF00u : (v << 16) | ((255 - v) << 8) | ((v * 3) & 0xFF);
     }
-  std::vector<uint8_t> bytes = MakeBmp(w, h, pixels);
+  std::vector<uint8_t> bytes = testsupport::MakeBmp24(w, h, pixels);
   std::ofstream(dir / name, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));

@@ -6,3 +6,9 @@ extern int currentBgmNumber;   // 0 is "sddata\bgm00.wav"
 
 // Starts or keeps the music of the current room (called by room begin).
 void SelectStageBgm();
+
+// Stops and frees the music now loaded and loads piece `number`
+// ("sddata\bgmNN.wav") in its place, not yet playing.
+void LoadBgm(int number);
+// Loads piece `number` and plays it looped at the music volume.
+void StartLoopedBgm(int number);

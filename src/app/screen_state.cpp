@@ -136,10 +136,7 @@ bool CheckLeavingPlay() {
 
 void StartGameOverMusic() {
   if (currentBgmNumber == GAME_OVER_MUSIC) return;
-  currentBgmNumber = GAME_OVER_MUSIC;
-  StopSoundMem(bgmHandle);
-  DeleteSoundMem(bgmHandle);
-  bgmHandle = LoadSoundMem("sddata\\bgm100.wav", 3, -1);
+  LoadBgm(GAME_OVER_MUSIC);
   // Played once at the sound's own level: the music volume is not applied.
   PlaySoundMem(bgmHandle, DX_PLAYTYPE_BACK, 1);
 }

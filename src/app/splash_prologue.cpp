@@ -63,12 +63,7 @@ void ShowSplashAndLoad() {
 
 void PlayPrologue() {
   BeginLoop();
-  currentBgmNumber = 0;
-  StopSoundMem(bgmHandle);
-  DeleteSoundMem(bgmHandle);
-  bgmHandle = LoadSoundMem("sddata\\bgm00.wav", 3, -1);
-  ChangeVolumeSoundMem(musicVolume, bgmHandle);
-  PlaySoundMem(bgmHandle, DX_PLAYTYPE_LOOP, 1);
+  StartLoopedBgm(0);
   lastFrameTime = GetNowCount();
 
   while (ProcessMessage() == 0) {

@@ -56,12 +56,7 @@ bool MoveCursor(int& cursor, int count, int less, int more) {
 
 void StartTitleMusic() {
   if (currentBgmNumber == TITLE_MUSIC) return;
-  currentBgmNumber = TITLE_MUSIC;
-  StopSoundMem(bgmHandle);
-  DeleteSoundMem(bgmHandle);
-  bgmHandle = LoadSoundMem("sddata\\bgm00.wav", 3, -1);
-  ChangeVolumeSoundMem(musicVolume, bgmHandle);
-  PlaySoundMem(bgmHandle, DX_PLAYTYPE_LOOP, 1);
+  StartLoopedBgm(TITLE_MUSIC);
 }
 
 void DrawBackground() {

@@ -1,7 +1,6 @@
 #include "archive/archive_listing.h"
 
 #include <cstring>
-#include <ctime>
 
 #include "archive/archive_routing.h"
 
@@ -24,17 +23,8 @@ void UpperInPlace(char* s, const ArchiveContext* context) {
 
 // A FILETIME (100 ns steps since 1601, UTC) as local year..second.
 void FileTimeToLocal(ArchiveFileTime ft, int out[6]) {
-  std::memset(out, 0, 6 * sizeof(int));
   uint64_t ticks = (static_cast<uint64_t>(ft.high) << 32) | ft.low;
-  time_t seconds = static_cast<time_t>(static_cast<int64_t>(ticks / 10000000u) - 11644473600LL);
-  struct tm local;
-  if (!localtime_r(&seconds, &local)) return;
-  out[0] = local.tm_year + 1900;
-  out[1] = local.tm_mon + 1;
-  out[2] = local.tm_mday;
-  out[3] = local.tm_hour;
-  out[4] = local.tm_min;
-  out[5] = local.tm_sec;
+  platform::ToLocalDateTime(static_cast<int64_t>(ticks / 10000000u) - 11644473600LL, out);
 }
 
 void CopyBounded(char* out, size_t size, const char* text) {

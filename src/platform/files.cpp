@@ -189,20 +189,6 @@ bool Walk(const char* gamePath, char* hostPath, size_t hostPathSize, char* gameD
   return true;
 }
 
-void ToDateTime(time_t t, int out[6]) {
-  tm local{};
-  if (!localtime_r(&t, &local)) {
-    std::memset(out, 0, 6 * sizeof(int));
-    return;
-  }
-  out[0] = local.tm_year + 1900;
-  out[1] = local.tm_mon + 1;
-  out[2] = local.tm_mday;
-  out[3] = local.tm_hour;
-  out[4] = local.tm_min;
-  out[5] = local.tm_sec;
-}
-
 bool MatchWildcard(const char* name, const char* pattern) {
   const char* starPattern = nullptr;
   const char* starName = nullptr;
@@ -321,8 +307,8 @@ bool FillFindInfo(const PlainFind& find, const char* name, FileFindInfo* info) {
     created = static_cast<time_t>(sx.stx_btime.tv_sec);
   }
 #endif
-  ToDateTime(created, info->creation);
-  ToDateTime(st.st_mtime, info->lastWrite);
+  platform::ToLocalDateTime(created, info->creation);
+  platform::ToLocalDateTime(st.st_mtime, info->lastWrite);
   return true;
 }
 
@@ -530,6 +516,21 @@ bool IsDoubleByteLead(unsigned char c, int codePage) {
 
 void WriteLog(const char* text) {
   if (text && IsLogEnabled()) std::fputs(text, stderr);
+}
+
+void ToLocalDateTime(int64_t seconds, int out[6]) {
+  const time_t t = static_cast<time_t>(seconds);
+  tm local{};
+  if (!localtime_r(&t, &local)) {
+    std::memset(out, 0, 6 * sizeof(int));
+    return;
+  }
+  out[0] = local.tm_year + 1900;
+  out[1] = local.tm_mon + 1;
+  out[2] = local.tm_mday;
+  out[3] = local.tm_hour;
+  out[4] = local.tm_min;
+  out[5] = local.tm_sec;
 }
 
 // ---- shared with the loaders ---------------------------------------------------------

@@ -103,4 +103,8 @@ bool IsDoubleByteLead(unsigned char c, int codePage);
 // The platform log; off when the game switched it off at start-up.
 void WriteLog(const char* text);
 
+// A moment in seconds since 1970 (UTC) as a listing reports it: local year,
+// month, day, hour, minute and second; all 0 when it cannot be converted.
+void ToLocalDateTime(int64_t seconds, int out[6]);
+
 }  // namespace platform

@@ -1,20 +1,14 @@
 // wivel-headless run as a child process, as scripts and measurements run it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/test_support.h"
 
 namespace {
-
-const std::string HEADLESS = std::string(WIVEL_BINARY_DIR) + "/wivel-headless";
 
 class HeadlessTest : public ::testing::Test {
  protected:
@@ -23,19 +17,9 @@ class HeadlessTest : public ::testing::Test {
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
   // Runs wivel-headless with the options; returns its exit status.
-  int Run(const std::string& options) const {
-    const std::string command =
-        HEADLESS + " --data " + dir_ + " " + options + " > " + Path("out.txt") + " 2> " + Path("err.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int Run(const std::string& options) const { return testsupport::RunHeadless(dir_, options); }
 
-  std::string Text(const std::string& name) const {
-    std::ifstream in(Path(name));
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Text(const std::string& name) const { return testsupport::ReadHostText(Path(name)); }
 
   std::vector<std::string> Lines(const std::string& name) const {
     std::vector<std::string> lines;
@@ -117,7 +101,7 @@ TEST_F(HeadlessTest, BadOptionsAndInputFilesExitWithTwo) {
 }
 
 TEST_F(HeadlessTest, OptionsOfLaterPartsAreNotAvailableYet) {
-  for (const char* options : {"--sounds s.txt", "--stage 20", "--entry 5,5"}) {
+  for (const char* options : {"--sounds s.txt"}) {
     EXPECT_EQ(Run(options), 3) << options;
     EXPECT_NE(Text("err.txt").find("not available yet"), std::string::npos) << options;
   }

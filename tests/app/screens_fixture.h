@@ -35,6 +35,7 @@
 #include "stages/room_setup.h"
 #include "world/resources.h"
 #include "world/room.h"
+#include "support/media_files.h"
 #include "support/test_support.h"
 
 namespace screenstest {
@@ -44,31 +45,10 @@ constexpr uint32_t PAD_B1 = 0x20;         // action 1: cancel
 constexpr uint32_t PAD_B3 = 0x80;         // action 3: pause
 constexpr uint32_t PAD_B4 = 0x100;        // action 4: status
 
+// 0.1 s of s16 stereo silence at 44100 Hz: long enough to be playing while a
+// test looks.
 inline std::vector<uint8_t> ShortWav() {
-  // 0.1 s of s16 stereo silence at 44100 Hz: long enough to be playing
-  // while a test looks.
-  const uint32_t frames = 4410;
-  const uint32_t data = frames * 4;
-  std::vector<uint8_t> out;
-  auto put = [&](uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
-  tag("RIFF");
-  put(36 + data, 4);
-  tag("WAVE");
-  tag("fmt ");
-  put(16, 4);
-  put(1, 2);
-  put(2, 2);
-  put(44100, 4);
-  put(44100 * 4, 4);
-  put(4, 2);
-  put(16, 2);
-  tag("data");
-  put(data, 4);
-  out.resize(out.size() + data, 0);
-  return out;
+  return testsupport::MakeWav(testsupport::WavFormat{}, std::vector<uint8_t>(4410 * 4, 0));
 }
 
 class ScreensFixture : public ::testing::Test {

@@ -3,9 +3,6 @@
 // pause, the status screen with its map, and back to the title.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -17,7 +14,6 @@
 
 namespace {
 
-const std::string HEADLESS = std::string(WIVEL_BINARY_DIR) + "/wivel-headless";
 const std::string DATA = std::string(WIVEL_BINARY_DIR) + "/data";
 
 class ScreensHeadlessTest : public ::testing::Test {
@@ -31,18 +27,8 @@ class ScreensHeadlessTest : public ::testing::Test {
     }
     std::filesystem::create_directory(dir_ + "/file");
   }
-  int Run(const std::string& options) const {
-    const std::string command = HEADLESS + " --data " + dir_ + " " + options + " > " + dir_ +
-                                "/out.txt 2> " + dir_ + "/err.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Text(const std::string& name) const {
-    std::ifstream in(dir_ + "/" + name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  int Run(const std::string& options) const { return testsupport::RunHeadless(dir_, options); }
+  std::string Text(const std::string& name) const { return testsupport::ReadHostText(dir_ + "/" + name); }
   // The screen state of every traced frame.
   std::vector<int> States() const {
     std::vector<int> states;

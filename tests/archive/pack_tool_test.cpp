@@ -3,12 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "archive_fixtures.h"
 #include "support/test_support.h"
@@ -27,15 +23,9 @@ struct ToolRun {
 };
 
 ToolRun RunPack(const std::string& arguments, const std::string& scratch) {
-  std::string command = packTool + " " + arguments + " >" + scratch + "/stdout 2>" + scratch + "/stderr";
-  int raw = std::system(command.c_str());
-  auto slurp = [](const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(scratch + "/stdout"), slurp(scratch + "/stderr")};
+  const int status =
+      testsupport::RunShell(packTool + " " + arguments + " >" + scratch + "/stdout 2>" + scratch + "/stderr");
+  return {status, testsupport::ReadHostText(scratch + "/stdout"), testsupport::ReadHostText(scratch + "/stderr")};
 }
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
@@ -58,7 +48,7 @@ class PackTool : public ::testing::Test {
 
   bool SameTree(const std::string& a, const std::string& b) {
     std::string command = "diff -r " + Quote(a) + " " + Quote(b) + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
+    return testsupport::RunShell(command) == 0;
   }
 
   std::string scratch;

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
+#include "support/media_files.h"
 #include "support/test_support.h"
 
 namespace {
@@ -233,24 +234,7 @@ struct MemoryStreams {
 };
 
 // A 2x2 24-bit bottom-up BMP.
-std::vector<uint8_t> TinyBmp() {
-  std::vector<uint8_t> b(54 + 16, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, static_cast<uint32_t>(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, 2);
-  put32(22, 2);
-  b[26] = 1;
-  b[28] = 24;
-  put32(34, 16);
-  for (size_t i = 54; i < b.size(); ++i) b[i] = 0x80;
-  return b;
-}
+std::vector<uint8_t> TinyBmp() { return testsupport::MakeBmp24(2, 2, std::vector<uint32_t>(4, 0x808080)); }
 
 TEST_F(FilesTest, LoadersReadThroughTheSelectedTable) {
   MemoryStreams::Reset(Bytes("served from memory"));

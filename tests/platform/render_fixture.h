@@ -16,41 +16,14 @@
 #include "platform/internal.h"
 #include "platform/kit.h"
 #include "platform/render.h"
+#include "support/media_files.h"
 #include "support/test_support.h"
 
 namespace rendertest {
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return (r << 16) | (g << 8) | b; }
 
-// A BMP of 0x00RRGGBB pixels, 24 bits per pixel, rows padded to 4 bytes.
-inline std::vector<uint8_t> MakeBmp24(int w, int h, const std::vector<uint32_t>& pixels,
-                                      bool topDown = false) {
-  int stride = (w * 3 + 3) & ~3;
-  std::vector<uint8_t> out(54 + static_cast<size_t>(stride) * h, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  out[0] = 'B';
-  out[1] = 'M';
-  put32(2, static_cast<uint32_t>(out.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(w));
-  put32(22, static_cast<uint32_t>(topDown ? -h : h));
-  out[26] = 1;
-  out[28] = 24;
-  for (int y = 0; y < h; ++y) {
-    int fileRow = topDown ? y : h - 1 - y;
-    for (int x = 0; x < w; ++x) {
-      uint32_t p = pixels[static_cast<size_t>(y) * w + x];
-      size_t at = 54 + static_cast<size_t>(fileRow) * stride + x * 3;
-      out[at] = static_cast<uint8_t>(p);
-      out[at + 1] = static_cast<uint8_t>(p >> 8);
-      out[at + 2] = static_cast<uint8_t>(p >> 16);
-    }
-  }
-  return out;
-}
+using testsupport::MakeBmp24;
 
 // An 8-bit palettised BMP (bottom-up).
 inline std::vector<uint8_t> MakeBmp8(int w, int h, const std::vector<uint8_t>& indices,

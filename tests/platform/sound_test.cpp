@@ -12,48 +12,14 @@
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
+#include "support/media_files.h"
 #include "support/test_support.h"
 
 namespace {
 
-struct WavFormat {
-  uint16_t tag = 1;   // PCM
-  uint16_t channels = 2;
-  uint32_t rate = 44100;
-  uint16_t bits = 16;
-};
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
-
-// A RIFF WAVE file; `dataSize` overrides the data chunk's stated length.
-std::vector<uint8_t> MakeWav(const WavFormat& f, const std::vector<uint8_t>& data,
-                             int64_t dataSize = -1) {
-  std::vector<uint8_t> out;
-  PutTag(out, "RIFF");
-  Put32(out, static_cast<uint32_t>(36 + data.size()));
-  PutTag(out, "WAVE");
-  PutTag(out, "fmt ");
-  Put32(out, 16);
-  Put16(out, f.tag);
-  Put16(out, f.channels);
-  Put32(out, f.rate);
-  const uint32_t block = f.channels * (f.bits / 8u);
-  Put32(out, f.rate * block);
-  Put16(out, block);
-  Put16(out, f.bits);
-  PutTag(out, "data");
-  Put32(out, dataSize >= 0 ? static_cast<uint32_t>(dataSize) : static_cast<uint32_t>(data.size()));
-  out.insert(out.end(), data.begin(), data.end());
-  return out;
-}
+using testsupport::MakeWav;
+using testsupport::Put16;
+using testsupport::WavFormat;
 
 // s16 stereo 44100 Hz samples, one (left, right) pair per frame.
 std::vector<uint8_t> S16Frames(int frames, int16_t left, int16_t right) {

@@ -2,12 +2,7 @@
 // as a child process.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,8 +11,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-const std::string HEADLESS = std::string(WIVEL_BINARY_DIR) + "/wivel-headless";
 
 int32_t I32At(const Bytes& b, size_t at) {
   return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
@@ -29,18 +22,8 @@ class StartHeadlessTest : public ::testing::Test {
     dir_ = testsupport::MakeTempDir("start");
     std::filesystem::create_directory(dir_ + "/file");
   }
-  int Run(const std::string& options) const {
-    const std::string command = HEADLESS + " --data " + dir_ + " " + options + " > " + dir_ + "/out.txt 2> " +
-                                dir_ + "/err.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Text(const std::string& name) const {
-    std::ifstream in(dir_ + "/" + name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  int Run(const std::string& options) const { return testsupport::RunHeadless(dir_, options); }
+  std::string Text(const std::string& name) const { return testsupport::ReadHostText(dir_ + "/" + name); }
   Bytes File(const std::string& name) const { return testsupport::ReadHostFile(dir_ + "/file/" + name); }
 
   std::string dir_;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -51,6 +53,23 @@ void WriteHostFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> ReadHostFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string ReadHostText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int RunShell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunHeadless(const std::string& dir, const std::string& options) {
+  return RunShell(std::string(WIVEL_BINARY_DIR) + "/wivel-headless --data " + dir + " " + options + " > " + dir +
+                  "/out.txt 2> " + dir + "/err.txt");
 }
 
 }  // namespace testsupport
