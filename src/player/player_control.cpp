@@ -443,8 +443,8 @@ int SlotMemberOf(const PlayerRecord& player) {
 }
 
 void ControlPlayer(PlayerRecord& player) {
-  const int m = SlotMemberOf(player);
   if (player.playerIndex < 0 || player.playerIndex >= PLAYER_COUNT) return;
+  const int m = SlotMemberOf(player);
   RosterEntry* member = m >= 0 ? &roster[m] : nullptr;
   const SlotInput in = InputOf(player.playerIndex);
   ObjectHeader& h = player.header;

@@ -6,6 +6,7 @@
 #include "app/ending.h"
 #include "app/hud.h"
 #include "app/screen_state.h"
+#include "player/character_parameters.h"
 #include "player/player.h"
 #include "save/areas.h"
 #include "save/medals.h"
@@ -193,7 +194,7 @@ void StartNewGame() {
 
   activeMembers[0] = 0;
   activeMembers[1] = 1;
-  // (The players take on their members' parameters here once they exist.)
+  ApplyMembersToPlayers();
   InitRosterBaseStats();
 
   std::memset(stagePickupTaken, 0, sizeof stagePickupTaken);
@@ -227,6 +228,7 @@ void RestartFromBeginning() {
 
   activeMembers[0] = 0;
   activeMembers[1] = 1;
+  ApplyMembersToPlayers();
 
   for (PlayerRecord& player : players) {
     player.header.fallSpeed = 0.0f;

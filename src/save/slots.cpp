@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "player/character_parameters.h"
 #include "save/areas.h"
 #include "save/records.h"
 #include "save/save_file.h"
@@ -59,7 +60,9 @@ bool IsSlotImageSound(const uint8_t* bytes) {
          InRange(PeekI32(bytes, ENTRY_FACING), 0, 1);
 }
 
-bool IsUsable(int member) { return roster[member].joined == 1 && roster[member].down == 0; }
+bool IsUsable(int member) {
+  return member >= 0 && member < ROSTER_SIZE && roster[member].joined == 1 && roster[member].down == 0;
+}
 
 int FirstUsableMember(int fallback) {
   for (int m = 0; m < ROSTER_SIZE; ++m)
@@ -269,8 +272,7 @@ bool LoadSlot() {
   static uint8_t bytes[SLOT_FILE_SIZE];
   if (!ReadWholeSaveFile(path, bytes, sizeof bytes) || !ReadSlotFileBytes(bytes, sizeof bytes)) return false;
   RepairSlotMembers();
-  // The players take on the members' parameters here once the players'
-  // character parameters exist.
+  ApplyMembersToPlayers();
   return true;
 }
 

@@ -301,7 +301,7 @@ Options ParseOptions(int argc, char** argv) {
 // the input and the settings own: appFlow, titleState, frameCounter,
 // screenState, screenTimer, currentStage, difficulty, playMode, score, lives,
 // playTime, the input words, actionMasks, every setting, the roster, the
-// members in the player slots, saveSlot and cannotSave.
+// members in the player slots, the player records, saveSlot and cannotSave.
 class StateHasher {
  public:
   template <typename T>
@@ -360,6 +360,24 @@ uint64_t HashGameState() {
     h.Add(r.down);
   }
   h.Add(activeMembers);
+  // The player records, field by field without the pointer tables (which
+  // differ between runs) and the padding.
+  for (const PlayerRecord& p : players) {
+    const ObjectHeader& o = p.header;
+    for (float v : {o.x, o.y, o.hitW, o.hitH, o.hitOffX, o.hitOffY, o.probeLeft, o.probeTop, o.probeRight,
+                    o.probeBottom, o.probeTopAlt, o.probeBottomAlt, o.vx, o.vy, o.speed, o.fallSpeed, o.jumpPower,
+                    o.gravity, p.slickSpeed, p.sidePush, p.currentPushX, p.currentPushY, p.respawnX, p.respawnY,
+                    p.meleeKnockBack})
+      h.Add(v);
+    for (int v : {o.drawW, o.drawH, o.animFrame, int{o.airborne}, int{o.probeAlt}, int{o.onBlock}, o.ridingBlock,
+                  o.facing, p.playerIndex, int{p.jumpCutAllowed}, int{p.attackKind}, int{p.attackQueued},
+                  p.attackTimer, p.attackFrames, p.attackCooldown, int{p.onSlick}, int{p.onMud},
+                  p.invulnerableTimer, p.actionTwoFrames, int{p.guarding}, int{p.stairMode}, int{p.dead},
+                  p.deathTimer, p.meleeDamage, p.specialFrames, p.specialLength, p.chargeShown, p.chargeCounter,
+                  p.doorCounter, p.fallOutFrames, p.controlFreeze, p.fallOut})
+      h.Add(v);
+    h.Add(p.damageTakenFactors);
+  }
   h.Add(saveSlot);
   h.Add(cannotSave);
   return h.Value();
@@ -442,15 +460,42 @@ void AddWorldState(Field field) {
   std::vector<std::string> playerList;
   for (int i = 0; i < PLAYER_COUNT; ++i) {
     const PlayerRecord& p = players[i];
-    playerList.push_back(object({{"x", FloatText(p.header.x)},
-                                 {"y", FloatText(p.header.y)},
-                                 {"vx", FloatText(p.header.vx)},
-                                 {"vy", FloatText(p.header.vy)},
-                                 {"member", num(activeMembers[i])},
-                                 {"airborne", num(int{p.header.airborne})},
-                                 {"facing", num(p.header.facing)},
+    const ObjectHeader& h = p.header;
+    playerList.push_back(object({{"x", FloatText(h.x)},
+                                 {"y", FloatText(h.y)},
+                                 {"vx", FloatText(h.vx)},
+                                 {"vy", FloatText(h.vy)},
+                                 {"fallSpeed", FloatText(h.fallSpeed)},
+                                 {"airborne", num(int{h.airborne})},
+                                 {"facing", num(h.facing)},
+                                 {"stairMode", num(int{p.stairMode})},
                                  {"dead", num(int{p.dead})},
-                                 {"fallSpeed", FloatText(p.header.fallSpeed)}}));
+                                 {"fallOut", num(p.fallOut)},
+                                 {"invulnerableTimer", num(p.invulnerableTimer)},
+                                 {"member", num(activeMembers[i])},
+                                 {"animFrame", num(h.animFrame)},
+                                 {"probeAlt", num(int{h.probeAlt})},
+                                 {"onBlock", num(int{h.onBlock})},
+                                 {"onSlick", num(int{p.onSlick})},
+                                 {"slickSpeed", FloatText(p.slickSpeed)},
+                                 {"guarding", num(int{p.guarding})},
+                                 {"attackKind", num(int{p.attackKind})},
+                                 {"attackTimer", num(p.attackTimer)},
+                                 {"respawnX", FloatText(p.respawnX)},
+                                 {"respawnY", FloatText(p.respawnY)},
+                                 {"speed", FloatText(h.speed)},
+                                 {"jumpPower", FloatText(h.jumpPower)},
+                                 {"gravity", FloatText(h.gravity)},
+                                 {"hitW", FloatText(h.hitW)},
+                                 {"hitH", FloatText(h.hitH)},
+                                 {"hitOffX", FloatText(h.hitOffX)},
+                                 {"hitOffY", FloatText(h.hitOffY)},
+                                 {"probeLeft", FloatText(h.probeLeft)},
+                                 {"probeTop", FloatText(h.probeTop)},
+                                 {"probeRight", FloatText(h.probeRight)},
+                                 {"probeBottom", FloatText(h.probeBottom)},
+                                 {"probeTopAlt", FloatText(h.probeTopAlt)},
+                                 {"probeBottomAlt", FloatText(h.probeBottomAlt)}}));
   }
   field("players", records(playerList));
 
