@@ -14,7 +14,7 @@ with its dimensions and cut, one file a line, for tools and tests.
 
 Sprites are drawn as labelled figures on the key colour (0, 255, 0): a filled
 shape in the sheet's colour with a dark outline, an eye and a nose on the left
-(pictures face left), a bobbing body so animation shows, and the cell number
+(pictures face left, but for the members' own sheets, which face right), a bobbing body so animation shows, and the cell number
 in small digits.  Block maps use the map colour table; near backgrounds draw
 the terrain of their block map (the block map itself is never drawn by the
 game), far backgrounds are 8-bit palette bands with mountains and posts so the
@@ -32,6 +32,12 @@ import sys
 import zlib
 
 KEY = (0, 255, 0)
+# The members' own sheets face right: the game mirrors them to face left.
+# Every other picture faces left.
+MEMBER_SHEETS = frozenset((
+    "tosek", "velkra", "ulvan", "kesabo", "dorvann", "skelo", "ombrit", "fask", "prisk",
+    "harveo", "tolka", "vub", "zorp16p", "dweska8p", "falbo", "nuro", "pirlax16p", "vosta",
+    "lentro", "brel", "quesna", "ulm", "dirko9p", "sempra32p", "tivolk5p"))
 ASSET_FOLDERS = ("gr", "effect", "block", "title", "back", "stage", "sddata")
 MANIFEST = ".demo-data-manifest.txt"
 SAMPLE_RATE = 22050
@@ -613,6 +619,14 @@ class Canvas:
         line = Bgr(rgb) * width
         self.rows = [bytearray(line) for _ in range(height)]
 
+    def Mirrored(self):
+        """The picture turned left for right (pixels are 3 bytes each)."""
+        m = Canvas(self.width, self.height)
+        for y, row in enumerate(self.rows):
+            pixels = [row[i:i + 3] for i in range(0, len(row), 3)]
+            m.rows[y] = bytearray(b"".join(reversed(pixels)))
+        return m
+
     def Span(self, y, x0, x1, rgb):
         """Fill pixels x0..x1-1 of row y, clipped."""
         if y < 0 or y >= self.height:
@@ -818,6 +832,8 @@ def SheetRows(name, cells, per_row, rows, w, h, style):
             phase = i % 4
             if phase not in bases:
                 bases[phase] = SpriteBase(w, h, rgb, phase)
+                if name in MEMBER_SHEETS:
+                    bases[phase] = bases[phase].Mirrored()
             canvases.append(SpriteCell(bases[phase], i))
     blank = Bgr(KEY) * w
     out = []
