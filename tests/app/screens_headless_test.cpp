@@ -1,6 +1,7 @@
 // The main road through the screens, run as a child process on the
 // placeholder data set: title, new game, area card, room change, play, the
-// pause, the status screen with its map, and back to the title.
+// pause, a walk through a room exit into the next room, the status screen
+// with its map, and back to the title.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,28 +54,32 @@ TEST_F(ScreensHeadlessTest, FromTheTitleThroughPlayPauseAndStatusBackToTheTitle)
                                         "335 p1=b0   # leave the area card\n336\n"
                                         "400 p1=b3   # pause\n401\n"
                                         "470 p1=b3   # close it\n471\n"
-                                        "520 p1=b4   # status\n521\n"
-                                        "560 p1=down\n561\n"
-                                        "570 p1=b0   # the map\n571\n"
-                                        "600 p1=right\n640\n"
-                                        "700 p1=b1   # back to the menu\n701\n"
-                                        "740 p1=down\n741\n"
-                                        "750 p1=b0   # quit to the title\n751\n";
-  ASSERT_EQ(Run("--frames 800 --input " + dir_ + "/input.txt --trace " + dir_ + "/trace.txt --state " +
+                                        "480 p1=right  # walk out through the right exit\n"
+                                        "700\n"
+                                        "760 p1=b4   # status\n761\n"
+                                        "800 p1=down\n801\n"
+                                        "810 p1=b0   # the map\n811\n"
+                                        "840 p1=right\n880\n"
+                                        "940 p1=b1   # back to the menu\n941\n"
+                                        "980 p1=down\n981\n"
+                                        "990 p1=b0   # quit to the title\n991\n";
+  ASSERT_EQ(Run("--frames 1040 --input " + dir_ + "/input.txt --trace " + dir_ + "/trace.txt --state " +
                 dir_ + "/state.json"),
             0)
       << Text("err.txt");
   const std::vector<int> states = States();
-  ASSERT_EQ(states.size(), 800u);
-  // The road's screens in order: card, room change, play, pause, play, status.
+  ASSERT_EQ(states.size(), 1040u);
+  // The road's screens in order: card, room change, play, pause, play, the
+  // room change through the exit, play in the next room, status.
   std::vector<int> road;
   for (int s : states)
     if (road.empty() || road.back() != s) road.push_back(s);
-  EXPECT_EQ(road, (std::vector<int>{0, 6, 1, 0, 2, 0, 4}));
+  EXPECT_EQ(road, (std::vector<int>{0, 6, 1, 0, 2, 0, 1, 0, 4}));
   const std::string state = Text("state.json");
   EXPECT_NE(state.find("\"titleState\": 0,"), std::string::npos) << state;
   EXPECT_NE(state.find("\"statusMapOffsetX\": -"), std::string::npos) << state;
-  EXPECT_NE(state.find("\"currentStage\": 10,"), std::string::npos) << state;
+  // The walk ended in the room right of the first one.
+  EXPECT_NE(state.find("\"currentStage\": 11,"), std::string::npos) << state;
   // The title's own frame count: its loop began at the quit.
   const size_t at = state.find("\"frameCounter\": ");
   ASSERT_NE(at, std::string::npos);
