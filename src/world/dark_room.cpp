@@ -1,5 +1,7 @@
 #include "world/dark_room.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "platform/kit.h"
 #include "player/player.h"
@@ -14,7 +16,10 @@ constexpr int LIGHT_MEMBER = 10;
 
 int LightRadius(int slot) {
   if (slot < 0 || slot >= PLAYER_COUNT || activeMembers[slot] != LIGHT_MEMBER) return 100;
-  return 185 + 40 * roster[LIGHT_MEMBER].powerLevel;
+  // A power level from a damaged save must not overflow the radius (or the
+  // sizes drawn from it); a million pixels is far beyond the screen anyway.
+  const long long radius = 185LL + 40LL * roster[LIGHT_MEMBER].powerLevel;
+  return static_cast<int>(std::clamp(radius, -1000000LL, 1000000LL));
 }
 
 void DrawSpotlight() {

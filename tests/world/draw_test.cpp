@@ -117,6 +117,16 @@ class DarkRoomTest : public worldtest::WorldFixture {
   }
 };
 
+TEST_F(DarkRoomTest, AnAbsurdPowerLevelFromASaveDoesNotOverflowTheLight) {
+  roster[10].powerLevel = 2147483647;
+  EXPECT_EQ(LightRadius(0), 1000000);
+  roster[10].powerLevel = -2147483647 - 1;
+  EXPECT_EQ(LightRadius(0), -1000000);
+  playMode = PLAY_MODE_FIRST;
+  roster[10].powerLevel = 2147483647;
+  DrawSpotlight();   // under the sanitizers: no overflow on the way to the screen
+}
+
 TEST_F(DarkRoomTest, SpotlightIsBlackOutsideTheSquareAroundPlayerOne) {
   EXPECT_EQ(LightRadius(0), 265);
   EXPECT_EQ(LightRadius(1), 100);
