@@ -86,7 +86,7 @@ void DrawFirstPhase(int t, const int ranks[2]) {
   DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, static_cast<unsigned>(areaBackColours[left]), 1);
   SetDrawBright(areaTints[left][0], areaTints[left][1], areaTints[left][2]);
   if (t >= 2) {
-    const int k = 50 * (t % CARD_SECOND_PHASE_TIMER) % 176;
+    const int k = CardBandOffset(t % CARD_SECOND_PHASE_TIMER);
     for (int pass = 0; pass < 2; ++pass) {
       if (pass == 1) SetDrawBlendMode(DX_BLENDMODE_ADD, 133);
       for (int row = 0; row < 2; ++row) {
@@ -127,13 +127,6 @@ int MarkerRadius(int u) {
   return 14;
 }
 
-int MovingOffset(int from, int to, int u) {
-  if (u < 56) return from;
-  if (u >= 106) return to;
-  const int v = u - 56;
-  return TruncToInt(from * (50 - v) / 50.0 + to * v / 50.0);
-}
-
 void DrawSecondPhase(int u) {
   const int a = AreaOf(currentStage);
   const int old = AreaOf(lastBegunStage);
@@ -146,8 +139,8 @@ void DrawSecondPhase(int u) {
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, u < 56 ? 9 * u - 360 : 144);
     DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, static_cast<unsigned>(colorBlack), 1);
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, u < 56 ? 16 * (u - 40) : 256);
-    const int offsetX = MovingOffset(320 - areas[old].mapX, 320 - areas[a].mapX, u);
-    const int offsetY = MovingOffset(310 - areas[old].mapY, 310 - areas[a].mapY, u);
+    const int offsetX = CardMapOffset(320 - areas[old].mapX, 320 - areas[a].mapX, u);
+    const int offsetY = CardMapOffset(310 - areas[old].mapY, 310 - areas[a].mapY, u);
     DrawAreaMap(offsetX, offsetY, 320, 310, MarkerRadius(u));
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     DrawBox(0, 0, 140, 480, back, 1);
@@ -156,7 +149,7 @@ void DrawSecondPhase(int u) {
     DrawBox(0, 450, 640, 480, back, 1);
 
     SetDrawBright(areaTints[a][0], areaTints[a][1], areaTints[a][2]);
-    const int k = 50 * u % 176;
+    const int k = CardBandOffset(u);
     for (int pass = 0; pass < 2; ++pass) {
       if (pass == 1) SetDrawBlendMode(DX_BLENDMODE_ADD, 133);
       for (int column = 0; column < 2; ++column) {
@@ -204,6 +197,24 @@ bool DrawPracticeSecondPhase(int u) {
 }
 
 }  // namespace
+
+// Single precision like the rest of play: each quotient and the sum are
+// rounded to float before the truncation, which can land one pixel away from
+// the exact value (area 14 to 15 at v 30 gives -31, not -32).
+int CardMapOffset(int from, int to, int u) {
+  if (u < 56) return from;
+  if (u >= 106) return to;
+  const int v = u - 56;
+  const float leaving = static_cast<float>(from * (50 - v)) / 50.0f;
+  const float arriving = static_cast<float>(to * v) / 50.0f;
+  return TruncToInt(leaving + arriving);
+}
+
+// The product is a float too: past about 93 minutes on one card it is no
+// longer exact, and it never overflows however long the card stays up.
+int CardBandOffset(int frames) {
+  return TruncToInt(50.0f * static_cast<float>(frames)) % 176;
+}
 
 int ComputeClearRank(int slot) {
   const int d = slotDeaths[slot];

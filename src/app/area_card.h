@@ -14,5 +14,11 @@ int ComputeClearRank(int slot);
 // Grades the practice fight when its boss falls and keeps the better rank.
 void RecordPracticeRank();
 
+// The map offset (one coordinate) of the card's second phase at frame u,
+// moving from the left area's offset to the new one's over u 56..105.
+int CardMapOffset(int from, int to, int u);
+// How far the card's colour bands have scrolled after `frames` frames.
+int CardBandOffset(int frames);
+
 // The SCREEN_AREA_CARD step.
 bool StepAreaCard();

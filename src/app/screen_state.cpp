@@ -193,7 +193,8 @@ void DrawCaptureUnder(int alpha) {
 }
 
 void DrawMenuCursor(int x, int y) {
-  DrawRotaGraph(x, y, 1.0, frameCounter / 10.0, sheetOnnmyou[0], 1);
+  // The angle is a float quotient like every other of play.
+  DrawRotaGraph(x, y, 1.0, static_cast<float>(frameCounter) / 10.0f, sheetOnnmyou[0], 1);
 }
 
 void UpdateAllTreasureTaken() {

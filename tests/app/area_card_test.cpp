@@ -117,4 +117,32 @@ TEST_F(AreaCardTest, GameStartOpensOnTheNewAreaAndPracticeWaitsFor64Frames) {
   EXPECT_EQ(bestRanks[bossOrder[0]][difficulty], 0);
 }
 
+// The map slides from the left area's offset to the new one's in single
+// precision: where the exact value is a whole number, the float sum and a
+// double one can truncate to neighbouring pixels (area 14 to 15 and area 28
+// to 29, x).
+TEST(AreaCardMap, OffsetMovesInSinglePrecision) {
+  struct Case {
+    int from, to, u, offset;
+  };
+  const Case cases[] = {
+      {-134, 36, 0, -134},  {-134, 36, 55, -134}, {-134, 36, 56, -134}, {-134, 36, 86, -31},
+      {112, -8, 76, 63},    {112, -8, 96, 16},    {-134, 36, 105, 32},  {-134, 36, 106, 36},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << " at u " << c.u);
+    EXPECT_EQ(CardMapOffset(c.from, c.to, c.u), c.offset);
+  }
+}
+
+// The bands scroll 50 px a frame, the product taken as a float: exact for
+// the first hour and a half, then rounded to the float grid.
+TEST(AreaCardMap, BandsScrollByAFloatProduct) {
+  EXPECT_EQ(CardBandOffset(0), 0);
+  EXPECT_EQ(CardBandOffset(4), 24);
+  EXPECT_EQ(CardBandOffset(335545), 50);
+  EXPECT_EQ(CardBandOffset(1000003), 136);   // the exact product gives 134
+  EXPECT_EQ(CardBandOffset(1279999), 16);    // the last frame of the first phase
+}
+
 }  // namespace
