@@ -54,7 +54,9 @@ TEST_F(ScreenStateTest, RoomChangeFadesOutSetsTheRoomUpOnceAndFadesIn) {
     RunGameFrame();
     shown.push_back(static_cast<int>(Pixel(320, 240) & 0xFF));
     setupsAt.push_back(setupCalls);
-    if (worldFrames != worldBefore) EXPECT_EQ(frame, 16) << "the world ran at timer " << frame;
+    if (worldFrames != worldBefore) {
+      EXPECT_EQ(frame, 16) << "the world ran at timer " << frame;
+    }
   }
   std::vector<int> expected = {255};   // timer 0: the capture only
   for (int t = 2; t <= 16; ++t) expected.push_back(t == 16 ? 0 : 255 - 16 * t);
