@@ -59,6 +59,12 @@ Backend* GetBackend();
 // stereo s16 at 44100 Hz. Call with the audio lock held.
 void MixAudio(int16_t* out, int frames);
 
+// Told of every sound operation on a live sound ("load", "play", "loop",
+// "stop", "volume", "delete"; "load-failed" for a load that gave -1) with the
+// sound's file name as the game passed it. Null (the default) tells nobody.
+using SoundObserver = void (*)(const char* operation, const char* fileName);
+void SetSoundObserver(SoundObserver observer);
+
 // Releases every picture, soft image and sound (the program's restart pass).
 void ReleaseAllPicturesAndSounds();
 

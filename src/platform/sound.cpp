@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -41,8 +42,11 @@ struct Voice {
   int64_t pos = 0;   // in frames
 };
 
+constexpr size_t SOUND_NAME_SIZE = 128;
+
 struct SoundSlot {
   std::vector<int16_t> pcm;   // interleaved stereo
+  char name[SOUND_NAME_SIZE] = {};   // as the game named it, for the observer
   int64_t frames = 0;
   int32_t gain = FULL_GAIN;
   Voice voices[VOICES_PER_SOUND];
@@ -50,6 +54,11 @@ struct SoundSlot {
 };
 
 uint16_t generation[SOUND_SLOTS] = {};
+SoundObserver soundObserver = nullptr;
+
+void Tell(const char* operation, const char* name) {
+  if (soundObserver) soundObserver(operation, name);
+}
 bool used[SOUND_SLOTS] = {};
 SoundSlot sounds[SOUND_SLOTS];
 
@@ -215,6 +224,8 @@ void AdvanceMixerFrames(int frames) {
   }
 }
 
+void SetSoundObserver(SoundObserver observer) { soundObserver = observer; }
+
 void ReleaseAllSounds() {
   AudioLock lock;
   for (int i = 0; i < SOUND_SLOTS; ++i) {
@@ -236,17 +247,24 @@ using namespace platform;
 int LoadSoundMem(const char* fileName, int /*bufferNum*/, int /*unionHandle*/) {
   if (!fileName) return -1;
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(fileName, bytes)) return -1;
   std::vector<int16_t> pcm;
-  if (!DecodeWav(bytes, pcm)) return -1;
+  if (!ReadWholeFile(fileName, bytes) || !DecodeWav(bytes, pcm)) {
+    Tell("load-failed", fileName);
+    return -1;
+  }
   AudioLock lock;
   const int index = TakeSlot();
-  if (index < 0) return -1;
+  if (index < 0) {
+    Tell("load-failed", fileName);
+    return -1;
+  }
   used[index] = true;
   SoundSlot& s = sounds[index];
   s = SoundSlot{};
   s.frames = static_cast<int64_t>(pcm.size() / MIX_CHANNELS);
   s.pcm = std::move(pcm);
+  std::snprintf(s.name, sizeof s.name, "%s", fileName);
+  Tell("load", s.name);
   return HandleOf(index);
 }
 
@@ -261,6 +279,7 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
   if (topPositionFlag || v.pos >= s.frames) v.pos = 0;
   v.loop = playType == DX_PLAYTYPE_LOOP;
   v.playing = s.frames > 0;
+  Tell(v.loop ? "loop" : "play", s.name);
   return 0;
 }
 
@@ -279,6 +298,7 @@ int StopSoundMem(int handle) {
   const int index = IndexOf(handle);
   if (index < 0) return -1;
   for (Voice& v : sounds[index].voices) v.playing = false;
+  Tell("stop", sounds[index].name);
   return 0;
 }
 
@@ -286,6 +306,7 @@ int DeleteSoundMem(int handle) {
   AudioLock lock;
   const int index = IndexOf(handle);
   if (index < 0) return -1;
+  Tell("delete", sounds[index].name);
   FreeSlot(index);
   return 0;
 }
@@ -295,5 +316,6 @@ int ChangeVolumeSoundMem(int volume, int handle) {
   const int index = IndexOf(handle);
   if (index < 0) return -1;
   sounds[index].gain = GainOf(volume);
+  Tell("volume", sounds[index].name);
   return 0;
 }

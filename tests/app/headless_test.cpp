@@ -100,11 +100,37 @@ TEST_F(HeadlessTest, BadOptionsAndInputFilesExitWithTwo) {
   }
 }
 
-TEST_F(HeadlessTest, OptionsOfLaterPartsAreNotAvailableYet) {
-  for (const char* options : {"--sounds s.txt"}) {
-    EXPECT_EQ(Run(options), 3) << options;
-    EXPECT_NE(Text("err.txt").find("not available yet"), std::string::npos) << options;
+TEST_F(HeadlessTest, SoundsLogsEveryOperationWithItsFrame) {
+  // Without data every load fails, all in the one splash frame that loads.
+  ASSERT_EQ(Run("--frames 20 --sounds " + Path("a.txt")), 0) << Text("err.txt");
+  const auto failed = Lines("a.txt");
+  ASSERT_FALSE(failed.empty());
+  const std::string frame = failed.front().substr(0, failed.front().find(' '));
+  EXPECT_GE(std::stoi(frame), 1);
+  for (const std::string& line : failed) {
+    EXPECT_EQ(line.rfind(frame + " load-failed sddata\\", 0), 0u) << line;
   }
+
+  // On the placeholder data set the loads succeed and the prologue's music
+  // loops, the same way on every run.
+  const std::string data = std::string(WIVEL_BINARY_DIR) + "/data";
+  if (!std::filesystem::exists(data + "/sddata.dat")) GTEST_SKIP() << "no placeholder data set built";
+  for (const char* archive : {"back", "block", "effect", "gr", "sddata", "stage", "title"}) {
+    const std::string name = std::string(archive) + ".dat";
+    std::filesystem::create_symlink(data + "/" + name, Path(name));
+  }
+  ASSERT_EQ(Run("--frames 200 --sounds " + Path("b.txt")), 0) << Text("err.txt");
+  ASSERT_EQ(Run("--frames 200 --sounds " + Path("c.txt")), 0) << Text("err.txt");
+  const auto log = Lines("b.txt");
+  EXPECT_EQ(log, Lines("c.txt"));
+  bool loaded = false, looped = false;
+  for (const std::string& line : log) {
+    EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+    loaded = loaded || line.find(" load sddata\\") != std::string::npos;
+    looped = looped || line.find(" loop sddata\\bgm") != std::string::npos;
+  }
+  EXPECT_TRUE(loaded);
+  EXPECT_TRUE(looped);
 }
 
 }  // namespace

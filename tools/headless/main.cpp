@@ -74,6 +74,7 @@ struct Options {
   std::string input;
   std::string state;
   std::string trace;
+  std::string sounds;
   std::vector<Shot> shots;
   bool failInit = false;
   // --start: skip the splash, prologue and title and start a game as the
@@ -283,8 +284,7 @@ Options ParseOptions(int argc, char** argv) {
       if (!ok) Fail(EXIT_USAGE, "--entry needs X,Y in stage pixels, not '" + v + "'");
       options.entryGiven = true;
     } else if (option == "--sounds") {
-      value(i);
-      Fail(EXIT_NOT_AVAILABLE, option + " is not available yet");
+      options.sounds = value(i);
     } else {
       Fail(EXIT_USAGE, "unknown option '" + option + "'");
     }
@@ -687,6 +687,18 @@ int main(int argc, char** argv) {
   std::vector<Shot> shots = options.shots;
   for (Shot& shot : shots) shot.path = absolute(shot.path);
 
+  // --sounds: one line per sound operation, with the frame it happens in
+  // (1 until the first frame is presented).
+  static FILE* soundLog = nullptr;
+  static uint64_t soundFrame = 1;
+  if (!options.sounds.empty()) {
+    soundLog = std::fopen(options.sounds.c_str(), "w");
+    if (!soundLog) Fail(EXIT_USAGE, "cannot write sound log " + options.sounds);
+    platform::SetSoundObserver([](const char* operation, const char* fileName) {
+      std::fprintf(soundLog, "%" PRIu64 " %s %s\n", soundFrame, operation, fileName);
+    });
+  }
+
   size_t nextInput = 0;
   while (nextInput < input.size() && input[nextInput].frame <= 1) ApplyInput(input[nextInput++]);
 
@@ -695,6 +707,7 @@ int main(int argc, char** argv) {
   config.failInit = options.failInit;
   config.onFrame = [&](uint64_t frame, const uint32_t* pixels) {
     presented = frame;
+    soundFrame = frame + 1;
     if (trace) {
       std::fprintf(trace, "%" PRIu64 " %d %d %d %016" PRIx64 " %016" PRIx64 "\n", frame,
                    static_cast<int>(screenState), screenTimer, currentStage,
@@ -720,6 +733,10 @@ int main(int argc, char** argv) {
   }
 
   if (trace) std::fclose(trace);
+  if (soundLog) {
+    platform::SetSoundObserver(nullptr);
+    std::fclose(soundLog);
+  }
   if (!statePath.empty()) {
     const std::string json = StateJson(presented);
     if (statePath == "-") {
