@@ -71,7 +71,9 @@ TEST_F(ControlTest, SlickFloorAcceleratesAndSlidesOut) {
   while (One().slickSpeed < 4.0f && frames < 100) {
     Control(RIGHT);
     ++frames;
-    if (frames == 1) EXPECT_EQ(One().header.vx, 4.0f / 20.0f);
+    if (frames == 1) {
+      EXPECT_EQ(One().header.vx, 4.0f / 20.0f);
+    }
   }
   EXPECT_EQ(frames, 20);
   EXPECT_EQ(One().slickSpeed, 4.0f);
@@ -190,7 +192,9 @@ TEST_F(ControlTest, StairEntryTable) {
     Control(c.held);
     EXPECT_EQ(One().stairMode, c.mode);
     EXPECT_EQ(stairStartStep, c.firstStep);
-    if (c.mode != 0) EXPECT_EQ(One().header.probeAlt, 0);
+    if (c.mode != 0) {
+      EXPECT_EQ(One().header.probeAlt, 0);
+    }
   }
 }
 
@@ -381,7 +385,9 @@ TEST_F(ControlTest, DeadlyCellsAtTheFeetOrTheHeadKill) {
     roster[0].gauge = 30.0f;
     Control(0);
     EXPECT_EQ(roster[0].hp, c.kills ? 0 : 50);
-    if (c.kills) EXPECT_EQ(roster[0].gauge, 0.0f);
+    if (c.kills) {
+      EXPECT_EQ(roster[0].gauge, 0.0f);
+    }
   }
 }
 
