@@ -111,6 +111,10 @@ def main():
     parser.add_argument("--text", nargs="*", default=[])
     parser.add_argument("--output", type=pathlib.Path, default=DEFAULT_OUTPUT)
     args = parser.parse_args()
+    for needed in (args.hex, args.copyright):
+        if not needed.is_file():
+            print(f"make_font: {needed} not found (apt-get install unifont)", file=sys.stderr)
+            return 1
 
     wanted = {chr(c) for c in range(0x20, 0x7F)}
     wanted |= draw_string_characters(REPO / "src")
