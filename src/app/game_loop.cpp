@@ -179,6 +179,8 @@ void DrawEnemies(bool early) {
     if ((state != 1 && state != 2) || IsEarlyEnemyKind(enemy.enemyKind) != early) continue;
     NoteFrameCall("DrawEnemy", slot);
     DrawEnemy(enemy);
+    NoteFrameCall("DrawDebugBodyBox", slot);
+    DrawDebugBodyBox(enemy.header);
   }
 }
 

@@ -1,8 +1,11 @@
-// The enemy pool.
+// The enemy pool: every enemy, boss, scripted character and invisible
+// emitter of a room is one record here; its frame (waking, knock-back,
+// behaviour, movement) and its drawing.
 #pragma once
 
 #include <cstdint>
 
+#include "enemy/enemy_kinds.h"
 #include "world/object_header.h"
 
 struct PlayerRecord;
@@ -22,7 +25,18 @@ enum EnemyState : int8_t {
   ENEMY_STATE_VANISHED = 2,
 };
 
-constexpr int ENEMY_KIND_INVISIBLE = 49;
+// How this frame's motion is held or turned toward the target player.
+// Solid enemies know only 0 and 1.
+enum HoldMode : int8_t {
+  HOLD_MODE_FREE = 0,
+  HOLD_MODE_STILL = 1,    // no displacement; a solid one on the ground faces the target
+  HOLD_MODE_TURN_X = 2,   // no displacement; xSpeed pointed at the target
+  HOLD_MODE_TURN_Y = 3,   // no displacement; ySpeed pointed at the target
+  HOLD_MODE_TURN_XY = 4,  // no displacement; both speeds pointed at the target
+};
+
+// aiClass values from this one up mark the defeated body of a boss.
+constexpr int AI_CLASS_DEFEATED_BODY = 50;
 
 // An enemy's volley programme. Each field is an array of five; element 0
 // holds the value and the other four are never read.
@@ -54,12 +68,15 @@ struct ShotPattern {
 struct EnemyRecord {
   ObjectHeader header;
   int32_t slot = 0;
-  int32_t age = 0;
-  int32_t edgeRule = 0;   // ones digit: map turn rule (1 walls, 2 ledges, 3 both)
-  int8_t solid = 0;
-  int8_t stunRule = 0;
+  int32_t age = 0;        // frames lived; the AI timetables run on it
+  // Ones digit: map turn rule (1 walls, 2 ledges, 3 both) and the hold of
+  // classes 32 and 42; tens digit: dodge on a button; hundreds: dodge a
+  // player who comes near (and the speed of that dodge).
+  int32_t edgeRule = 0;
+  int8_t solid = 0;       // 1: moves through the map and falls
+  int8_t stunRule = 0;    // tens digit: melee stuns instead of hurting
   int8_t aiClass = 0;
-  int8_t waveMode = 0;
+  int8_t waveMode = 0;    // ones digit: wave shape; tens digit: frequency ratio
   int32_t hp = 0;
   float xAccel = 0.0f;
   float yAccel = 0.0f;
@@ -126,6 +143,39 @@ struct EnemyRecord {
 extern EnemyRecord enemies[ENEMY_COUNT];
 // Frames before a laser volley may play its sound again; may fall below 0.
 extern int enemyBulletSoundCooldown;
+// The debug drawings run only while this is not 0; nothing in the game sets it.
+extern uint8_t debugOverlay;
 
+// Fills a record for a spawn (AllocateEnemy calls it with the slot it chose;
+// x and y are the centre). Writes only the spawn's fields: the rest keeps the
+// slot's previous values (targetPlayer, vx and vy among them). Hit points at
+// the easiest difficulty are 0.7 of the given value.
+void InitEnemy(EnemyRecord& enemy, int drawW, int drawH, int enemyKind, float x, float y, float hitW,
+               float hitH, int* graphics, int frameCount, int animDivisor, int slot, int8_t aiClass,
+               int hitPoints, int8_t solid, float xSpeed, float ySpeed, float maxXSpeed, float maxYSpeed,
+               float xAccel, float yAccel, float waveAmplitudeX, float waveAmplitudeY,
+               float wavePhaseSpeed, float wavePhaseStart, int8_t waveMode, int edgeRule, int8_t stunRule,
+               int contactDamage, int bulletKind);
+
+// The frame of one enemy in state 1, -1 or 2: the wake-up test of a waiting
+// enemy, then knock-back, behaviour and the collisions.
 void UpdateEnemy(EnemyRecord& enemy);
+// One behaviour step: age, reactions to the players, the boss timeline, the
+// stage events of defeated bodies, the AI classes, the volley window, the
+// dodge, the integration and the move.
+void RunEnemyBehaviour(EnemyRecord& enemy);
+// One knock-back step (while knockBackTimer runs; the drawing counts it down).
+void KnockBackEnemy(EnemyRecord& enemy);
+// Starts a jump at vertical speed vy, nudged 5 px away from the view's edges.
+void MakeEnemyJump(EnemyRecord& enemy, float vy);
+// Starts the attack pose (16 frames; a laser's charge plus 56).
+void StartEnemyAttackPose(EnemyRecord& enemy);
+
+// Draws one enemy in state 1 or 2: the fade, the normal pass, the hit flash
+// and the knock-back tint. Counts the three timers down and animates.
 void DrawEnemy(EnemyRecord& enemy);
+// One pass: the kind's animation rule (entrance sounds and facing included),
+// then the sprite under the current blend mode and brightness.
+void DrawEnemyFrame(EnemyRecord& enemy);
+// The hit box as a white veil, while debugOverlay is set.
+void DrawDebugBodyBox(const ObjectHeader& body);

@@ -73,5 +73,11 @@ struct StageObjectRecord {
 
 extern StageObjectRecord stageObjects[STAGE_OBJECT_COUNT];
 
+// Fills the record (picture and size by kind), makes it active (a door keeps
+// the state its caller set) and moves stageObjectCursor on.
+void InitStageObject(StageObjectRecord& object, int motionMode, int mapRule, float x, float y, float speed,
+                     float angleDeg, float phaseSpeed, float waveAmpX, float waveAmpY, float speedAccel,
+                     float accelX, float accelY, float angularVel, int accelTime, int stageObjectKind);
+
 void UpdateStageObject(StageObjectRecord& object);
 void DrawStageObject(StageObjectRecord& object);

@@ -78,8 +78,9 @@ TEST_F(GameLoopTest, WorldFrameCallsEveryLayerInItsOrder) {
   enemies[2].header.state = 1;   // an ordinary enemy: drawn after the items
   enemies[5].header.state = 2;
   enemies[5].enemyKind = 43;     // drawn early
-  enemies[6].header.state = -1;  // waiting: updated, never drawn
+  enemies[6].header.state = -1;  // waiting far outside the view: updated, never drawn
   enemies[6].enemyKind = 38;
+  enemies[6].header.x = 100000.0f;
   const struct {
     int slot, kind;
   } objects[] = {{0, 50000}, {1, 34100}, {2, 35000}, {3, 33000}, {4, 34499}, {5, 35399}};
@@ -99,12 +100,12 @@ TEST_F(GameLoopTest, WorldFrameCallsEveryLayerInItsOrder) {
       "CheckMedals", "DrawDarknessTwoPlayers", "UpdateBlock:4",
       "UpdateEnemy:2", "UpdateEnemy:5", "UpdateEnemy:6",
       "ControlPlayer:0", "ControlPlayer:1", "UpdateCamera",
-      "DrawFarBackground", "DrawNearBackground", "DrawEnemy:5",
+      "DrawFarBackground", "DrawNearBackground", "DrawEnemy:5", "DrawDebugBodyBox:5",
       "UpdateStageObject:2", "DrawStageObject:2", "UpdateStageObject:5", "DrawStageObject:5",
       "DrawBlock:4", "UpdateStageObject:3", "DrawStageObject:3",
       "UpdateStageObject:0", "DrawStageObject:0", "DrawDarknessScreen",
       "UpdateStageObject:1", "DrawStageObject:1", "UpdateStageObject:4", "DrawStageObject:4",
-      "UpdateItem:3", "DrawItem:3", "DrawEnemy:2", "StepPlayer:1", "StepPlayer:0",
+      "UpdateItem:3", "DrawItem:3", "DrawEnemy:2", "DrawDebugBodyBox:2", "StepPlayer:1", "StepPlayer:0",
       "UpdateStageObject:1", "DrawStageObject:1", "UpdateStageObject:4", "DrawStageObject:4",
       "UpdateShot:7", "AnimateAndDrawShot:7", "MoveEffect:1", "DrawEffect:1",
       "UpdateEnemyBullet:9", "DrawEnemyBullet:9", "DrawHud", "RunEnding", "DrawMedalNotice"};
