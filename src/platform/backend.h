@@ -65,6 +65,27 @@ void MixAudio(int16_t* out, int frames);
 using SoundObserver = void (*)(const char* operation, const char* fileName);
 void SetSoundObserver(SoundObserver observer);
 
+// What a loader is asked for. A sheet (LoadDivGraph) gives its cut and the
+// caller's handle array; pictures, soft images and sounds only the file.
+enum class LoadKind { PICTURE, SHEET, SOFT_IMAGE, SOUND };
+struct LoadRequest {
+  LoadKind kind = LoadKind::PICTURE;
+  const char* fileName = nullptr;
+  int cells = 0;
+  int perRow = 0;
+  int rows = 0;
+  int cellW = 0;
+  int cellH = 0;
+  int* handles = nullptr;
+};
+// A stand-in for the loaders: while one is set, LoadGraph, LoadDivGraph,
+// LoadSoftImage and LoadSoundMem read no file and return what it returns (for
+// a sheet it fills the handles itself, if at all). wivel-headless --manifest
+// lists what the game loads this way, with no data set. Null (the default)
+// loads as usual.
+using LoadStandIn = int (*)(const LoadRequest& request);
+void SetLoadStandIn(LoadStandIn standIn);
+
 // Releases every picture, soft image and sound (the program's restart pass).
 void ReleaseAllPicturesAndSounds();
 

@@ -41,6 +41,7 @@ bool gameRootSet = false;
 char currentGameDir[GAME_DIR_MAX];
 
 int allocationsUntilFailure = 0;   // 0 = off; 1 = the next allocation fails
+platform::LoadStandIn loadStandIn = nullptr;   // SetLoadStandIn
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -556,6 +557,10 @@ void ResetFiles() {
   currentGameDir[0] = '\0';
   allocationsUntilFailure = 0;
   activeStreams = PLAIN_STREAMS;
+  loadStandIn = nullptr;
 }
+
+void SetLoadStandIn(LoadStandIn standIn) { loadStandIn = standIn; }
+LoadStandIn CurrentLoadStandIn() { return loadStandIn; }
 
 }  // namespace platform

@@ -34,6 +34,8 @@ void ResetInput();
 // end, tell, seek 0, read, close). False when it does not open or read whole.
 // Loaders run at start-up and room begin only, so the buffer may allocate.
 bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>& out);
-void ResetFiles();
+void ResetFiles();           // also clears the load stand-in
+// The load stand-in in force (SetLoadStandIn), or null.
+LoadStandIn CurrentLoadStandIn();
 
 }  // namespace platform

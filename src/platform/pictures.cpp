@@ -225,6 +225,7 @@ void ReleaseAllPictures() {
 using namespace platform;
 
 int LoadGraph(const char* fileName, int) {
+  if (LoadStandIn standIn = CurrentLoadStandIn()) return standIn({LoadKind::PICTURE, fileName});
   auto image = std::make_shared<Image>();
   if (!LoadBmpFile(fileName, *image)) return -1;
   ApplyKey(*image);
@@ -233,6 +234,8 @@ int LoadGraph(const char* fileName, int) {
 
 int LoadDivGraph(const char* fileName, int allNum, int xNum, int yNum, int xSize, int ySize,
                  int* handleBuf, int) {
+  if (LoadStandIn standIn = CurrentLoadStandIn())
+    return standIn({LoadKind::SHEET, fileName, allNum, xNum, yNum, xSize, ySize, handleBuf});
   if (!handleBuf || allNum < 1 || xNum < 1 || yNum < 1 || xSize < 1 || ySize < 1) return -1;
   if (int64_t{allNum} > int64_t{xNum} * yNum) return -1;
   auto image = std::make_shared<Image>();
@@ -391,6 +394,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
 // ---- soft images ---------------------------------------------------------------
 
 int LoadSoftImage(const char* fileName) {
+  if (LoadStandIn standIn = CurrentLoadStandIn()) return standIn({LoadKind::SOFT_IMAGE, fileName});
   Image image;
   if (!LoadBmpFile(fileName, image)) return -1;
   int index = softImageTable.Take();

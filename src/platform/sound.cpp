@@ -245,6 +245,7 @@ using namespace platform;
 // The buffer count and the union handle are accepted as the game passes them
 // (3 and -1); every sound keeps three voices.
 int LoadSoundMem(const char* fileName, int /*bufferNum*/, int /*unionHandle*/) {
+  if (LoadStandIn standIn = CurrentLoadStandIn()) return standIn({LoadKind::SOUND, fileName});
   if (!fileName) return -1;
   std::vector<uint8_t> bytes;
   std::vector<int16_t> pcm;

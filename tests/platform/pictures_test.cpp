@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "platform/render_fixture.h"
 
@@ -516,6 +518,57 @@ TEST_F(PicturesTest, LoadersReadThroughTheActiveFileStreams) {
   DrawGraph(0, 0, h, 0);
   EXPECT_EQ(Pixel(0, 0), RED);
   EXPECT_EQ(Pixel(1, 0), BLUE);
+}
+
+// A stand-in takes every load in place of the files: the real files are
+// there, and none of them is read until the stand-in goes.
+std::vector<platform::LoadRequest> standInRequests;
+std::vector<std::string> standInFiles;
+
+int RecordingStandIn(const platform::LoadRequest& request) {
+  standInRequests.push_back(request);
+  standInFiles.push_back(request.fileName);
+  if (request.kind == platform::LoadKind::SHEET) {
+    for (int i = 0; i < request.cells; ++i) request.handles[i] = 900 + i;
+    return 0;
+  }
+  return 800 + static_cast<int>(standInRequests.size());
+}
+
+TEST_F(PicturesTest, ALoadStandInTakesEveryLoadAndReadsNoFile) {
+  WriteGameFile("s.bmp", MakeBmp24(4, 2, std::vector<uint32_t>(8, RED)));
+  standInRequests.clear();
+  standInFiles.clear();
+  platform::SetLoadStandIn(RecordingStandIn);
+  int cells[3] = {};
+  EXPECT_EQ(LoadGraph("s.bmp"), 801);
+  EXPECT_EQ(LoadDivGraph("s.bmp", 3, 2, 2, 2, 1, cells), 0);
+  EXPECT_EQ(LoadSoftImage("s.bmp"), 803);
+  EXPECT_EQ(LoadSoundMem("sddata\\none.wav", 3, -1), 804);
+  platform::SetLoadStandIn(nullptr);
+
+  ASSERT_EQ(standInRequests.size(), 4u);
+  EXPECT_EQ(standInRequests[0].kind, platform::LoadKind::PICTURE);
+  EXPECT_EQ(standInRequests[2].kind, platform::LoadKind::SOFT_IMAGE);
+  EXPECT_EQ(standInRequests[3].kind, platform::LoadKind::SOUND);
+  EXPECT_EQ(standInFiles[3], "sddata\\none.wav");
+  const platform::LoadRequest& sheet = standInRequests[1];
+  EXPECT_EQ(sheet.kind, platform::LoadKind::SHEET);
+  EXPECT_EQ(standInFiles[1], "s.bmp");
+  EXPECT_EQ(sheet.cells, 3);
+  EXPECT_EQ(sheet.perRow, 2);
+  EXPECT_EQ(sheet.rows, 2);
+  EXPECT_EQ(sheet.cellW, 2);
+  EXPECT_EQ(sheet.cellH, 1);
+  EXPECT_EQ(sheet.handles, cells);
+  EXPECT_EQ(cells[2], 902);
+  // Nothing was read: the table holds no picture, and once the stand-in is
+  // gone the same file loads as a real picture.
+  EXPECT_EQ(DrawGraph(0, 0, 801, 0), -1);
+  const int real = LoadGraph("s.bmp");
+  ASSERT_GT(real, 0);
+  EXPECT_EQ(DrawGraph(0, 0, real, 0), 0);
+  EXPECT_EQ(Pixel(0, 0), RED);
 }
 
 }  // namespace
