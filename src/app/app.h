@@ -31,6 +31,8 @@ int WinMain();
 
 void InitColorGlobals();
 void ShowSplashAndLoad();
+// Loads the splash logo into splashLogo (the first picture the program loads).
+void LoadSplashLogo();
 void PlayPrologue();
 // Installs the archive layer with the game's extension and key string.
 void ConfigureArchives();

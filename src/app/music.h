@@ -1,6 +1,12 @@
 // The music now loaded.
 #pragma once
 
+// The pieces: 0 under the prologue and the title, 1 to LAST_AREA_MUSIC in
+// the areas and boss rooms, 100 at game over.
+constexpr int TITLE_MUSIC = 0;
+constexpr int LAST_AREA_MUSIC = 27;
+constexpr int GAME_OVER_MUSIC = 100;
+
 extern int bgmHandle;          // -1 before any music was loaded
 extern int currentBgmNumber;   // 0 is "sddata\bgm00.wav"
 

@@ -32,7 +32,6 @@ namespace {
 
 // The looping shot sounds that must not run on under a screen.
 constexpr int LOOPING_SHOT_SOUNDS[] = {53, 47, 52, 49, 51};
-constexpr int GAME_OVER_MUSIC = 100;
 
 bool AnyPlayerDead() { return players[0].dead != 0 || players[1].dead != 0; }
 

@@ -29,10 +29,14 @@ void LinkAndLoad() {
 }
 }  // namespace
 
-void ShowSplashAndLoad() {
-  BeginLoop();
+void LoadSplashLogo() {
   DeleteGraph(splashLogo);
   splashLogo = LoadGraph("title\\murol.bmp");
+}
+
+void ShowSplashAndLoad() {
+  BeginLoop();
+  LoadSplashLogo();
   lastFrameTime = GetNowCount();
 
   bool loaded = false;

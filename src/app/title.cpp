@@ -25,8 +25,6 @@ int slotEraseHold = 0;
 
 namespace {
 
-constexpr int TITLE_MUSIC = 0;
-
 bool Pressed(int bits) { return (pressedInput[0] & bits) != 0; }
 bool DecidePressed() { return IsActionPressed(0, 0); }
 bool CancelPressed() { return IsActionPressed(0, 1); }

@@ -4,8 +4,16 @@
 Writes every picture, block map, background, sound and music track the game
 loads, in the sizes the game cuts them, using only the standard library:
 
-    make_demo_data.py OUTDIR          generate OUTDIR/{gr,effect,block,title,back,stage,sddata}
-    make_demo_data.py --check OUTDIR  verify a generated data set against the manifest
+    make_demo_data.py --manifest GAME.json OUTDIR
+        generate OUTDIR/{gr,effect,block,title,back,stage,sddata}
+    make_demo_data.py --manifest GAME.json --check OUTDIR
+        verify a generated data set against the plan and its own manifest
+
+GAME.json is what `wivel-headless --manifest` writes: the files the game
+loads (every sheet with its cut, the single pictures, sounds and music), every
+room's header.  Only
+what the game does not load yet (the ending) and how things are drawn are
+chosen here.
 
 The asset folders are rebuilt from scratch on every run; OUTDIR/file (saves and
 records) and OUTDIR/config.ini are never touched, and an empty OUTDIR/file is
@@ -14,16 +22,18 @@ with its dimensions and cut, one file a line, for tools and tests.
 
 Sprites are drawn as labelled figures on the key colour (0, 255, 0): a filled
 shape in the sheet's colour with a dark outline, an eye and a nose on the left
-(pictures face left, but for the members' own sheets, which face right), a bobbing body so animation shows, and the cell number
-in small digits.  Block maps use the map colour table; near backgrounds draw
-the terrain of their block map (the block map itself is never drawn by the
-game), far backgrounds are 8-bit palette bands with mountains and posts so the
-parallax is visible.  Sounds are short generated tones; music tracks are short
-loops.
+(pictures face left, but for the members' own sheets, which face right), a
+bobbing body so animation shows, and the cell number in small digits.
+Block maps use the map colour table; near
+backgrounds draw the terrain of their block map (the block map itself is never
+drawn by the game), far backgrounds are 8-bit palette bands with mountains and
+posts so the parallax is visible.  Sounds are short generated tones; music
+tracks are short loops.
 """
 
 import array
 import colorsys
+import json
 import math
 import os
 import shutil
@@ -32,411 +42,13 @@ import sys
 import zlib
 
 KEY = (0, 255, 0)
-# The members' own sheets face right: the game mirrors them to face left.
-# Every other picture faces left.
-MEMBER_SHEETS = frozenset((
-    "tosek", "velkra", "ulvan", "kesabo", "dorvann", "skelo", "ombrit", "fask", "prisk",
-    "harveo", "tolka", "vub", "zorp16p", "dweska8p", "falbo", "nuro", "pirlax16p", "vosta",
-    "lentro", "brel", "quesna", "ulm", "dirko9p", "sempra32p", "tivolk5p"))
 ASSET_FOLDERS = ("gr", "effect", "block", "title", "back", "stage", "sddata")
 MANIFEST = ".demo-data-manifest.txt"
 SAMPLE_RATE = 22050
 
-# Every sheet the game cuts, in load order: folder, name, cells, cells per row,
-# rows, cell width, cell height.
-SHEETS_TEXT = """
-gr tosek 17 8 3 128 128
-gr velkra 17 8 3 128 128
-gr ulvan 17 8 3 128 128
-gr kesabo 17 8 3 128 128
-gr dorvann 18 8 3 128 128
-gr skelo 17 8 3 128 128
-gr ombrit 17 8 3 128 128
-gr fask 18 8 3 128 128
-gr prisk 17 8 3 128 128
-gr harveo 17 8 3 128 128
-gr tolka 17 8 3 128 128
-gr vub 17 8 3 128 128
-gr zorp16p 17 8 3 128 128
-gr dweska8p 17 8 3 128 128
-gr falbo 18 8 3 128 128
-gr nuro 17 8 3 128 128
-gr pirlax16p 17 8 3 128 128
-gr vosta 17 8 3 128 128
-gr lentro 17 8 3 128 128
-gr brel 17 8 3 128 128
-gr quesna 17 8 3 128 128
-gr ulm 17 8 3 128 128
-gr dirko9p 17 8 3 128 128
-gr sempra32p 19 8 3 128 128
-gr tivolk5p 17 8 3 128 128
-gr toumei 1 1 1 32 32
-gr ulvanzako 17 8 3 128 128
-gr haridama 1 1 1 64 64
-gr karasu 4 4 1 128 128
-gr kedama1 4 4 1 64 64
-gr kedama2 4 4 1 64 64
-gr kedama3 4 4 1 64 64
-gr kedama4 4 4 1 64 64
-gr kedama5 4 4 1 64 64
-gr kedama6 4 4 1 64 64
-gr kedama7 4 4 1 64 64
-gr kedama8 4 4 1 64 64
-gr elvo 2 2 1 128 128
-gr kedamabig1 4 4 1 128 128
-gr kedamabig2 4 4 1 128 128
-gr kedamabig3 4 4 1 128 128
-gr kedamam1 4 4 1 32 32
-gr kedamam2 4 4 1 32 32
-gr kedamam3 4 4 1 32 32
-gr kedamam4 4 4 1 32 32
-gr kedamam5 4 4 1 32 32
-gr kedamam6 4 4 1 32 32
-gr kedamam7 4 4 1 32 32
-gr kedamam8 4 4 1 32 32
-gr kesh 17 8 3 128 128
-gr maidyouseim1 28 8 4 64 64
-gr maidyouseim2 28 8 4 64 64
-gr maidyouseim3 28 8 4 64 64
-gr maidyouseim4 28 8 4 64 64
-gr maidyouseim5 28 8 4 64 64
-gr maidyouseim6 28 8 4 64 64
-gr maidyouseim7 28 8 4 64 64
-gr maidyouseim8 28 8 4 64 64
-gr vartolin 5 8 1 128 128
-gr greveo 17 8 3 128 128
-gr plom 17 8 3 128 128
-gr ribbonyouseim1 28 8 4 64 64
-gr ribbonyouseim2 28 8 4 64 64
-gr ribbonyouseim3 28 8 4 64 64
-gr ribbonyouseim4 28 8 4 64 64
-gr ribbonyouseim5 28 8 4 64 64
-gr ribbonyouseim6 28 8 4 64 64
-gr ribbonyouseim7 28 8 4 64 64
-gr ribbonyouseim8 28 8 4 64 64
-gr tarvik 17 8 3 128 128
-gr snuvel 5 8 1 128 128
-gr kobrin 5 8 1 128 128
-gr frix 17 8 3 128 128
-gr dopal 17 8 3 128 128
-gr malko 17 8 3 128 128
-gr yuurei1 4 4 1 64 64
-gr yuurei2 4 4 1 64 64
-gr yuurei3 4 4 1 64 64
-gr yuurei4 4 4 1 64 64
-gr yuureibig1 4 4 1 128 128
-gr yuureibig2 4 4 1 128 128
-gr switch 4 4 1 128 128
-gr switchb 4 4 1 128 128
-effect akame 2 2 1 128 128
-gr vesp 17 8 3 128 128
-gr trodan 5 8 1 128 128
-gr jalvenor 17 8 3 128 128
-gr prakel 17 8 3 128 128
-block blockspin 8 2 4 64 32
-block blockkumo 4 4 1 64 32
-block colorblock32 8 2 4 32 32
-block colorblock64 8 2 4 64 32
-block colorblock128 8 2 4 128 32
-block colorblock64b 8 4 2 32 64
-block colorblock128b 8 8 1 32 128
-block colorblock64c 8 4 2 64 64
-block belt32 16 1 16 32 32
-block belt64 16 1 16 64 32
-block belt128 16 1 16 128 32
-block iwa3232 2 2 1 32 32
-block iwa6432 2 2 1 64 32
-block iwa3264 2 2 1 32 64
-block iwa6464 2 2 1 64 64
-block block32 8 2 4 32 32
-block block64 8 2 4 64 32
-block block128 8 2 4 128 32
-block block128128 4 4 1 128 128
-block block256128 4 4 1 256 128
-block block25664 4 4 1 256 64
-block block128256 4 4 1 128 256
-block block64256 4 4 1 64 256
-block blocks64 16 2 8 64 32
-block blocks96 16 2 8 96 32
-block blocks128 16 2 8 128 32
-block blockh 8 2 4 64 32
-block blockhl 4 1 4 128 32
-block blockhk 1 1 1 16 480
-block maruta 2 1 2 64 32
-block suujired 10 1 10 64 32
-block suujiblue 10 1 10 64 32
-block yajirusired 16 4 4 32 32
-block yajirusiblue 16 4 4 32 32
-block kooria 2 2 1 64 64
-block koorib 2 2 1 64 64
-block furikoa 1 1 1 64 64
-block furikob 1 1 1 16 512
-effect fireloop 32 8 4 128 128
-effect bomb 32 8 4 128 128
-effect attack 16 4 4 96 96
-effect blocking 32 4 8 64 64
-effect attackz 16 4 4 96 96
-effect muzzle 8 4 2 32 32
-effect bakudan 16 4 4 128 128
-effect ulvanbomb 1 1 1 64 64
-effect ulvants 3 3 1 128 128
-effect ice 2 2 1 64 64
-effect icebomb 16 4 4 128 128
-effect daiya 128 8 16 96 32
-effect icelong 2 2 1 128 128
-effect ring 13 4 4 160 128
-effect fireball 32 4 8 80 64
-effect waterball 16 4 4 96 64
-effect knife 8 4 2 128 64
-effect faskfire 16 8 2 64 32
-effect faskya 1 1 1 256 128
-effect yshot 5 5 1 64 64
-effect yat 5 5 1 128 128
-effect harvshot 5 1 5 192 64
-effect tolkashot 5 1 5 96 32
-effect zorpshot 5 1 5 192 64
-effect toumeishot 1 1 1 4 4
-effect dweskashot 5 1 5 256 32
-effect dwestame 2 2 1 256 256
-effect ninnjinn 1 1 1 64 32
-effect nurored 1 1 1 128 128
-effect pirlaxshot 9 1 9 128 32
-effect vostashot 17 1 17 128 32
-effect bigtama 4 1 4 96 96
-effect bigtama2 5 1 5 96 96
-effect bigtama3 5 1 5 32 32
-effect brelshot 16 1 16 128 64
-effect ulmshot 8 1 8 64 64
-effect dirkoshot 1 1 1 32 32
-effect omikuji 1 1 1 32 32
-effect kuji 3 1 3 256 256
-effect trelpost 1 1 1 256 32
-effect tivolkshot 4 2 2 128 128
-effect tetunowa 2 2 1 128 128
-effect rstar 16 4 4 64 64
-effect r2star 16 4 4 64 64
-effect fuda 4 1 4 32 32
-effect tamaa 16 4 4 16 16
-effect tamab 16 4 4 32 32
-effect tamac 4 1 4 32 32
-effect tamad 4 1 4 32 32
-effect tamae 4 1 4 32 32
-effect tamaf 4 1 4 64 64
-effect tamafire 4 4 1 64 64
-effect tamag 4 1 4 64 64
-effect tamahari 1 1 1 32 32
-effect tamaknife 4 1 4 64 64
-effect tamakoori 1 1 1 32 32
-effect tamakunai 4 1 4 64 64
-effect tamamissile 1 1 1 32 32
-effect tamastar 4 1 4 64 64
-effect tamayuurei 4 4 1 64 64
-effect tatumaki 8 4 2 64 64
-effect tamaonnpu 4 1 4 64 64
-effect homing 1 1 1 64 64
-effect spark 32 4 8 320 128
-effect eleki1 16 4 4 64 64
-effect inazuma1 8 1 8 256 64
-effect lazer 4 1 4 832 64
-effect lazerm 4 1 4 832 16
-effect burner1 16 1 16 128 32
-effect spinshot 4 1 4 32 32
-effect damageharim 4 4 1 64 64
-effect damageharib 4 4 1 128 128
-effect harit 1 1 1 64 64
-effect bane 8 4 2 32 64
-effect banetoumei 8 4 2 32 64
-effect machinem 3 1 3 256 32
-effect machineb 2 1 2 256 64
-effect wave1 2 1 2 256 32
-effect wave2 2 2 1 32 256
-effect wave3 8 2 4 32 32
-effect wave4 2 2 1 64 256
-effect wave5 2 2 1 128 256
-effect wind 32 4 8 128 64
-effect ringswitch 12 3 4 64 64
-effect life 1 1 1 512 12
-effect lifeb 1 1 1 512 16
-effect lifec 2 2 1 8 16
-effect lifed 1 1 1 512 12
-effect lifem 1 1 1 64 6
-effect lifemb 1 1 1 64 6
-effect boss 1 1 1 64 32
-effect sukima 15 5 3 128 128
-effect litem 1 1 1 32 32
-effect sitem 1 1 1 32 32
-effect fitem 1 1 1 32 32
-effect upitem 1 1 1 32 32
-effect blitem 1 1 1 32 32
-effect bsitem 1 1 1 32 32
-effect titem 4 4 1 64 64
-effect ritem 4 4 1 64 64
-effect nitem 4 4 1 64 64
-effect tmitem 4 4 1 32 32
-effect rmitem 4 4 1 32 32
-effect nmitem 4 4 1 32 32
-effect itemlm 20 10 2 32 32
-effect itemlb 20 10 2 48 48
-effect itemsm 20 10 2 32 32
-effect itemsb 20 10 2 48 48
-effect itemrm 20 10 2 32 32
-effect itemrb 20 10 2 48 48
-effect item1up 20 10 2 48 48
-effect itemf 20 10 2 48 48
-effect takara 4 4 1 48 48
-effect doora 8 4 2 128 128
-effect doorb 8 4 2 128 128
-effect doorc 8 4 2 128 128
-effect doord 8 4 2 128 128
-effect doorback 1 1 1 128 128
-effect colorhalf 2 2 1 176 160
-effect colorhalft 2 1 2 160 176
-effect rank 1 1 1 96 64
-effect rankabcd 5 5 1 128 128
-effect stagem 1 1 1 64 32
-effect starsm 1 1 1 32 32
-effect name 50 5 10 160 64
-effect nou 25 1 25 256 32
-effect setu 25 1 25 320 32
-effect charawindow 26 5 6 128 32
-effect charawin 11 5 3 128 48
-effect itemwin 1 1 1 640 32
-effect playerwin 2 1 2 128 32
-effect playerwin2 2 1 2 80 32
-effect player12 8 2 4 32 32
-effect hozonn 5 1 5 160 32
-effect toutatu 4 1 4 128 32
-effect number 48 12 4 32 32
-effect numberm 48 12 4 16 16
-effect numberb 10 10 1 64 64
-effect tenn 1 1 1 32 32
-effect 1up 1 1 1 64 64
-effect stage 1 1 1 128 64
-effect stars 15 5 3 64 64
-effect gameover 1 1 1 256 64
-title title 1 1 1 640 224
-title titlehaik 1 1 1 640 480
-title titlehaikkumo 1 1 1 640 480
-title menu 5 1 5 256 48
-title onnmyou 1 1 1 31 31
-title vol 1 1 1 220 32
-title volp 1 1 1 32 32
-title titleya 2 2 1 32 64
-title medal 3 3 1 64 64
-title exdata 2 1 2 256 48
-title hatena 1 1 1 128 64
-title levels 4 1 4 48 48
-title medaldata 79 4 20 192 48
-title tasseiritu 2 2 1 128 64
-title level 4 1 4 256 48
-title levelmenu 4 1 4 512 96
-title file 1 1 1 568 384
-title filen 1 1 1 128 48
-title facet 25 5 5 64 64
-title newgame 1 1 1 192 48
-title delete 1 1 1 384 32
-title whitelight 1 1 1 384 384
-title padmenu 8 1 8 96 48
-title padmenu2 8 1 8 96 48
-title optionmenu 12 1 12 256 48
-title padnum 20 10 2 38 36
-title pad 2 1 2 96 48
-effect hprp 4 1 4 64 32
-title staff 6 1 6 640 32
-title thank 2 1 2 512 32
-title op 7 1 7 512 32
-"""
-
-# Every stage that has a room: stage:cameraMinX/640:cameraMaxX/640:exits
-# (L left, R right, U up, D down, - none).
-ROOMS_TEXT = """
-1:1:2:LR  10:1:2:LR  11:1:4:L  12:0:3:R  20:0:3:R  21:1:3:LR  22:1:1:L  30:0:3:R
-31:1:4:L  40:1:4:L  41:1:3:LR  42:1:1:R  50:1:4:LU  51:1:1:UD  52:1:1:D  53:1:1:R
-60:1:2:-  70:1:3:R  71:1:3:L  80:1:1:R  81:1:1:LR  82:1:1:L  90:1:1:R  91:1:1:LR
-92:1:1:L  100:0:3:R  101:1:4:L  110:1:2:-  120:1:3:-  130:1:1:D  131:1:3:RU  132:1:3:LU
-133:1:1:D  140:1:2:R  141:1:1:LR  142:1:2:L  150:1:1:-  160:0:3:R  161:1:1:LR  162:1:1:L
-170:0:3:R  171:1:3:LR  172:1:1:L  173:1:3:LR  174:1:3:LR  175:1:1:LR  176:1:1:-  177:1:1:-
-180:0:3:U  181:0:3:RD  182:1:1:LD  183:1:1:U  190:1:3:R  191:1:3:L  200:1:1:RD  201:1:2:L
-202:1:2:U  210:0:4:-  220:1:2:-  230:0:3:R  231:1:3:LR  232:1:1:L  240:1:3:R  241:1:1:LR
-242:1:1:L  250:1:1:R  251:1:2:LR  252:1:1:LR  253:1:1:L  260:0:4:-  270:1:2:R  271:1:3:LR
-272:1:4:L  280:0:3:U  281:0:3:RD  282:1:4:LD  283:1:4:U  290:0:3:RU  291:0:3:D  292:1:3:LR
-293:1:4:L  300:1:3:R  301:1:1:LR  302:1:1:L  310:0:4:-  320:0:4:-  330:1:3:U  331:1:3:D
-340:1:3:D  341:1:3:RU  342:1:5:L  350:0:4:-  360:1:3:-  370:1:2:R  371:1:1:LR  372:1:1:L
-380:1:3:R  381:1:4:L  390:1:3:R  391:1:3:L  400:1:3:R  401:1:1:LR  402:1:1:L  410:1:1:-
-420:1:2:-  430:0:3:R  431:1:4:L  440:1:2:-  450:1:2:RD  451:1:3:LD  452:1:4:LU  453:0:3:RU
-460:1:1:R  461:1:1:LR  462:1:1:L  470:0:3:R  471:1:1:L  480:0:4:-  490:1:1:U  491:1:1:UD
-492:0:3:D  500:1:3:R  501:1:3:L  510:1:3:R  511:1:3:LR  512:1:1:LR  513:1:1:L  520:1:4:-
-530:1:1:-  540:1:1:-  550:1:1:-  560:0:4:-  570:0:4:R  571:1:1:LU  572:1:1:D  580:0:4:-
-590:1:4:-  600:1:4:-  610:1:3:R  611:1:3:L  620:1:1:LR  621:1:3:R  622:1:3:L  630:1:1:L
-631:1:1:R  640:1:1:R  641:1:3:LR  642:1:1:L  650:0:3:R  651:1:4:L  660:1:3:R  661:1:1:LR
-662:1:1:L  670:0:3:R  671:1:1:LR  672:1:1:L  680:1:3:-  690:1:3:-  700:0:4:-  710:0:4:-
-720:0:3:R  721:1:4:L  730:1:3:D  731:1:3:U  740:1:3:RD  741:1:4:RU  742:1:1:LU  743:1:1:LD
-750:1:2:-  760:1:1:-  770:1:3:R  771:1:3:L  780:1:2:-  790:1:3:R  791:1:1:LR  792:1:1:L
-800:1:3:U  801:1:3:D  810:1:2:-  820:0:3:R  821:1:4:L  830:1:3:-  840:1:4:-  850:1:5:-
-860:1:4:D  861:1:4:U  870:0:4:-  880:1:1:-  890:0:3:-  900:1:2:L  901:1:1:LR  902:1:1:R
-910:1:1:R  911:1:3:L  920:0:3:R  921:1:1:LR  922:1:2:L  930:0:3:R  931:1:4:L  940:1:4:-
-950:0:5:-  960:0:5:-  970:1:2:-  980:0:5:-  990:1:4:LR  991:1:4:LR  1000:1:1:R  1001:1:1:LR
-1002:1:1:-  1010:1:4:-  1020:1:4:-  1030:0:5:-  1040:0:5:-  1050:1:3:R  1051:1:3:L  1060:1:1:R
-1061:1:1:LU  1062:1:1:RD  1063:1:1:L  1070:1:3:R  1071:1:4:L  1080:0:2:-  1090:1:1:R  1091:1:1:LR
-1092:1:1:L  1100:1:4:UD  1101:1:1:U  1102:1:3:D  1110:1:1:L  1111:1:1:LR  1112:1:1:R  1120:1:1:-
-1130:1:3:R  1131:1:1:LR  1132:1:1:L  1140:1:1:-  1150:1:2:R  1151:1:2:L  1160:1:2:-  1170:0:4:-
-1180:0:3:R  1181:1:3:L  1190:1:3:LR  1191:1:3:R  1192:1:3:L  1200:1:3:R  1201:1:3:L  1210:1:3:L
-1211:1:3:R  1220:1:3:R  1221:1:3:L  1230:1:3:L  1231:1:1:R  1240:0:3:R  1241:1:4:L  1250:1:1:U
-1251:1:1:RUD  1252:1:1:L  1253:1:1:D  1260:1:3:-  1270:1:3:-  1280:1:4:U  1281:1:3:D  1290:1:3:R
-1291:1:1:LR  1292:1:2:L  1300:1:3:R  1301:1:3:L  1310:1:1:D  1311:1:3:RU  1312:1:1:LR  1313:1:1:L
-1320:1:1:-  1330:1:3:R  1331:1:1:LR  1332:1:4:L  1340:0:3:R  1341:1:4:L  1350:1:1:R  1351:1:1:LR
-1352:1:1:L  1360:1:3:-  1370:1:3:R  1371:1:4:L  1380:1:1:U  1381:1:1:LD  1382:1:1:R  1390:1:3:R
-1391:1:1:LR  1392:1:2:L  1400:1:3:U  1401:1:3:D  1410:1:3:R  1411:1:4:L  1420:1:1:U  1421:1:1:UD
-1422:1:1:D  1430:1:2:R  1431:1:3:L  1440:1:3:-  1450:0:4:-  1460:0:4:-  1470:1:3:L  1471:1:1:R
-1480:1:3:R  1481:1:1:LR  1482:1:1:L  1490:1:3:-  1500:1:3:R  1501:1:2:LR  1502:1:1:LR  1503:1:1:L
-1510:1:2:-  1520:1:3:LR  1521:1:1:R  1522:1:2:L  1530:1:3:-  1540:1:3:R  1541:1:3:L  1550:1:3:-
-1560:0:3:R  1561:1:4:L  1570:0:4:-  1580:1:3:R  1581:1:1:LR  1582:1:1:L  1590:1:1:R  1591:1:3:L
-1600:1:3:R  1601:1:3:L  1610:1:3:U  1611:1:3:D  1620:0:4:-  1630:1:1:R  1631:1:1:LR  1632:1:3:L
-1640:0:3:-  1650:0:3:R  1651:1:4:L  1660:1:1:R  1661:1:4:L  1670:0:4:U  1671:0:4:D  1680:0:4:-
-1690:0:3:R  1691:1:1:LR  1692:1:4:L  1700:1:4:LU  1701:1:4:LD  1702:1:1:RD  1703:1:1:RU  1710:0:4:-
-1720:1:1:-  1730:1:1:R  1731:1:1:LR  1732:1:1:LR  1733:1:4:L  1740:0:4:-  1750:1:2:-  1760:1:1:U
-1761:1:3:RD  1762:1:1:LR  1763:1:3:L  1770:1:1:L  1771:1:1:LR  1772:1:1:R  1780:1:1:R  1781:1:4:L
-1790:0:3:R  1791:1:2:L  1800:1:3:R  1801:1:1:L  1810:1:1:U  1811:1:3:RD  1812:1:1:L  1820:1:3:-
-1830:1:1:-  1840:1:3:R  1841:1:3:L  1850:1:3:-  1860:1:1:R  1861:1:1:LR  1862:1:1:L  1870:0:3:-
-1880:1:3:-  1890:1:3:R  1891:1:1:LR  1892:1:3:L  1900:1:3:R  1901:1:3:L  1910:1:1:-  1920:0:3:R
-1921:1:3:L  1930:1:3:R  1931:1:3:L  1940:0:4:-  1950:0:4:-  1960:1:1:U  1961:0:4:D  1970:0:4:-
-1980:0:4:-  1990:1:3:R  1991:1:1:LR  1992:1:1:L  2000:1:1:R  2001:1:1:LR  2002:1:1:L  2010:0:3:R
-2011:1:4:L  2020:1:4:-  2030:1:4:-  2040:1:1:-  2050:1:3:UD  2051:1:3:U  2052:1:3:D  2060:0:4:-
-2070:1:3:-  2080:1:1:U  2081:1:1:UD  2082:1:1:D  2090:1:3:-  2100:0:3:R  2101:1:1:LR  2102:1:1:L
-2110:0:3:R  2111:1:1:L  2120:1:3:-  2130:0:4:-  2140:1:3:-  2150:0:2:D  2151:0:2:U  2160:1:3:-
-2170:1:1:-  2180:0:4:-  2190:1:3:-  2200:1:1:R  2201:1:1:LR  2202:1:1:L
-"""
-
-
-def ParseSheets():
-    sheets = []
-    for line in SHEETS_TEXT.split("\n"):
-        if not line.strip():
-            continue
-        folder, name, cells, perRow, rows, cellW, cellH = line.split()
-        sheets.append((folder, name, int(cells), int(perRow), int(rows), int(cellW), int(cellH)))
-    return sheets
-
-
-def ParseRooms():
-    rooms = {}
-    for token in ROOMS_TEXT.split():
-        stage, lo, hi, exits = token.split(":")
-        rooms[int(stage)] = (int(lo) * 640, int(hi) * 640, "" if exits == "-" else exits)
-    return rooms
-
-
-# Whole pictures loaded one by one, with the size chosen for them here:
-# member portraits (member order), then the other single pictures.
-PORTRAIT_NAMES = (
-    "tosekp", "velkrap", "ulvanp", "kesabop", "dorvanp", "skelop", "ombritp", "faskp",
-    "priskp", "harveop", "tolkap", "vubp", "zorpp", "dweskap", "falbop", "nurop",
-    "pirlaxp", "vostap", "lentrop", "brelp", "quesnap", "ulmp", "dirkop", "semprap",
-    "tivolkp",
-)
+# The size chosen here for each whole picture, by file stem, and how it is
+# drawn: (width, height, style).  Member portraits are PORTRAIT_SIZE.
 PORTRAIT_SIZE = (320, 480)
-
-# name -> (width, height, style)
 SINGLE_PICTURES = {
     "nakamani": (256, 48, "caption"),
     "oshimai": (256, 64, "caption"),
@@ -448,7 +60,6 @@ SINGLE_PICTURES = {
     # The final picture of the ending on the hardest difficulty.
     "endt": (640, 480, "backdrop"),
 }
-ENDING_CAPTION_SIZE = (320, 48)   # title\a0.bmp .. title\u2.bmp
 
 # Sheets that are full-screen backdrops, masks or opaque text strips rather
 # than sprites.
@@ -462,28 +73,12 @@ SHEET_STYLES = {
     "thank": "caption",
 }
 
-# Sounds: files behind the handle tables, then the single sounds.
-ATTACK_SOUND_BY_MEMBER = (0, 1, 2, 1, 2, 1, 2, 2, 3, 0, 2, 1, 2, 0, 4, 0, 5, 6, 7, 8, 1, 1, 0, 9, 3)
-SHOT_SOUND_BY_INDEX = {
-    0: 2, 1: 2, 2: 3, 3: 4, 4: 12, 5: 0, 6: 16, 7: 3, 8: 3, 9: 18, 10: 5, 11: 6, 12: 9,
-    25: 10, 26: 11, 27: 13, 28: 14, 29: 15, 30: 17, 31: 19, 32: 20, 33: 21, 34: 22, 35: 23,
-    36: 24, 37: 25, 38: 26, 39: 27, 40: 28, 41: 29, 42: 30, 43: 31, 44: 32, 45: 33, 46: 34,
-    47: 35, 48: 36, 49: 37, 50: 38, 51: 37, 52: 35, 53: 39, 54: 7, 55: 21, 56: 31,
-}
-STAGE_SOUNDS = (
-    "wallhit", "wallwater", "wallknife", "wallknifer", "wallnuro", "walljump", "water1",
-    "water2", "blockswitch", "gettakara", "door1", "door2", "tobirah", "freeze", "bossclear",
-    "getmedal", "chargelazer", "blocking", "dweskawarp", "appear",
-)
-SINGLE_SOUNDS = (
-    "damage0", "hit0", "hit1", "hit2", "bomb0", "shothit0", "shield0", "select", "cancel",
-    "decide", "close", "full", "sitem", "rritem", "rtitem", "upitem", "litem", "nakama",
-    "open", "dead", "bossup", "switchon", "bosscrash", "count",
-)
-MUSIC_NUMBERS = tuple(range(28)) + (100,)
-
-# Background pictures the ending shows besides the rooms' own:
-# (stage, near) and (stage, far).
+# What the ending will load, which the game does not load yet: the final
+# picture, three captions per slide (title\a0.bmp .. title\u2.bmp) and the
+# backgrounds of its slides, (stage, near) and (stage, far).  These move to the
+# game's manifest once the ending loads them.
+ENDING_PICTURES = ("title\\endt.bmp",)
+ENDING_CAPTION_SIZE = (320, 48)
 ENDING_NEAR_STAGES = (
     10, 141, 161, 252, 301, 402, 462, 642, 743, 921, 1131, 1291, 1391, 1481, 1631, 1720,
     1801, 1991, 2101, 2201, 1001,
@@ -499,6 +94,61 @@ ENDING_FAR_STAGES = (
 ENDING_NEAR_MIN_WIDTH = 640 + 2 * 650
 ENDING_FAR_MIN_WIDTH = 640 + 650
 
+
+# ---------------------------------------------------------------- the game's manifest
+
+class GameManifest:
+    """What wivel-headless --manifest says the game loads."""
+
+    def __init__(self, path):
+        try:
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+        except (OSError, ValueError) as e:
+            raise SystemExit("make_demo_data.py: cannot read the game manifest %s: %s" % (path, e))
+        if not isinstance(data, dict) or data.get("format") != 1:
+            raise SystemExit("make_demo_data.py: %s is not a format 1 game manifest" % path)
+        try:
+            self.sheets = [(s["file"], int(s["cells"]), int(s["perRow"]), int(s["rows"]),
+                            int(s["cellW"]), int(s["cellH"]), "member" in s) for s in data["sheets"]]
+            self.pictures = [(p["file"], p["handle"], p["loader"]) for p in data["pictures"]]
+            self.sounds = [(s["file"], int(s["loads"])) for s in data["sounds"]]
+            self.music = [(m["file"], int(m["number"])) for m in data["music"]]
+            self.rooms = {}
+            for r in data["rooms"]:
+                self.rooms[int(r["stage"])] = Room(r)
+            files = data["stageFiles"]
+            self.near_files = files["nearBackground"]
+            self.far_files = files["farBackground"]
+        except (KeyError, TypeError, ValueError) as e:
+            raise SystemExit("make_demo_data.py: malformed game manifest %s: %r" % (path, e))
+
+
+class Room:
+    """A room's scroll limits, exits and files.  `exits` holds a letter (L, R,
+    U, D) for every side that has an exit or may open one (an exit that opens
+    once a member has joined)."""
+
+    def __init__(self, entry):
+        self.lo = int(entry["cameraMinX"])
+        self.hi = int(entry["cameraMaxX"])
+        views = (entry, entry["allJoined"])
+        self.exits = "".join(letter for letter, key in (
+            ("L", "exitLeft"), ("R", "exitRight"), ("U", "exitUp"), ("D", "exitDown"))
+            if any(int(v[key]) != 0 for v in views))
+        self.near = entry["nearBackground"]
+        self.far = entry["farBackground"]
+        self.block_map = entry["blockMap"]
+        self.far_parallax = float(entry["farParallax"])
+
+
+def SplitGamePath(game_path):
+    folder, _, name = game_path.partition("\\")
+    if folder not in ASSET_FOLDERS or not name or "\\" in name or "/" in name or name.startswith("."):
+        raise SystemExit("make_demo_data.py: unexpected file in the game manifest: %r" % game_path)
+    return folder, name
+
+
 # 3x5 digits, rows top to bottom, bit 2 is the left column.
 DIGITS = (
     (7, 5, 5, 5, 7), (2, 6, 2, 2, 7), (7, 1, 7, 4, 7), (7, 1, 7, 1, 7), (5, 5, 7, 1, 1),
@@ -508,17 +158,6 @@ DIGITS = (
 
 def StageName(stage):
     return "%03d" % stage
-
-
-def FarParallaxFactor(stage):
-    if stage in (260, 310, 320, 350, 580, 710, 1170, 1570, 1620) or 930 <= stage <= 1049 \
-            or 1900 <= stage <= 2002:
-        return 0.2
-    if stage == 1632:
-        return 0.05
-    if 1650 <= stage <= 1763 or 2110 <= stage <= 2202:
-        return 0.1
-    return 0.3
 
 
 def HashOf(text):
@@ -815,7 +454,7 @@ def LogoCanvas(w, h):
     return c
 
 
-def SheetRows(name, cells, per_row, rows, w, h, style):
+def SheetRows(name, cells, per_row, rows, w, h, style, member_sheet):
     if style == "caption":
         canvases = [CaptionCanvas(w, h, i, name) for i in range(cells)]
     elif style == "backdrop":
@@ -832,7 +471,7 @@ def SheetRows(name, cells, per_row, rows, w, h, style):
             phase = i % 4
             if phase not in bases:
                 bases[phase] = SpriteBase(w, h, rgb, phase)
-                if name in MEMBER_SHEETS:
+                if member_sheet:
                     bases[phase] = bases[phase].Mirrored()
             canvases.append(SpriteCell(bases[phase], i))
     blank = Bgr(KEY) * w
@@ -1142,76 +781,89 @@ def GamePath(folder, file_name):
     return folder + "\\" + file_name
 
 
-def BuildPlan():
+def PortraitMember(handle):
+    """The member of a "memberPortraits[m]" handle, or None."""
+    prefix = "memberPortraits["
+    if handle.startswith(prefix) and handle.endswith("]") and handle[len(prefix):-1].isdigit():
+        return int(handle[len(prefix):-1])
+    return None
+
+
+def BuildPlan(game):
     """Everything to write: a list of (kind, folder, file name, info dict)."""
     plan = []
-    for folder, name, cells, per_row, rows, w, h in ParseSheets():
-        plan.append(("sheet", folder, name + ".bmp", {
+    for game_path, cells, per_row, rows, w, h, member_sheet in game.sheets:
+        folder, name = SplitGamePath(game_path)
+        plan.append(("sheet", folder, name, {
             "cells": cells, "per_row": per_row, "rows": rows, "cell_w": w, "cell_h": h,
             "width": per_row * w, "height": rows * h, "bits": 24,
-            "style": SHEET_STYLES.get(name, "sprite")}))
-    for member, name in enumerate(PORTRAIT_NAMES):
-        plan.append(("picture", "title", name + ".bmp", {
-            "width": PORTRAIT_SIZE[0], "height": PORTRAIT_SIZE[1], "bits": 24, "member": member}))
-    for name, (w, h, style) in SINGLE_PICTURES.items():
-        plan.append(("picture", "title", name + ".bmp", {"width": w, "height": h, "bits": 24, "style": style}))
+            "style": SHEET_STYLES.get(name[:-4], "sprite"),
+            "member_sheet": member_sheet}))
+    pictures = [(path, handle, loader) for path, handle, loader in game.pictures]
+    pictures += [(path, "", "") for path in ENDING_PICTURES if path not in {p[0] for p in pictures}]
+    for game_path, handle, _ in pictures:
+        folder, name = SplitGamePath(game_path)
+        member = PortraitMember(handle)
+        if member is not None:
+            info = {"width": PORTRAIT_SIZE[0], "height": PORTRAIT_SIZE[1], "bits": 24, "member": member}
+        elif name[:-4] in SINGLE_PICTURES:
+            w, h, style = SINGLE_PICTURES[name[:-4]]
+            info = {"width": w, "height": h, "bits": 24, "style": style}
+        else:
+            raise SystemExit("make_demo_data.py: no size is chosen for the picture %s" % game_path)
+        plan.append(("picture", folder, name, info))
     for slide in range(21):
         for k in range(3):
             plan.append(("picture", "title", "%s%d.bmp" % (chr(97 + slide), k), {
                 "width": ENDING_CAPTION_SIZE[0], "height": ENDING_CAPTION_SIZE[1], "bits": 24,
                 "style": "caption", "index": slide * 3 + k}))
-    rooms = ParseRooms()
+    rooms = game.rooms
     near_stages = set(rooms) | set(ENDING_NEAR_STAGES)
     far_stages = set(rooms) | set(ENDING_FAR_STAGES)
     for stage in sorted(set(rooms) | near_stages | far_stages):
-        room = rooms.get(stage, (640, 640, ""))
-        lo, hi, exits = room
-        if stage in rooms:
-            plan.append(("map", "stage", StageName(stage) + ".bmp", {
-                "width": MAP_W, "height": MAP_H, "bits": 24, "stage": stage, "room": room}))
+        room = rooms.get(stage)
+        lo, hi, exits = (room.lo, room.hi, room.exits) if room else (640, 640, "")
+        if room:
+            folder, name = SplitGamePath(room.block_map)
+            plan.append(("map", folder, name, {
+                "width": MAP_W, "height": MAP_H, "bits": 24, "stage": stage, "room": (lo, hi, exits)}))
         if stage in near_stages:
             w = max(hi, 640)
             if stage in ENDING_NEAR_STAGES:
                 w = max(w, ENDING_NEAR_MIN_WIDTH)
-            plan.append(("near", "back", "stage%s.bmp" % StageName(stage), {
-                "width": w, "height": 480, "bits": 8, "stage": stage, "room": room}))
+            folder, name = SplitGamePath(room.near if room else game.near_files[stage])
+            plan.append(("near", folder, name, {
+                "width": w, "height": 480, "bits": 8, "stage": stage, "room": (lo, hi, exits)}))
         if stage in far_stages:
-            w = 640 + int(math.ceil(FarParallaxFactor(stage) * (hi - lo))) + 2
+            w = 640 + (int(math.ceil(room.far_parallax * (hi - lo))) if room else 0) + 2
             if stage in ENDING_FAR_STAGES:
                 w = max(w, ENDING_FAR_MIN_WIDTH)
-            plan.append(("far", "back", "stage%shaik.bmp" % StageName(stage), {
-                "width": w, "height": 480, "bits": 8, "stage": stage}))
-    sounds = {}
-    for member, n in enumerate(ATTACK_SOUND_BY_MEMBER):
-        sounds.setdefault("attack%d" % n, []).append("attack[%d]" % member)
-    for index, n in sorted(SHOT_SOUND_BY_INDEX.items()):
-        sounds.setdefault("shot%d" % n, []).append("shot[%d]" % index)
-    for index, name in enumerate(STAGE_SOUNDS):
-        sounds.setdefault(name, []).append("stage[%d]" % index)
-    for name in SINGLE_SOUNDS:
-        sounds.setdefault(name, []).append("single")
-    for name, handles in sounds.items():
-        plan.append(("sound", "sddata", name + ".wav", {"handles": len(handles), "bits": 16}))
-    for number in MUSIC_NUMBERS:
-        plan.append(("music", "sddata", "bgm%02d.wav" % number, {"number": number, "bits": 16}))
+            folder, name = SplitGamePath(room.far if room else game.far_files[stage])
+            plan.append(("far", folder, name, {"width": w, "height": 480, "bits": 8, "stage": stage}))
+    for game_path, loads in game.sounds:
+        folder, name = SplitGamePath(game_path)
+        plan.append(("sound", folder, name, {"handles": loads, "bits": 16}))
+    for game_path, number in game.music:
+        folder, name = SplitGamePath(game_path)
+        plan.append(("music", folder, name, {"number": number, "bits": 16}))
     return plan
 
 
-def Summary(plan):
+def Summary(plan, game):
     sheets = [p for p in plan if p[0] == "sheet"]
     return {
         "sheets": len(sheets),
         "cells": sum(p[3]["cells"] for p in sheets),
         # Pictures the start-up loads one by one: portraits, nakamani, oshimai, opening.
-        "startup_pictures": len(PORTRAIT_NAMES) + 3,
+        "startup_pictures": sum(1 for _, _, loader in game.pictures if loader == "LoadAllResources"),
         "sound_handles": sum(p[3].get("handles", 0) for p in plan if p[0] == "sound"),
         "rooms": sum(1 for p in plan if p[0] == "map"),
         "files": len(plan),
     }
 
 
-def Generate(outdir):
-    plan = BuildPlan()
+def Generate(game, outdir):
+    plan = BuildPlan(game)
     os.makedirs(outdir, exist_ok=True)
     for folder in ASSET_FOLDERS:
         path = os.path.join(outdir, folder)
@@ -1230,7 +882,7 @@ def Generate(outdir):
         if kind == "sheet":
             stem = name[:-4]
             rows = SheetRows(stem, info["cells"], info["per_row"], info["rows"], info["cell_w"],
-                             info["cell_h"], info["style"])
+                             info["cell_h"], info["style"], info["member_sheet"])
             WriteBmp24(path, w, h, rows)
         elif kind == "picture":
             stem = name[:-4]
@@ -1260,7 +912,7 @@ def Generate(outdir):
         elif kind == "music":
             WriteWav(path, MusicLoop(info["number"]))
         manifest.append(ManifestLine(kind, folder, name, info))
-    summary = Summary(plan)
+    summary = Summary(plan, game)
     with open(os.path.join(outdir, MANIFEST), "w", newline="\n") as f:
         f.write("# wivel placeholder data set: kind, game path, then key=value fields\n")
         f.write("# summary " + " ".join("%s=%d" % kv for kv in summary.items()) + "\n")
@@ -1270,7 +922,9 @@ def Generate(outdir):
 
 
 def ManifestLine(kind, folder, name, info):
-    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room",)]
+    # What the game says of a file (a member's own sheet) shows in the
+    # pictures, not in these lines.
+    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room", "member_sheet")]
     if "room" in info:
         lo, hi, exits = info["room"]
         fields.append("camera=%d-%d" % (lo, hi))
@@ -1278,12 +932,12 @@ def ManifestLine(kind, folder, name, info):
     return "%s %s %s" % (kind, GamePath(folder, name), " ".join(fields))
 
 
-def Check(outdir):
+def Check(game, outdir):
     """Verify every file of the plan against the manifest and the file headers."""
     if not os.path.isdir(outdir):
         print("check: FAILED, no folder %s" % outdir, file=sys.stderr)
         return 1
-    plan = BuildPlan()
+    plan = BuildPlan(game)
     problems = []
     manifest_path = os.path.join(outdir, MANIFEST)
     listed = set()
@@ -1327,7 +981,7 @@ def Check(outdir):
                 problems.append("unexpected file: " + GamePath(folder, extra))
     if not os.path.isdir(os.path.join(outdir, "file")):
         problems.append("missing folder: file")
-    summary = Summary(plan)
+    summary = Summary(plan, game)
     for p in problems[:100]:
         print("check: " + p, file=sys.stderr)
     if len(problems) > 100:
@@ -1338,12 +992,15 @@ def Check(outdir):
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "--check":
-        return Check(argv[2])
-    if len(argv) != 2 or argv[1].startswith("-"):
-        print("usage: make_demo_data.py OUTDIR | --check OUTDIR", file=sys.stderr)
+    args = argv[1:]
+    if len(args) not in (3, 4) or args[0] != "--manifest" or (len(args) == 4 and args[2] != "--check") \
+            or args[-1].startswith("-"):
+        print("usage: make_demo_data.py --manifest GAME.json [--check] OUTDIR", file=sys.stderr)
         return 2
-    summary = Generate(argv[1])
+    game = GameManifest(args[1])
+    if len(args) == 4:
+        return Check(game, args[3])
+    summary = Generate(game, args[2])
     print("demo data: " + " ".join("%s=%d" % kv for kv in summary.items()))
     return 0
 

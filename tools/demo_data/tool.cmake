@@ -1,5 +1,9 @@
 # demo-data: the placeholder data set.
 #
+#   ${CMAKE_BINARY_DIR}/game-manifest.json
+#                                   what the game loads and its rooms' headers,
+#                                   written by wivel-headless --manifest; the
+#                                   generator draws the data set from it
 #   ${CMAKE_BINARY_DIR}/data-plain  the generated plain asset folders (and an
 #                                   empty file/), with the generator's manifest
 #   ${CMAKE_BINARY_DIR}/data        what the game runs on: one archive per asset
@@ -16,11 +20,16 @@ if(NOT Python3_Interpreter_FOUND)
   message(STATUS "demo-data: no Python 3 interpreter, target not available")
   return()
 endif()
+if(NOT TARGET wivel-headless)
+  message(STATUS "demo-data: no wivel-headless to read the game's manifest from, target not available")
+  return()
+endif()
 
 set(WIVEL_DEMO_DATA_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/make_demo_data.py)
 set(WIVEL_DEMO_DATA_PLAIN ${CMAKE_BINARY_DIR}/data-plain)
 set(WIVEL_DEMO_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 set(WIVEL_DEMO_DATA_STAMP ${CMAKE_BINARY_DIR}/demo-data.stamp)
+set(WIVEL_GAME_MANIFEST ${CMAKE_BINARY_DIR}/game-manifest.json)
 set(WIVEL_DEMO_DATA_FOLDERS gr effect block title back stage sddata)
 
 # In sanitizer builds the packer used here is built without the sanitizers
@@ -31,15 +40,28 @@ elseif(TARGET wivel-pack)
   set(wivel_demo_data_packer wivel-pack)
 endif()
 
+# The manifest is rewritten only when it changes, so a rebuilt game whose
+# loads and rooms stay the same does not remake the data set. It takes about a
+# second under the sanitizers, so sanitizer builds use the sanitized tool.
+add_custom_command(
+  OUTPUT ${WIVEL_GAME_MANIFEST}
+  COMMAND $<TARGET_FILE:wivel-headless> --manifest ${WIVEL_GAME_MANIFEST}.new
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WIVEL_GAME_MANIFEST}.new ${WIVEL_GAME_MANIFEST}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${WIVEL_GAME_MANIFEST}.new
+  DEPENDS wivel-headless
+  COMMENT "Writing the game's manifest"
+  VERBATIM)
+
 add_custom_command(
   OUTPUT ${WIVEL_DEMO_DATA_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${WIVEL_DEMO_DATA_STAMP}
-  COMMAND ${Python3_EXECUTABLE} ${WIVEL_DEMO_DATA_SCRIPT} ${WIVEL_DEMO_DATA_PLAIN}
+  COMMAND ${Python3_EXECUTABLE} ${WIVEL_DEMO_DATA_SCRIPT} --manifest ${WIVEL_GAME_MANIFEST}
+          ${WIVEL_DEMO_DATA_PLAIN}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WIVEL_DEMO_DATA_DIR}/file
   COMMAND ${CMAKE_COMMAND} -E copy ${WIVEL_DEMO_DATA_PLAIN}/.demo-data-manifest.txt
           ${WIVEL_DEMO_DATA_DIR}/.demo-data-manifest.txt
   COMMAND ${CMAKE_COMMAND} -E touch ${WIVEL_DEMO_DATA_STAMP}
-  DEPENDS ${WIVEL_DEMO_DATA_SCRIPT}
+  DEPENDS ${WIVEL_DEMO_DATA_SCRIPT} ${WIVEL_GAME_MANIFEST}
   COMMENT "Generating the placeholder data set"
   VERBATIM)
 

@@ -2,6 +2,9 @@
 // scripted input, and writes what it saw: the final state as JSON, one trace
 // line per presented frame, and screenshots of chosen frames.
 //
+// --manifest FILE writes what the game loads and every room's header instead
+// of running the program (manifest.h).
+//
 // Exit status: the program's own (0, or 255 for -1); 2 for a malformed option
 // or input file, or a slot that --start load cannot load; 3 for an option
 // whose part of the game is not there yet.
@@ -51,6 +54,8 @@
 #include "player/character_parameters.h"
 #include "stages/stage_table.h"
 
+#include "manifest.h"
+
 namespace {
 
 constexpr int EXIT_USAGE = 2;
@@ -75,6 +80,7 @@ struct Options {
   std::string state;
   std::string trace;
   std::string sounds;
+  std::string manifest;
   std::vector<Shot> shots;
   bool failInit = false;
   // --start: skip the splash, prologue and title and start a game as the
@@ -285,6 +291,8 @@ Options ParseOptions(int argc, char** argv) {
       options.entryGiven = true;
     } else if (option == "--sounds") {
       options.sounds = value(i);
+    } else if (option == "--manifest") {
+      options.manifest = value(i);
     } else {
       Fail(EXIT_USAGE, "unknown option '" + option + "'");
     }
@@ -292,6 +300,7 @@ Options ParseOptions(int argc, char** argv) {
   const bool startOnly = options.slot != 1 || options.difficulty != 1 ||
                         options.mode != PLAY_MODE_FIRST || options.membersGiven || options.stage >= 0 ||
                         options.entryGiven;
+  if (!options.manifest.empty() && argc != 3) Fail(EXIT_USAGE, "--manifest takes no other option");
   if (options.start.empty() && startOnly)
     Fail(EXIT_USAGE, "--slot, --difficulty, --mode, --members, --stage and --entry need --start");
   return options;
@@ -661,6 +670,10 @@ void ApplyInput(const InputLine& line) {
 
 int main(int argc, char** argv) {
   const Options options = ParseOptions(argc, argv);
+  if (!options.manifest.empty()) {
+    if (!WriteManifest(options.manifest)) Fail(EXIT_USAGE, "cannot write manifest " + options.manifest);
+    return 0;
+  }
 
   std::vector<InputLine> input;
   if (!options.input.empty()) input = ReadInputFile(options.input);

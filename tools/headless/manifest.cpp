@@ -1,0 +1,335 @@
+// The manifest is gathered in one pass of the game's own code under a load
+// stand-in: the start-up load, the splash logo, every piece of music, then
+// every room's handler (in the census mode, which begins no room) and the
+// room loading. The stand-in records each request and hands out handles of
+// its own, so that the game's handle globals afterwards tell which file each
+// one holds. The sections are then written from what was recorded; a new
+// section is one function and one line in `sections`.
+#include "manifest.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/game_loop.h"
+#include "app/music.h"
+#include "platform/backend.h"
+#include "player/character_parameters.h"
+#include "player/player.h"
+#include "save/run_state.h"
+#include "stages/room_setup.h"
+#include "stages/stage_table.h"
+#include "world/pools.h"
+#include "world/resources.h"
+#include "world/room.h"
+#include "world/room_map.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using platform::LoadKind;
+using platform::LoadRequest;
+
+// ---- the stand-in -------------------------------------------------------------
+
+// Stand-in handles: tag 7, which no kit table uses, then the number of the
+// request and the cell.
+constexpr int STAND_IN_TAG = 7;
+constexpr int CELL_BITS = 12;
+constexpr int MAX_CELLS = 1 << CELL_BITS;
+constexpr size_t MAX_LOADS = size_t{1} << (28 - CELL_BITS);
+
+struct Load {
+  LoadKind kind;
+  std::string file;
+  int cells, perRow, rows, cellW, cellH;
+  const int* handles;    // a sheet's handle array
+  const char* loader;    // the game function that asked
+};
+
+std::vector<Load> loads;
+const char* currentLoader = "";
+
+int StandInHandle(size_t load, int cell) {
+  return STAND_IN_TAG << 28 | static_cast<int>(load) << CELL_BITS | cell;
+}
+
+// The recorded load a handle stands for, or -1 (a real or empty handle).
+int LoadOfHandle(int handle) {
+  if (handle <= 0 || (handle >> 28) != STAND_IN_TAG) return -1;
+  const size_t load = static_cast<size_t>(handle & 0x0FFFFFFF) >> CELL_BITS;
+  return load < loads.size() ? static_cast<int>(load) : -1;
+}
+
+int StandIn(const LoadRequest& r) {
+  const size_t index = loads.size();
+  if (index >= MAX_LOADS) return -1;
+  loads.push_back({r.kind, r.fileName ? r.fileName : "", r.cells, r.perRow, r.rows, r.cellW, r.cellH,
+                   r.handles, currentLoader});
+  if (r.kind != LoadKind::SHEET) return StandInHandle(index, 0);
+  // A cut the kit would refuse is still recorded as asked, but fills nothing.
+  if (!r.handles || r.cells < 1 || r.cells > MAX_CELLS) return -1;
+  for (int cell = 0; cell < r.cells; ++cell) r.handles[cell] = StandInHandle(index, cell);
+  return 0;
+}
+
+// ---- handle globals by name ------------------------------------------------------
+
+struct NamedHandles {
+  const char* name;
+  const int* handles;
+  int count;
+};
+
+template <int N>
+NamedHandles Named(const char* name, const int (&handles)[N]) {
+  return {name, handles, N};
+}
+NamedHandles Named(const char* name, const int& handle) { return {name, &handle, 1}; }
+
+// The pictures loaded one by one, so the generator can tell a portrait (and
+// whose) from the other pictures.
+const NamedHandles pictureHandles[] = {
+    Named("memberPortraits", memberPortraits), Named("nakamaniPicture", nakamaniPicture),
+    Named("oshimaiPicture", oshimaiPicture),   Named("prologuePicture", prologuePicture),
+    Named("splashLogo", splashLogo),
+};
+
+// "memberPortraits[3]" or "nakamaniPicture": the global that holds a load.
+std::string HandleNameOf(size_t load) {
+  for (const NamedHandles& named : pictureHandles)
+    for (int k = 0; k < named.count; ++k)
+      if (LoadOfHandle(named.handles[k]) == static_cast<int>(load))
+        return named.count == 1 ? named.name : std::string(named.name) + "[" + std::to_string(k) + "]";
+  return "";
+}
+
+// ---- what was gathered ---------------------------------------------------------------
+
+struct MusicLoad {
+  int number;
+  size_t load;
+};
+
+// A room's header as its handler leaves it.
+struct RoomHeader {
+  float cameraMinX, cameraMaxX;
+  int exitLeft, exitRight, exitUp, exitDown;
+  int bossRoom, darkRoom;
+};
+
+struct Room {
+  int stage;
+  RoomHeader header;       // as a new game meets it: nobody has joined
+  RoomHeader allJoined;    // every member joined: conditional exits open, no boss held
+  int nearBackground, farBackground, blockMap;   // loads, or -1
+};
+
+std::vector<MusicLoad> music;
+std::vector<Room> rooms;
+
+// The handler run in the census mode: the header only, no room begins.
+RoomHeader RunRoomHandler(int stage, bool allJoined) {
+  for (RosterEntry& member : roster) member.joined = allJoined ? 1 : 0;
+  bossPractice = 0;
+  bossRoom = 0;
+  darkRoom = 0;
+  SetRoomLimits(0.0f, 0.0f, 0, 0, 0, 0);
+  currentStage = stage;
+  RunStageSetup(stage);
+  return {cameraMinX, cameraMaxX, exitLeft, exitRight, exitUp, exitDown, bossRoom, darkRoom};
+}
+
+void GatherRooms() {
+  censusMode = 1;
+  for (int stage = 0; stage < STAGE_TABLE_SIZE; ++stage) {
+    if (stageSetupTable[stage] == nullptr || stageSetupTable[stage] == &SetupEmptyStage) continue;
+    Room room{};
+    room.stage = stage;
+    room.allJoined = RunRoomHandler(stage, true);
+    room.header = RunRoomHandler(stage, false);   // the one in force for the loading
+    room.nearBackground = room.farBackground = room.blockMap = -1;
+    // What beginning the room loads.
+    currentLoader = "LoadStageMap";
+    const size_t first = loads.size();
+    LoadStageMap();
+    for (size_t k = first; k < loads.size(); ++k) {
+      const int load = static_cast<int>(k);
+      if (loads[k].kind == LoadKind::SOFT_IMAGE) room.blockMap = load;
+      if (LoadOfHandle(nearBackground) == load) room.nearBackground = load;
+      if (LoadOfHandle(farBackground) == load) room.farBackground = load;
+    }
+    rooms.push_back(room);
+  }
+  censusMode = 0;
+  for (RosterEntry& member : roster) member.joined = 0;
+}
+
+void Gather() {
+  platform::SetLoadStandIn(StandIn);
+  LinkObjectPools();
+  currentLoader = "LoadAllResources";
+  LoadAllResources();
+  currentLoader = "LoadSplashLogo";
+  LoadSplashLogo();
+
+  currentLoader = "LoadBgm";
+  std::vector<int> numbers = {TITLE_MUSIC};
+  for (int n = 1; n <= LAST_AREA_MUSIC; ++n) numbers.push_back(n);
+  numbers.push_back(GAME_OVER_MUSIC);
+  for (int number : numbers) {
+    const size_t first = loads.size();
+    LoadBgm(number);
+    for (size_t k = first; k < loads.size(); ++k) music.push_back({number, k});
+  }
+
+  GatherRooms();
+  platform::SetLoadStandIn(nullptr);
+}
+
+// ---- the sections ----------------------------------------------------------------------
+
+// A float as the game holds it, written in its shortest exact decimal form
+// (0.3f as 0.3, not as the double nearest to it).
+double Decimal(float value) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
+  if (ec != std::errc()) return 0.0;
+  *end = '\0';
+  return std::strtod(text, nullptr);
+}
+
+Json FileOf(int load) { return load >= 0 ? Json(loads[load].file) : Json(nullptr); }
+
+// The member (0 to 24) whose own sheet this is, or -1: what WriteMemberParameters
+// gives a player record of that member.
+int MemberOfSheet(const int* handles) {
+  static PlayerRecord scratch;
+  for (int m = 0; m < ROSTER_MEMBER_COUNT; ++m) {
+    WriteMemberParameters(scratch, m);
+    if (scratch.header.graphics == handles) return m;
+  }
+  return -1;
+}
+
+// Every sheet in load order, with its cut; "member" marks a member's own
+// sheet, which faces right (the game mirrors it to face left).
+Json SheetsSection() {
+  Json list = Json::array();
+  for (const Load& load : loads) {
+    if (load.kind != LoadKind::SHEET) continue;
+    Json sheet = {{"file", load.file},   {"cells", load.cells}, {"perRow", load.perRow},
+                  {"rows", load.rows},   {"cellW", load.cellW}, {"cellH", load.cellH},
+                  {"loader", load.loader}};
+    const int member = MemberOfSheet(load.handles);
+    if (member >= 0) sheet["member"] = member;
+    list.push_back(sheet);
+  }
+  return list;
+}
+
+// Whole pictures loaded one by one (not the rooms' backgrounds), with the
+// global that holds each.
+Json PicturesSection() {
+  Json list = Json::array();
+  for (size_t k = 0; k < loads.size(); ++k) {
+    const Load& load = loads[k];
+    if (load.kind != LoadKind::PICTURE || std::string(load.loader) == "LoadStageMap") continue;
+    list.push_back({{"file", load.file}, {"handle", HandleNameOf(k)}, {"loader", load.loader}});
+  }
+  return list;
+}
+
+// Sound effects: each file once, in load order, with how many handles load it.
+Json SoundsSection() {
+  Json list = Json::array();
+  for (const Load& load : loads) {
+    if (load.kind != LoadKind::SOUND || std::string(load.loader) != "LoadAllResources") continue;
+    bool seen = false;
+    for (Json& sound : list) {
+      if (sound["file"] == load.file) {
+        sound["loads"] = sound["loads"].get<int>() + 1;
+        seen = true;
+      }
+    }
+    if (!seen) list.push_back({{"file", load.file}, {"loads", 1}});
+  }
+  return list;
+}
+
+Json MusicSection() {
+  Json list = Json::array();
+  for (const MusicLoad& m : music) list.push_back({{"number", m.number}, {"file", loads[m.load].file}});
+  return list;
+}
+
+Json HeaderJson(const RoomHeader& h) {
+  return {{"cameraMinX", Decimal(h.cameraMinX)}, {"cameraMaxX", Decimal(h.cameraMaxX)},
+          {"exitLeft", h.exitLeft},              {"exitRight", h.exitRight},
+          {"exitUp", h.exitUp},                  {"exitDown", h.exitDown},
+          {"bossRoom", h.bossRoom},              {"darkRoom", h.darkRoom}};
+}
+
+// Every stage with a room: its header as a new game meets it, the header with
+// every member joined, the files its room begin loads, and the parallax of
+// its far layer.
+Json RoomsSection() {
+  Json list = Json::array();
+  for (const Room& room : rooms) {
+    Json entry = {{"stage", room.stage}};
+    entry.update(HeaderJson(room.header));
+    entry["allJoined"] = HeaderJson(room.allJoined);
+    entry["nearBackground"] = FileOf(room.nearBackground);
+    entry["farBackground"] = FileOf(room.farBackground);
+    entry["blockMap"] = FileOf(room.blockMap);
+    entry["farParallax"] = Decimal(FarBackgroundParallax(room.stage));
+    list.push_back(entry);
+  }
+  return list;
+}
+
+// The three file names of every stage of the stage table, by stage number.
+Json StageFilesSection() {
+  Json near = Json::array(), far = Json::array(), blockMap = Json::array();
+  for (int stage = 0; stage < STAGE_TABLE_SIZE; ++stage) {
+    near.push_back(stageNearBackFiles[stage]);
+    far.push_back(stageFarBackFiles[stage]);
+    blockMap.push_back(stageBlockMapFiles[stage]);
+  }
+  return {{"nearBackground", near}, {"farBackground", far}, {"blockMap", blockMap}};
+}
+
+struct Section {
+  const char* name;
+  Json (*write)();
+};
+
+const Section sections[] = {
+    {"sheets", SheetsSection},         {"pictures", PicturesSection},
+    {"sounds", SoundsSection},         {"music", MusicSection},
+    {"rooms", RoomsSection},           {"stageFiles", StageFilesSection},
+};
+
+}  // namespace
+
+bool WriteManifest(const std::string& path) {
+  Gather();
+  Json manifest = {{"format", 1}};
+  for (const Section& section : sections) manifest[section.name] = section.write();
+  const std::string text = manifest.dump(1) + "\n";
+  if (path == "-") {
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0;
+  }
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
