@@ -1,12 +1,18 @@
 // wivel-headless --manifest: what the game loads and every room's header, read
-// back as JSON.
+// back as JSON, and the game's draw calls without transparency against the
+// manifest's list of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -150,6 +156,137 @@ TEST(ManifestOptionTest, ItStandsAloneAndFailsWhenItCannotWrite) {
   const std::string dir = testsupport::MakeTempDir("manifestalone");
   EXPECT_EQ(RunIn(dir, "--manifest m.json --frames 3"), 2);
   EXPECT_EQ(RunIn(dir, "--manifest " + dir + "/no/such/folder/m.json"), 2);
+}
+
+// ---- the draw calls -------------------------------------------------------------
+
+// The text with comments, strings and characters blanked (lines kept).
+std::string CodeOnly(const std::string& text) {
+  std::string out = text;
+  for (size_t i = 0; i < out.size(); ++i) {
+    auto blankUntil = [&](const std::string& end) {
+      const size_t stop = out.find(end, i + 1);
+      const size_t last = stop == std::string::npos ? out.size() : stop + end.size();
+      for (; i < last; ++i)
+        if (out[i] != '\n') out[i] = ' ';
+      --i;
+    };
+    if (out.compare(i, 2, "//") == 0) {
+      blankUntil("\n");
+    } else if (out.compare(i, 2, "/*") == 0) {
+      blankUntil("*/");
+    } else if (out[i] == '"' || out[i] == '\'') {
+      const char quote = out[i];
+      size_t j = i + 1;
+      while (j < out.size() && out[j] != quote) j += out[j] == '\\' ? 2 : 1;
+      for (; i <= j && i < out.size(); ++i)
+        if (out[i] != '\n') out[i] = ' ';
+      --i;
+    }
+  }
+  return out;
+}
+
+bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::string Trim(const std::string& s) {
+  const size_t first = s.find_first_not_of(" \t\n");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\n") - first + 1);
+}
+
+// The top-level arguments of the call whose '(' is at `open`.
+std::vector<std::string> Arguments(const std::string& code, size_t open) {
+  std::vector<std::string> args;
+  std::string current;
+  int depth = 0;
+  for (size_t i = open + 1; i < code.size(); ++i) {
+    const char c = code[i];
+    if (depth == 0 && (c == ',' || c == ')')) {
+      args.push_back(Trim(current));
+      current.clear();
+      if (c == ')') return args;
+      continue;
+    }
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']' || c == '}') --depth;
+    current += c;
+  }
+  return {};
+}
+
+TEST(DrawnOpaqueTest, EveryDrawWithoutTransparencyIsInTheManifest) {
+  const std::string dir = testsupport::MakeTempDir("manifestdraws");
+  ASSERT_EQ(RunIn(dir, "--manifest m.json"), 0) << testsupport::ReadHostText(dir + "/err.txt");
+  std::ifstream in(dir + "/m.json");
+  const Json manifest = Json::parse(in, nullptr, false);
+  ASSERT_FALSE(manifest.is_discarded());
+  std::set<std::string> listed;
+  for (const Json& entry : manifest["drawnOpaque"]) listed.insert(entry["handles"].get<std::string>());
+
+  // The picture draws by name: where their handle and transparency are.
+  struct DrawCall {
+    const char* name;
+    size_t handle;
+    size_t transparency;
+  };
+  const DrawCall draws[] = {
+      {"DrawGraph", 2, 3}, {"DrawTurnGraph", 2, 3}, {"DrawRectGraph", 6, 7}, {"DrawRotaGraph", 4, 5}};
+
+  std::map<std::string, std::string> drawnOpaque;   // handle global -> first place
+  std::vector<std::string> problems;
+  const fs::path src = fs::path(WIVEL_SOURCE_DIR) / "src";
+  int calls = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    const fs::path& path = entry.path();
+    const std::string ext = path.extension().string();
+    // The platform implements the draws; the game calls them.
+    if ((ext != ".cpp" && ext != ".h") || path.lexically_relative(src).begin()->string() == "platform") continue;
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string code = CodeOnly(text.str());
+    for (const DrawCall& draw : draws) {
+      const std::string name = draw.name;
+      for (size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
+        if ((at > 0 && IsIdentifierChar(code[at - 1])) || IsIdentifierChar(code[at + name.size()])) continue;
+        size_t open = at + name.size();
+        while (open < code.size() && std::isspace(static_cast<unsigned char>(code[open]))) ++open;
+        if (open >= code.size() || code[open] != '(') continue;
+        const std::string where = path.lexically_relative(WIVEL_SOURCE_DIR).string() + ":" +
+                                  std::to_string(1 + std::count(code.begin(), code.begin() + at, '\n'));
+        ++calls;
+        const std::vector<std::string> args = Arguments(code, open);
+        if (args.size() <= draw.transparency) {
+          problems.push_back(where + ": cannot read this " + name);
+          continue;
+        }
+        const std::string& trans = args[draw.transparency];
+        if (trans == "1" || trans == "TRUE" || trans == "true") continue;
+        if (trans != "0" && trans != "FALSE" && trans != "false") {
+          problems.push_back(where + ": transparency '" + trans + "' is not a constant");
+          continue;
+        }
+        // The handle global: an identifier, maybe subscripted.
+        const std::string& handle = args[draw.handle];
+        size_t end = 0;
+        while (end < handle.size() && IsIdentifierChar(handle[end])) ++end;
+        if (end == 0 || (end < handle.size() && handle[end] != '[')) {
+          problems.push_back(where + ": cannot tell which pictures '" + handle + "' holds");
+          continue;
+        }
+        drawnOpaque.emplace(handle.substr(0, end), where);
+      }
+    }
+  }
+  EXPECT_GT(calls, 100);   // the scan found the game's draws
+  for (const std::string& p : problems) ADD_FAILURE() << p;
+  for (const auto& [handle, where] : drawnOpaque)
+    EXPECT_TRUE(listed.count(handle)) << where << ": " << handle
+                                      << " is drawn without transparency but the manifest does not list it";
+  for (const std::string& handle : listed)
+    EXPECT_TRUE(drawnOpaque.count(handle)) << handle << " is listed as drawn opaque but no draw shows it so";
+  EXPECT_TRUE(drawnOpaque.count("sheetCharawindow"));   // the pause screen's panels
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ loads, in the sizes the game cuts them, using only the standard library:
 
 GAME.json is what `wivel-headless --manifest` writes: the files the game
 loads (every sheet with its cut, the single pictures, sounds and music), every
-room's header.  Only
+room's header and the pictures the game draws without transparency.  Only
 what the game does not load yet (the ending) and how things are drawn are
 chosen here.
 
@@ -24,7 +24,8 @@ Sprites are drawn as labelled figures on the key colour (0, 255, 0): a filled
 shape in the sheet's colour with a dark outline, an eye and a nose on the left
 (pictures face left, but for the members' own sheets, which face right), a
 bobbing body so animation shows, and the cell number in small digits.
-Block maps use the map colour table; near
+Pictures the game draws without transparency get an opaque background
+instead of the key colour.  Block maps use the map colour table; near
 backgrounds draw the terrain of their block map (the block map itself is never
 drawn by the game), far backgrounds are 8-bit palette bands with mountains and
 posts so the parallax is visible.  Sounds are short generated tones; music
@@ -120,6 +121,7 @@ class GameManifest:
             files = data["stageFiles"]
             self.near_files = files["nearBackground"]
             self.far_files = files["farBackground"]
+            self.opaque = {f for entry in data["drawnOpaque"] for f in entry["files"]}
         except (KeyError, TypeError, ValueError) as e:
             raise SystemExit("make_demo_data.py: malformed game manifest %s: %r" % (path, e))
 
@@ -321,9 +323,9 @@ class Canvas:
         return [bytes(r) for r in self.rows]
 
 
-def SpriteBase(w, h, rgb, phase):
+def SpriteBase(w, h, rgb, phase, background=KEY):
     """The cell's figure without its number: body, outline, facing marks."""
-    c = Canvas(w, h)
+    c = Canvas(w, h, background)
     if w < 6 or h < 6:
         # Too small for a figure: a solid chip in the sheet's colour with a
         # dark left edge, so the facing still shows.
@@ -454,7 +456,12 @@ def LogoCanvas(w, h):
     return c
 
 
-def SheetRows(name, cells, per_row, rows, w, h, style, member_sheet):
+def OpaqueBackground(name):
+    """The background of a sprite the game draws without transparency."""
+    return ColourOf(name + "~", 0.35, 0.35)
+
+
+def SheetRows(name, cells, per_row, rows, w, h, style, member_sheet, opaque):
     if style == "caption":
         canvases = [CaptionCanvas(w, h, i, name) for i in range(cells)]
     elif style == "backdrop":
@@ -465,16 +472,17 @@ def SheetRows(name, cells, per_row, rows, w, h, style, member_sheet):
         canvases = [LightCanvas(w, h) for _ in range(cells)]
     else:
         rgb = ColourOf(name)
+        background = OpaqueBackground(name) if opaque else KEY
         bases = {}
         canvases = []
         for i in range(cells):
             phase = i % 4
             if phase not in bases:
-                bases[phase] = SpriteBase(w, h, rgb, phase)
+                bases[phase] = SpriteBase(w, h, rgb, phase, background)
                 if member_sheet:
                     bases[phase] = bases[phase].Mirrored()
             canvases.append(SpriteCell(bases[phase], i))
-    blank = Bgr(KEY) * w
+    blank = Bgr(OpaqueBackground(name) if opaque else KEY) * w
     out = []
     for grid_row in range(rows):
         cells_here = [canvases[grid_row * per_row + k].rows if grid_row * per_row + k < cells else None
@@ -484,10 +492,10 @@ def SheetRows(name, cells, per_row, rows, w, h, style, member_sheet):
     return out
 
 
-def PortraitCanvas(member, name):
+def PortraitCanvas(member, name, opaque):
     w, h = PORTRAIT_SIZE
     rgb = ColourOf(name)
-    c = SpriteBase(w, h, rgb, 1)
+    c = SpriteBase(w, h, rgb, 1, OpaqueBackground(name) if opaque else KEY)
     c.Number(member, 12, 12, 6, (255, 255, 255), (0, 0, 0))
     return c
 
@@ -798,7 +806,7 @@ def BuildPlan(game):
             "cells": cells, "per_row": per_row, "rows": rows, "cell_w": w, "cell_h": h,
             "width": per_row * w, "height": rows * h, "bits": 24,
             "style": SHEET_STYLES.get(name[:-4], "sprite"),
-            "member_sheet": member_sheet}))
+            "member_sheet": member_sheet, "opaque": game_path in game.opaque}))
     pictures = [(path, handle, loader) for path, handle, loader in game.pictures]
     pictures += [(path, "", "") for path in ENDING_PICTURES if path not in {p[0] for p in pictures}]
     for game_path, handle, _ in pictures:
@@ -811,6 +819,7 @@ def BuildPlan(game):
             info = {"width": w, "height": h, "bits": 24, "style": style}
         else:
             raise SystemExit("make_demo_data.py: no size is chosen for the picture %s" % game_path)
+        info["opaque"] = game_path in game.opaque
         plan.append(("picture", folder, name, info))
     for slide in range(21):
         for k in range(3):
@@ -882,12 +891,12 @@ def Generate(game, outdir):
         if kind == "sheet":
             stem = name[:-4]
             rows = SheetRows(stem, info["cells"], info["per_row"], info["rows"], info["cell_w"],
-                             info["cell_h"], info["style"], info["member_sheet"])
+                             info["cell_h"], info["style"], info["member_sheet"], info["opaque"])
             WriteBmp24(path, w, h, rows)
         elif kind == "picture":
             stem = name[:-4]
             if "member" in info:
-                canvas = PortraitCanvas(info["member"], stem)
+                canvas = PortraitCanvas(info["member"], stem, info["opaque"])
             elif info["style"] == "caption":
                 canvas = CaptionCanvas(w, h, info.get("index", 0), stem)
             elif info["style"] == "logo":
@@ -922,9 +931,9 @@ def Generate(game, outdir):
 
 
 def ManifestLine(kind, folder, name, info):
-    # What the game says of a file (a member's own sheet) shows in the
-    # pictures, not in these lines.
-    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room", "member_sheet")]
+    # What the game says of a file (a member's own sheet, drawn without
+    # transparency) shows in the pictures, not in these lines.
+    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room", "member_sheet", "opaque")]
     if "room" in info:
         lo, hi, exits = info["room"]
         fields.append("camera=%d-%d" % (lo, hi))
@@ -932,8 +941,25 @@ def ManifestLine(kind, folder, name, info):
     return "%s %s %s" % (kind, GamePath(folder, name), " ".join(fields))
 
 
+def HasKeyPixel(path, width, height):
+    """True when a 24-bit BMP holds a pixel of the key colour."""
+    key = Bgr(KEY)
+    stride = (width * 3 + 3) // 4 * 4
+    with open(path, "rb") as f:
+        f.seek(54)
+        for _ in range(height):
+            row = f.read(stride)[:width * 3]
+            at = row.find(key)
+            while at >= 0:
+                if at % 3 == 0:
+                    return True
+                at = row.find(key, at + 1)
+    return False
+
+
 def Check(game, outdir):
-    """Verify every file of the plan against the manifest and the file headers."""
+    """Verify every file of the plan against the manifest and the file headers,
+    and that pictures drawn without transparency hold no key colour."""
     if not os.path.isdir(outdir):
         print("check: FAILED, no folder %s" % outdir, file=sys.stderr)
         return 1
@@ -969,6 +995,8 @@ def Check(game, outdir):
                 problems.append("%s is %dx%d %d-bit, expected %dx%d %d-bit" % ((game_path, w, h, bits) + want))
             elif size < stride * h + 54:
                 problems.append("truncated: " + game_path)
+            elif info.get("opaque") and bits == 24 and HasKeyPixel(path, w, h):
+                problems.append("drawn without transparency but holds the key colour: " + game_path)
         else:
             head = ReadWavHeader(path)
             if head is None or head[:3] != (1, SAMPLE_RATE, 16) or head[3] == 0:

@@ -102,6 +102,47 @@ const NamedHandles pictureHandles[] = {
     Named("splashLogo", splashLogo),
 };
 
+// Every handle global the game draws with the transparency flag 0: the key
+// colour shows in its pictures, so the placeholder set draws them with an
+// opaque background. The manifest test reads the game's draw calls and fails
+// on one with transparency 0 whose handles are not listed here (and on an
+// entry here that no such call draws). The two work pictures are made, not
+// loaded, and have no files.
+const NamedHandles drawnOpaqueHandles[] = {
+    Named("sheetCharawindow", sheetCharawindow),
+    Named("sheetPlayerwin", sheetPlayerwin),
+    Named("sheetTitlehaik", sheetTitlehaik),
+    Named("sheetTitlehaikkumo", sheetTitlehaikkumo),
+    Named("sheetWhitelight", sheetWhitelight),
+    Named("sheetIcelong", sheetIcelong),
+    Named("prologueCaptions", prologueCaptions),
+    Named("prologuePicture", prologuePicture),
+    Named("splashLogo", splashLogo),
+    Named("farBackground", farBackground),
+    Named("transitionScreen", transitionScreen),
+    Named("darknessScreen", darknessScreen),
+};
+
+// Per drawnOpaqueHandles entry, the files its handles have held so far.
+std::vector<std::vector<std::string>> drawnOpaqueFiles(std::size(drawnOpaqueHandles));
+
+void AddOnce(std::vector<std::string>& list, const std::string& text) {
+  for (const std::string& s : list)
+    if (s == text) return;
+  list.push_back(text);
+}
+
+// Called after each load: the handles now in the listed globals.
+void NoteDrawnOpaqueFiles() {
+  for (size_t i = 0; i < std::size(drawnOpaqueHandles); ++i) {
+    const NamedHandles& named = drawnOpaqueHandles[i];
+    for (int k = 0; k < named.count; ++k) {
+      const int load = LoadOfHandle(named.handles[k]);
+      if (load >= 0) AddOnce(drawnOpaqueFiles[i], loads[load].file);
+    }
+  }
+}
+
 // "memberPortraits[3]" or "nakamaniPicture": the global that holds a load.
 std::string HandleNameOf(size_t load) {
   for (const NamedHandles& named : pictureHandles)
@@ -166,6 +207,7 @@ void GatherRooms() {
       if (LoadOfHandle(nearBackground) == load) room.nearBackground = load;
       if (LoadOfHandle(farBackground) == load) room.farBackground = load;
     }
+    NoteDrawnOpaqueFiles();
     rooms.push_back(room);
   }
   censusMode = 0;
@@ -177,8 +219,10 @@ void Gather() {
   LinkObjectPools();
   currentLoader = "LoadAllResources";
   LoadAllResources();
+  NoteDrawnOpaqueFiles();
   currentLoader = "LoadSplashLogo";
   LoadSplashLogo();
+  NoteDrawnOpaqueFiles();
 
   currentLoader = "LoadBgm";
   std::vector<int> numbers = {TITLE_MUSIC};
@@ -306,6 +350,13 @@ Json StageFilesSection() {
   return {{"nearBackground", near}, {"farBackground", far}, {"blockMap", blockMap}};
 }
 
+Json DrawnOpaqueSection() {
+  Json list = Json::array();
+  for (size_t i = 0; i < std::size(drawnOpaqueHandles); ++i)
+    list.push_back({{"handles", drawnOpaqueHandles[i].name}, {"files", drawnOpaqueFiles[i]}});
+  return list;
+}
+
 struct Section {
   const char* name;
   Json (*write)();
@@ -315,6 +366,7 @@ const Section sections[] = {
     {"sheets", SheetsSection},         {"pictures", PicturesSection},
     {"sounds", SoundsSection},         {"music", MusicSection},
     {"rooms", RoomsSection},           {"stageFiles", StageFilesSection},
+    {"drawnOpaque", DrawnOpaqueSection},
 };
 
 }  // namespace
