@@ -2,6 +2,15 @@
 // sprites, 200 large sprites drawn subtractive then additive, six long lasers
 // and a full-screen multiply. The 60 Hz budget is 16.7 ms; the goal for this
 // frame is under 2 ms on one core.
+//
+// The same frame comes in three kinds of angles: as it is (every sprite at its
+// own angle, the same every frame), fresh (every angle turns a little each
+// frame, so no angle is ever drawn twice), and repeated (sprites share a few
+// angles, as a volley of bullets does).
+//
+// For a steady instruction count, callgrind's inclusive count of DrawFrame
+// divided by its calls is one frame (valgrind offers no AVX-512, so that is
+// the AVX2 path).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -67,21 +76,42 @@ void DrawLayers(const Scene& s) {
   DrawGraph(0, 0, s.foreground, 1);
 }
 
+// How the sprites' angles are chosen.
+enum class Angles { OWN, FRESH, REPEATED };
+
+// The angle of sprite i out of a frame whose sprites turn by `step` each;
+// `frame` counts the frames drawn so far.
+double SpriteAngle(Angles kind, int i, double step, int repeats, uint64_t frame) {
+  switch (kind) {
+    case Angles::FRESH:
+      return i * step + static_cast<double>(frame) * 0.001;
+    case Angles::REPEATED:
+      return (i % repeats) * 0.3927 + 0.05;  // a fan of directions, none a quarter turn
+    default:
+      return i * step;
+  }
+}
+
+uint64_t framesDrawn = 0;
+
+template <Angles KIND>
 void DrawSmallSprites(const Scene& s) {
   SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
   for (int i = 0; i < 1023; ++i) {
     int x = (i * 37) % 680 - 20, y = (i * 53) % 520 - 20;
-    DrawRotaGraph(x, y, 1.0, i * 0.1, s.small, 1);
+    DrawRotaGraph(x, y, 1.0, SpriteAngle(KIND, i, 0.1, 16, framesDrawn), s.small, 1);
   }
 }
 
+template <Angles KIND>
 void DrawLargeSprites(const Scene& s) {
   for (int i = 0; i < 200; ++i) {
     int x = (i * 97) % 700 - 30, y = (i * 61) % 540 - 30;
+    double angle = SpriteAngle(KIND, i, 0.05, 8, framesDrawn);
     SetDrawBlendMode(DX_BLENDMODE_SUB, 128);
-    DrawRotaGraph(x, y, 1.0, i * 0.05, s.large, 1);
+    DrawRotaGraph(x, y, 1.0, angle, s.large, 1);
     SetDrawBlendMode(DX_BLENDMODE_ADD, 192);
-    DrawRotaGraph(x, y, 1.0, i * 0.05, s.large, 1);
+    DrawRotaGraph(x, y, 1.0, angle, s.large, 1);
   }
 }
 
@@ -95,14 +125,17 @@ void DrawShade(const Scene& s) {
   DrawGraph(0, 0, s.shade, 0);
 }
 
-void DrawFrame(const Scene& s) {
+// Not inlined, so that callgrind counts it as one function.
+template <Angles KIND>
+[[gnu::noinline]] void DrawFrame(const Scene& s) {
   ClearDrawScreen();
   DrawLayers(s);
-  DrawSmallSprites(s);
-  DrawLargeSprites(s);
+  DrawSmallSprites<KIND>(s);
+  DrawLargeSprites<KIND>(s);
   DrawLasers(s);
   DrawShade(s);
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+  ++framesDrawn;
 }
 
 template <void (*DRAW)(const Scene&)>
@@ -120,10 +153,20 @@ void BM_Draw(benchmark::State& state) {
       static_cast<double>(platform::HashFrame(platform::BackBuffer()) & 0xFFFFFF);
 }
 // The whole frame, then its parts (each part drawn over whatever is there).
-BENCHMARK(BM_Draw<DrawFrame>)->Name("RenderFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw<DrawFrame<Angles::OWN>>)->Name("RenderFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw<DrawFrame<Angles::FRESH>>)
+    ->Name("RenderFrameFreshAngles")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw<DrawFrame<Angles::REPEATED>>)
+    ->Name("RenderFrameRepeatedAngles")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw<DrawLayers>)->Name("TwoFullScreenLayers")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Draw<DrawSmallSprites>)->Name("SmallSpritesAdd")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Draw<DrawLargeSprites>)->Name("LargeSpritesSubAdd")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw<DrawSmallSprites<Angles::OWN>>)
+    ->Name("SmallSpritesAdd")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw<DrawLargeSprites<Angles::OWN>>)
+    ->Name("LargeSpritesSubAdd")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw<DrawLasers>)->Name("Lasers")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw<DrawShade>)->Name("FullScreenMultiply")->Unit(benchmark::kMillisecond);
 
