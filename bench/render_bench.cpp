@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
+#include "platform/render.h"
 #include "support/media_files.h"
 
 namespace {
@@ -151,6 +152,12 @@ void BM_Draw(benchmark::State& state) {
   }
   state.counters["frame_hash"] =
       static_cast<double>(platform::HashFrame(platform::BackBuffer()) & 0xFFFFFF);
+  // Rotated draws kept, and drawn from a kept copy, per frame.
+  const platform::KeptRotationCounts kept = platform::CountKeptRotations();
+  state.counters["kept"] =
+      benchmark::Counter(static_cast<double>(kept.kept), benchmark::Counter::kAvgIterations);
+  state.counters["reused"] =
+      benchmark::Counter(static_cast<double>(kept.reused), benchmark::Counter::kAvgIterations);
 }
 // The whole frame, then its parts (each part drawn over whatever is there).
 BENCHMARK(BM_Draw<DrawFrame<Angles::OWN>>)->Name("RenderFrame")->Unit(benchmark::kMillisecond);

@@ -32,10 +32,16 @@ constexpr int TAG_PICTURE = 1;
 constexpr int TAG_SOFT_IMAGE = 2;
 constexpr int GENERATION_LIMIT = 0x1000;  // 12 bits
 
+// Versions of picture pixels: every image gets a new one when it is made and
+// whenever its pixels change, so a kept rotated draw of older pixels is never
+// taken for the new ones.
+uint64_t lastPixelVersion = 0;
+
 struct Image {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;  // 0xAARRGGBB, row after row
+  uint64_t version = ++lastPixelVersion;
 };
 
 struct PictureSlot {
@@ -181,24 +187,24 @@ uint32_t* PictureRow(const PictureSlot& p, int row) {
 // top-left at (x, y), mirrored left-right within that rectangle when turn is
 // set. The rectangle must lie inside the picture.
 void BlitRect(const PictureSlot& p, int64_t x, int64_t y, int sx0, int sy0, int w, int h,
-              bool trans, bool turn) {
+              bool trans, bool turn, const BlendState& b) {
   int64_t left = std::max<int64_t>(x, 0), right = std::min<int64_t>(x + w, SCREEN_WIDTH);
   int64_t top = std::max<int64_t>(y, 0), bottom = std::min<int64_t>(y + h, SCREEN_HEIGHT);
   if (left >= right || top >= bottom) return;
-  BlendState b = CurrentBlend();
   int count = static_cast<int>(right - left);
+  const SpanFn span = ChooseSpan(b, trans);
   uint32_t* back = MutableBackBuffer();
   uint32_t rowBuffer[SCREEN_WIDTH];
   for (int64_t dy = top; dy < bottom; ++dy) {
     const uint32_t* src = PictureRow(p, sy0 + static_cast<int>(dy - y)) + sx0;
     uint32_t* dst = back + dy * SCREEN_WIDTH + left;
     if (!turn) {
-      BlendSpan(dst, src + (left - x), count, trans, b);
+      span(dst, src + (left - x), count, b);
     } else {
       // Destination column dx shows source column w - 1 - (dx - x).
       const uint32_t* from = src + (w - 1 - (left - x));
       for (int i = 0; i < count; ++i) rowBuffer[i] = from[-i];
-      BlendSpan(dst, rowBuffer, count, trans, b);
+      span(dst, rowBuffer, count, b);
     }
   }
 }
@@ -218,6 +224,7 @@ void ReleaseAllPictures() {
       softImageTable.Give(i);
     }
   }
+  ForgetKeptRotations();
 }
 
 }  // namespace platform
@@ -292,6 +299,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
   int64_t right = std::min<int64_t>({int64_t{x2}, SCREEN_WIDTH, int64_t{x1} + p->w});
   int64_t bottom = std::min<int64_t>({int64_t{y2}, SCREEN_HEIGHT, int64_t{y1} + p->h});
   const uint32_t* back = BackBuffer();
+  if (left < right && top < bottom) p->image->version = ++lastPixelVersion;
   for (int64_t y = top; y < bottom; ++y) {
     uint32_t* dst = PictureRow(*p, static_cast<int>(y - y1)) + (left - x1);
     const uint32_t* src = back + y * SCREEN_WIDTH;
@@ -303,14 +311,14 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
 int DrawGraph(int x, int y, int handle, int transFlag) {
   const PictureSlot* p = FindPicture(handle);
   if (!p) return -1;
-  BlitRect(*p, x, y, 0, 0, p->w, p->h, transFlag != 0, false);
+  BlitRect(*p, x, y, 0, 0, p->w, p->h, transFlag != 0, false, CurrentBlend());
   return 0;
 }
 
 int DrawTurnGraph(int x, int y, int handle, int transFlag) {
   const PictureSlot* p = FindPicture(handle);
   if (!p) return -1;
-  BlitRect(*p, x, y, 0, 0, p->w, p->h, transFlag != 0, true);
+  BlitRect(*p, x, y, 0, 0, p->w, p->h, transFlag != 0, true, CurrentBlend());
   return 0;
 }
 
@@ -329,14 +337,15 @@ int DrawRectGraph(int destX, int destY, int srcX, int srcY, int width, int heigh
       turnFlag ? int64_t{destX} + (int64_t{srcX} + width - sx1) : int64_t{destX} + (sx0 - srcX);
   int64_t dy = int64_t{destY} + (sy0 - srcY);
   BlitRect(*p, dx, dy, static_cast<int>(sx0), static_cast<int>(sy0), static_cast<int>(sx1 - sx0),
-           static_cast<int>(sy1 - sy0), transFlag != 0, turnFlag != 0);
+           static_cast<int>(sy1 - sy0), transFlag != 0, turnFlag != 0, CurrentBlend());
   return 0;
 }
 
 // The picture's centre (w/2, h/2) maps to the pixel corner (x, y); each
 // destination pixel centre is mapped back into the picture and takes the
 // nearest source pixel. The mapping is fixed point 32.32, set up once per draw,
-// so a pixel's colour does not depend on how the draw is clipped.
+// so a pixel's colour does not depend on how the draw is clipped, nor on
+// (x, y) but through its offset from there.
 int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transFlag,
                   int turnFlag) {
   const PictureSlot* p = FindPicture(handle);
@@ -344,6 +353,10 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
   // Below 1/65536 even the largest picture covers less than a pixel; the
   // bound also keeps the fixed-point sums inside 64 bits.
   if (!std::isfinite(scale) || !std::isfinite(angle) || !(scale >= 1.0 / 65536)) return 0;
+  const BlendState blend = CurrentBlend();
+  // With P = 0 modes 1, 2, 3 and 11 leave every pixel as it is.
+  if (blend.mode != DX_BLENDMODE_NOBLEND && blend.param == 0) return 0;
+  const bool trans = transFlag != 0, turn = turnFlag != 0;
   const double c = std::cos(angle), s = std::sin(angle);
   const double halfW = p->w / 2.0, halfH = p->h / 2.0;
 
@@ -363,13 +376,24 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
   //   u = halfW + (c * (i + 0.5) + s * (j + 0.5)) / scale
   //   v = halfH + (-s * (i + 0.5) + c * (j + 0.5)) / scale
   // kept as U = u0 + i * dux + j * duy in units of 2^-32.
-  constexpr double ONE = 4294967296.0;
+  constexpr int64_t ONE = int64_t{1} << 32;
   auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * ONE)); };
   const int64_t dux = fixed(c / scale), duy = fixed(s / scale);
   const int64_t dvx = fixed(-s / scale), dvy = fixed(c / scale);
   const int64_t u0 = fixed(halfW + (0.5 * c + 0.5 * s) / scale);
   const int64_t v0 = fixed(halfH + (-0.5 * s + 0.5 * c) / scale);
-  const int64_t i0 = int64_t{left} - x, j0 = int64_t{top} - y;
+
+  // Upright at scale 1, as most draws are: offset (i, j) takes picture pixel
+  // (i + floor(u0), j + floor(v0)), a plain blit with the picture's corner at
+  // (x - floor(u0), y - floor(v0)), which lies inside the box.
+  if (dux == ONE && dvy == ONE && duy == 0 && dvx == 0) {
+    const int64_t cornerX = x - (u0 >> 32), cornerY = y - (v0 >> 32);
+    if (cornerX >= boxLeft && cornerX + p->w <= boxRight && cornerY >= boxTop &&
+        cornerY + p->h <= boxBottom) {
+      BlitRect(*p, cornerX, cornerY, 0, 0, p->w, p->h, trans, turn, blend);
+      return 0;
+    }
+  }
 
   const int64_t stride = p->image->width;
   SampledDraw draw;
@@ -377,17 +401,38 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
   draw.stride = stride;
   draw.width = p->w;
   draw.height = p->h;
+  draw.dux = dux;
+  draw.dvx = dvx;
+  draw.duy = duy;
+  draw.dvy = dvy;
+
+  // The same draw with its box in offsets from (x, y), for a kept copy.
+  constexpr double MAX_KEPT_EXTENT = 1000;
+  if (extentX <= MAX_KEPT_EXTENT && extentY <= MAX_KEPT_EXTENT) {
+    SampledDraw offsets = draw;
+    offsets.right = static_cast<int>(std::ceil(extentX)) + 2;
+    offsets.bottom = static_cast<int>(std::ceil(extentY)) + 2;
+    offsets.left = -offsets.right;
+    offsets.top = -offsets.bottom;
+    offsets.u = u0 + offsets.left * dux + offsets.top * duy;
+    offsets.v = v0 + offsets.left * dvx + offsets.top * dvy;
+    SampledDraw screen = draw;
+    screen.left = left;
+    screen.top = top;
+    screen.right = right;
+    screen.bottom = bottom;
+    const RotationKey key{handle, p->image->version, u0, v0, dux, dvx, duy, dvy, turn};
+    if (DrawKeptRotation(key, offsets, screen, x, y, trans, blend)) return 0;
+  }
+
+  const int64_t i0 = int64_t{left} - x, j0 = int64_t{top} - y;
   draw.left = left;
   draw.top = top;
   draw.right = right;
   draw.bottom = bottom;
   draw.u = u0 + i0 * dux + j0 * duy;
   draw.v = v0 + i0 * dvx + j0 * dvy;
-  draw.dux = dux;
-  draw.dvx = dvx;
-  draw.duy = duy;
-  draw.dvy = dvy;
-  DrawSampled(draw, transFlag != 0, turnFlag != 0, CurrentBlend());
+  DrawSampled(draw, trans, turn, blend);
   return 0;
 }
 

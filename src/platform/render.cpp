@@ -2,8 +2,8 @@
 // per-pixel blend pipeline and the shapes.
 //
 // Every rule here is exact integer arithmetic, so a frame is the same on every
-// machine. The span loops are specialised per blend mode; a draw computes its
-// clipped rectangle once and never allocates.
+// machine. The span loops are specialised per blend mode and chosen once per
+// draw; a draw computes its clipped rectangle once and never allocates.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -105,84 +105,151 @@ inline uint32_t BlendPixel(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint3
   }
 }
 
-// The columns of a row of a rotated draw worth visiting: every column whose
-// sample lies inside the picture, and perhaps a few more. The kernels test
-// each sample exactly, so this is an estimate in double widened by two
-// columns; its error is far below a column.
-class RowWindow {
- public:
-  explicit RowWindow(const SampledDraw& g)
-      : g_(g),
-        lastColumn_(g.right - g.left - 1),
-        limitU_(int64_t{g.width} << 32),
-        limitV_(int64_t{g.height} << 32),
-        inverseU_(g.dux ? 1.0 / static_cast<double>(g.dux) : 0.0),
-        inverseV_(g.dvx ? 1.0 / static_cast<double>(g.dvx) : 0.0) {}
+// Floor and ceiling of a / b for b > 0.
+constexpr int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+constexpr int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
-  // [lo, hi] for the row whose first sample is (u, v); false when it has none.
-  bool Columns(int64_t u, int64_t v, int& lo, int& hi) const {
-    double first = 0.0, last = lastColumn_;
-    if (!Narrow(u, g_.dux, limitU_, inverseU_, first, last) ||
-        !Narrow(v, g_.dvx, limitV_, inverseV_, first, last) || first > last) {
-      return false;
-    }
-    lo = static_cast<int>(first);  // both >= 0: truncation rounds down
-    hi = static_cast<int>(last);
-    return true;
+// floor(n / d) for a fixed d > 0 and an n that moves by the same step from
+// one row to the next: the quotient and remainder are carried along, so a row
+// costs a few additions and no division.
+class FloorStepper {
+ public:
+  FloorStepper() = default;
+  FloorStepper(int64_t n, int64_t d, int64_t step)
+      : q_(FloorDiv(n, d)),
+        r_(n - q_ * d),
+        d_(d),
+        stepQ_(FloorDiv(step, d)),
+        stepR_(step - stepQ_ * d) {}
+  int64_t Value() const { return q_; }
+  // Without a branch: the carry is as good as random from row to row.
+  [[gnu::always_inline]] void Next() {
+    r_ += stepR_;
+    const int64_t carry = r_ >= d_;
+    q_ += stepQ_ + carry;
+    r_ -= d_ & -carry;
   }
 
  private:
-  // On one axis the sample a + t * d lies in [0, limit) for t between the two
-  // crossings.
-  static bool Narrow(int64_t a, int64_t d, int64_t limit, double inverse, double& first,
-                     double& last) {
-    if (d == 0) return a >= 0 && a < limit;
-    double t0 = -static_cast<double>(a) * inverse;
-    double t1 = static_cast<double>(limit - a) * inverse;
-    first = std::max(first, std::min(t0, t1) - 2.0);
-    last = std::min(last, std::max(t0, t1) + 2.0);
-    return true;
+  int64_t q_ = 0, r_ = 0, d_ = 1, stepQ_ = 0, stepR_ = 0;  // n = q * d + r, 0 <= r < d
+};
+
+// On one axis of a rotated draw: the columns t of a row whose sample
+// a + t * d lies in [0, limit), for a row start a that moves by e per row.
+// With d > 0 they run from ceil(-a / d) to floor((limit - 1 - a) / d); with
+// d < 0 from ceil((a - limit + 1) / -d) to floor(a / -d); with d = 0 the row
+// is all in or all out.
+class AxisColumns {
+ public:
+  AxisColumns(int64_t a, int64_t d, int64_t e, int64_t limit)
+      : a_(a), e_(e), limit_(limit), flat_(d == 0) {
+    if (d > 0) {
+      first_ = FloorStepper(d - 1 - a, d, -e);
+      last_ = FloorStepper(limit - 1 - a, d, -e);
+    } else if (d < 0) {
+      first_ = FloorStepper(a - limit - d, -d, e);
+      last_ = FloorStepper(a, -d, e);
+    }
+  }
+  // Narrows [first, last] to this axis's columns of the current row.
+  [[gnu::always_inline]] void Narrow(int64_t& first, int64_t& last) const {
+    if (flat_) {
+      if (a_ < 0 || a_ >= limit_) last = first - 1;
+      return;
+    }
+    first = std::max(first, first_.Value());
+    last = std::min(last, last_.Value());
+  }
+  [[gnu::always_inline]] void Next() {
+    if (flat_) {
+      a_ += e_;
+    } else {
+      first_.Next();
+      last_.Next();
+    }
   }
 
-  const SampledDraw& g_;
-  double lastColumn_;
-  int64_t limitU_, limitV_;
-  double inverseU_, inverseV_;
+ private:
+  int64_t a_, e_, limit_;
+  bool flat_;
+  FloorStepper first_, last_;
 };
+
+// The columns of each row of a rotated draw whose samples lie inside the
+// picture, exactly: the samples of a row move linearly on both axes, so they
+// form one run, and the kernels need no test per pixel.
+class RowBounds {
+ public:
+  explicit RowBounds(const SampledDraw& g)
+      : u_(g.u, g.dux, g.duy, int64_t{g.width} << 32),
+        v_(g.v, g.dvx, g.dvy, int64_t{g.height} << 32),
+        lastColumn_(g.right - g.left - 1) {}
+
+  // [lo, hi] of the current row; false when it has none.
+  [[gnu::always_inline]] bool Columns(int& lo, int& hi) const {
+    int64_t first = 0, last = lastColumn_;
+    u_.Narrow(first, last);
+    v_.Narrow(first, last);
+    if (first > last) return false;
+    lo = static_cast<int>(first);
+    hi = static_cast<int>(last);
+    return true;
+  }
+  [[gnu::always_inline]] void Next() {
+    u_.Next();
+    v_.Next();
+  }
+
+ private:
+  AxisColumns u_, v_;
+  int lastColumn_;
+};
+
+// Calls pick.template operator()<MODE, BRIGHT, FULL, TRANS>() for a draw's
+// blend state and transparency flag and returns what it returns: the
+// specialised kernels are chosen once per draw. Modes 1, 2 and 3 have their
+// own kernels at P = 255; only mode 0 looks at the flag (the other modes skip
+// A = 0 whatever it says).
+template <bool BRIGHT, class PICK>
+auto PickForMode(const BlendState& b, bool trans, PICK pick) {
+  const bool full = b.param == 255;
+  switch (b.mode) {
+    case DX_BLENDMODE_ALPHA:
+      if (full) return pick.template operator()<DX_BLENDMODE_ALPHA, BRIGHT, true, false>();
+      return pick.template operator()<DX_BLENDMODE_ALPHA, BRIGHT, false, false>();
+    case DX_BLENDMODE_ADD:
+      if (full) return pick.template operator()<DX_BLENDMODE_ADD, BRIGHT, true, false>();
+      return pick.template operator()<DX_BLENDMODE_ADD, BRIGHT, false, false>();
+    case DX_BLENDMODE_SUB:
+      if (full) return pick.template operator()<DX_BLENDMODE_SUB, BRIGHT, true, false>();
+      return pick.template operator()<DX_BLENDMODE_SUB, BRIGHT, false, false>();
+    case DX_BLENDMODE_MULA:
+      return pick.template operator()<DX_BLENDMODE_MULA, BRIGHT, false, false>();
+    default:
+      if (trans) return pick.template operator()<DX_BLENDMODE_NOBLEND, BRIGHT, false, true>();
+      return pick.template operator()<DX_BLENDMODE_NOBLEND, BRIGHT, false, false>();
+  }
+}
+
+template <class PICK>
+auto PickForBlend(const BlendState& b, bool trans, PICK pick) {
+  if (b.brightFull) return PickForMode<false>(b, trans, pick);
+  return PickForMode<true>(b, trans, pick);
+}
 
 using SampledDrawFn = void (*)(uint32_t* back, const SampledDraw& g, const BlendState& b);
 
-template <class K, int MODE, bool FULL, bool TRANS>
-SampledDrawFn PickKernel(bool bright, bool turn) {
-  if (bright) {
-    return turn ? K::template Draw<MODE, true, FULL, TRANS, true>
-                : K::template Draw<MODE, true, FULL, TRANS, false>;
-  }
-  return turn ? K::template Draw<MODE, false, FULL, TRANS, true>
-              : K::template Draw<MODE, false, FULL, TRANS, false>;
-}
-
-// The rotated-draw kernel of family K for a draw's blend state and flags;
-// modes 1, 2 and 3 have their own kernels at P = 255.
+// The rotated-draw kernel of family K for a draw.
 template <class K>
 SampledDrawFn ChooseKernel(const BlendState& b, bool trans, bool turn) {
-  const bool bright = !b.brightFull, full = b.param == 255;
-  switch (b.mode) {
-    case DX_BLENDMODE_ALPHA:
-      if (full) return PickKernel<K, DX_BLENDMODE_ALPHA, true, false>(bright, turn);
-      return PickKernel<K, DX_BLENDMODE_ALPHA, false, false>(bright, turn);
-    case DX_BLENDMODE_ADD:
-      if (full) return PickKernel<K, DX_BLENDMODE_ADD, true, false>(bright, turn);
-      return PickKernel<K, DX_BLENDMODE_ADD, false, false>(bright, turn);
-    case DX_BLENDMODE_SUB:
-      if (full) return PickKernel<K, DX_BLENDMODE_SUB, true, false>(bright, turn);
-      return PickKernel<K, DX_BLENDMODE_SUB, false, false>(bright, turn);
-    case DX_BLENDMODE_MULA:
-      return PickKernel<K, DX_BLENDMODE_MULA, false, false>(bright, turn);
-    default:
-      if (trans) return PickKernel<K, DX_BLENDMODE_NOBLEND, false, true>(bright, turn);
-      return PickKernel<K, DX_BLENDMODE_NOBLEND, false, false>(bright, turn);
+  if (turn) {
+    return PickForBlend(b, trans, []<int MODE, bool BRIGHT, bool FULL, bool TRANS>() {
+      return &K::template Draw<MODE, BRIGHT, FULL, TRANS, true>;
+    });
   }
+  return PickForBlend(b, trans, []<int MODE, bool BRIGHT, bool FULL, bool TRANS>() {
+    return &K::template Draw<MODE, BRIGHT, FULL, TRANS, false>;
+  });
 }
 
 #if defined(__SSE2__)
@@ -302,9 +369,10 @@ int BlendSpanNoBlend(uint32_t* dst, const uint32_t* src, int count, bool trans,
 
 #if defined(__x86_64__)
 // The same kernels eight pixels at a time where the processor has AVX2
-// (checked once at run time), and the rotated draws, which fetch eight
-// source pixels with one gather and blend them in registers. Unpacking and packing work within
-// 128-bit halves, and every operation is per pixel, so the pixel order comes out as it went in.
+// (checked once at run time), the last few of a span under a mask, and the
+// rotated draws, which fetch eight source pixels with one gather and blend
+// them in registers. Unpacking and packing work within 128-bit halves, and
+// every operation is per pixel, so the pixel order comes out as it went in.
 namespace avx2 {
 
 #define WIVEL_AVX2 __attribute__((target("avx2")))
@@ -463,21 +531,6 @@ WIVEL_AVX2 int Span(uint32_t* dst, const uint32_t* src, int count, const BlendSt
   return n;
 }
 
-template <int MODE, bool BRIGHT>
-int BlendSpanMode(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
-  if constexpr (MODE == DX_BLENDMODE_ADD || MODE == DX_BLENDMODE_SUB) {
-    if (b.param == 255) return Span<MODE, BRIGHT, true, false>(dst, src, count, b);
-  }
-  return Span<MODE, BRIGHT, false, false>(dst, src, count, b);
-}
-
-template <bool BRIGHT>
-int BlendSpanNoBlend(uint32_t* dst, const uint32_t* src, int count, bool trans,
-                     const BlendState& b) {
-  return trans ? Span<DX_BLENDMODE_NOBLEND, BRIGHT, false, true>(dst, src, count, b)
-               : Span<DX_BLENDMODE_NOBLEND, BRIGHT, false, false>(dst, src, count, b);
-}
-
 // The high halves of two vectors of four 64-bit values, as eight 32-bit values
 // in order.
 WIVEL_AVX2 inline __m256i HighHalves(__m256i a, __m256i b) {
@@ -486,60 +539,115 @@ WIVEL_AVX2 inline __m256i HighHalves(__m256i a, __m256i b) {
   return _mm256_permute4x64_epi64(mixed, _MM_SHUFFLE(3, 1, 2, 0));
 }
 
-// A rotated draw, eight pixels per step: the samples are fetched with one
-// gather, and the lanes whose sample falls outside the picture, or past the
-// end of the row, are masked off, so nothing outside is read or written.
-// Inside the picture the integer parts are below 2^14 and the offsets below
-// 2^28, so 32-bit lanes hold them.
+// The picture offsets of a row's samples, eight per step. Inside the picture
+// the integer parts are below 2^14 and the offsets below 2^28, so 32-bit
+// lanes hold them.
+template <bool TURN>
+struct Offsets {
+  WIVEL_AVX2 explicit Offsets(const SampledDraw& g)
+      : duLanes(_mm256_setr_epi64x(0, g.dux, 2 * g.dux, 3 * g.dux)),
+        dvLanes(_mm256_setr_epi64x(0, g.dvx, 2 * g.dvx, 3 * g.dvx)),
+        fourDu(_mm256_set1_epi64x(4 * g.dux)),
+        fourDv(_mm256_set1_epi64x(4 * g.dvx)),
+        stride(_mm256_set1_epi32(static_cast<int>(g.stride))),
+        lastColumn(_mm256_set1_epi32(g.width - 1)) {}
+  // The row's first sample is at (u, v).
+  WIVEL_AVX2 void StartRow(int64_t u, int64_t v) {
+    u0 = _mm256_add_epi64(_mm256_set1_epi64x(u), duLanes);
+    v0 = _mm256_add_epi64(_mm256_set1_epi64x(v), dvLanes);
+  }
+  WIVEL_AVX2 __m256i Next() {
+    __m256i u1 = _mm256_add_epi64(u0, fourDu), v1 = _mm256_add_epi64(v0, fourDv);
+    __m256i x = HighHalves(u0, u1), y = HighHalves(v0, v1);
+    u0 = _mm256_add_epi64(u1, fourDu);
+    v0 = _mm256_add_epi64(v1, fourDv);
+    if constexpr (TURN) x = _mm256_sub_epi32(lastColumn, x);
+    return _mm256_add_epi32(_mm256_mullo_epi32(y, stride), x);
+  }
+
+  const __m256i duLanes, dvLanes, fourDu, fourDv, stride, lastColumn;
+  __m256i u0, v0;
+};
+
+// The first n of eight lanes.
+WIVEL_AVX2 inline __m256i FirstLanes(int n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// Rotated draws, eight pixels per step: the samples are fetched with one
+// gather. Every column of a row's run samples inside the picture; past the
+// end of the run the lanes are masked off, so nothing outside is read or
+// written.
 struct Rows {
   template <int MODE, bool BRIGHT, bool FULL, bool TRANS, bool TURN>
   WIVEL_AVX2 static void Draw(uint32_t* back, const SampledDraw& g, const BlendState& b) {
     const Lanes k = MakeLanes(b);
-    const RowWindow window(g);
-    const __m256i duLanes = _mm256_setr_epi64x(0, g.dux, 2 * g.dux, 3 * g.dux);
-    const __m256i dvLanes = _mm256_setr_epi64x(0, g.dvx, 2 * g.dvx, 3 * g.dvx);
-    const __m256i fourDu = _mm256_set1_epi64x(4 * g.dux), fourDv = _mm256_set1_epi64x(4 * g.dvx);
-    const __m256i strideLanes = _mm256_set1_epi32(static_cast<int>(g.stride));
-    const __m256i lastColumn = _mm256_set1_epi32(g.width - 1);
-    const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    // Unsigned x < width as a signed comparison of values offset by 2^31.
-    const __m256i offsetBit = _mm256_set1_epi32(INT32_MIN);
-    const __m256i widthOffset = _mm256_set1_epi32(INT32_MIN + g.width);
-    const __m256i heightOffset = _mm256_set1_epi32(INT32_MIN + g.height);
+    RowBounds rows(g);
+    Offsets<TURN> at(g);
     const int* origin = reinterpret_cast<const int*>(g.origin);
     int64_t uRow = g.u, vRow = g.v;
-    for (int py = g.top; py < g.bottom; ++py, uRow += g.duy, vRow += g.dvy) {
+    for (int py = g.top; py < g.bottom; ++py, uRow += g.duy, vRow += g.dvy, rows.Next()) {
       int lo, hi;
-      if (!window.Columns(uRow, vRow, lo, hi)) continue;
-      __m256i u0 = _mm256_add_epi64(_mm256_set1_epi64x(uRow + lo * g.dux), duLanes);
-      __m256i v0 = _mm256_add_epi64(_mm256_set1_epi64x(vRow + lo * g.dvx), dvLanes);
+      if (!rows.Columns(lo, hi)) continue;
+      at.StartRow(uRow + lo * g.dux, vRow + lo * g.dvx);
       int* row = reinterpret_cast<int*>(back + py * SCREEN_WIDTH + g.left + lo);
       const int count = hi - lo + 1;
       for (int i = 0; i < count; i += 8) {
-        __m256i u1 = _mm256_add_epi64(u0, fourDu), v1 = _mm256_add_epi64(v0, fourDv);
-        __m256i x = HighHalves(u0, u1), y = HighHalves(v0, v1);
-        u0 = _mm256_add_epi64(u1, fourDu);
-        v0 = _mm256_add_epi64(v1, fourDv);
-        __m256i live = _mm256_and_si256(
-            _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), iota),
-            _mm256_and_si256(_mm256_cmpgt_epi32(widthOffset, _mm256_xor_si256(x, offsetBit)),
-                             _mm256_cmpgt_epi32(heightOffset, _mm256_xor_si256(y, offsetBit))));
-        if constexpr (TURN) x = _mm256_sub_epi32(lastColumn, x);
-        __m256i offset = _mm256_add_epi32(_mm256_mullo_epi32(y, strideLanes), x);
-        __m256i s = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), origin, offset, live, 4);
+        __m256i offset = at.Next();
         int* out = row + i;
-        if (_mm256_movemask_epi8(live) == -1) {
+        if (count - i >= 8) {
+          __m256i s = _mm256_i32gather_epi32(origin, offset, 4);
           __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
           _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
                               Blend8<MODE, BRIGHT, FULL, TRANS>(s, d, k));
         } else {
+          __m256i live = FirstLanes(count - i);
+          __m256i s = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), origin, offset, live, 4);
           __m256i d = _mm256_maskload_epi32(out, live);
           _mm256_maskstore_epi32(out, live, Blend8<MODE, BRIGHT, FULL, TRANS>(s, d, k));
         }
       }
     }
   }
+
+  // The samples of each row's run, row after row.
+  template <bool TURN>
+  WIVEL_AVX2 static void Sample(const SampledDraw& g, const SampleRun* runs, uint32_t* pixels) {
+    Offsets<TURN> at(g);
+    const int* origin = reinterpret_cast<const int*>(g.origin);
+    int* out = reinterpret_cast<int*>(pixels);
+    int64_t uRow = g.u, vRow = g.v;
+    for (int r = 0; r < g.bottom - g.top; ++r, uRow += g.duy, vRow += g.dvy) {
+      const int count = runs[r].count;
+      at.StartRow(uRow + runs[r].lo * g.dux, vRow + runs[r].lo * g.dvx);
+      for (int i = 0; i < count; i += 8) {
+        __m256i offset = at.Next();
+        if (count - i >= 8) {
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                              _mm256_i32gather_epi32(origin, offset, 4));
+        } else {
+          __m256i live = FirstLanes(count - i);
+          _mm256_maskstore_epi32(
+              out + i, live,
+              _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), origin, offset, live, 4));
+        }
+      }
+      out += count;
+    }
+  }
 };
+
+// A whole span: eight pixels per step, and the last few under a mask.
+template <int MODE, bool BRIGHT, bool FULL, bool TRANS>
+WIVEL_AVX2 void WholeSpan(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
+  const int i = Span<MODE, BRIGHT, FULL, TRANS>(dst, src, count, b);
+  if (i == count) return;
+  const __m256i live = FirstLanes(count - i);
+  int* out = reinterpret_cast<int*>(dst + i);
+  __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), live);
+  __m256i d = _mm256_maskload_epi32(out, live);
+  _mm256_maskstore_epi32(out, live, Blend8<MODE, BRIGHT, FULL, TRANS>(s, d, MakeLanes(b)));
+}
 
 #undef WIVEL_AVX2
 
@@ -547,8 +655,9 @@ struct Rows {
 #endif
 
 #if defined(__x86_64__)
-// Rotated draws sixteen pixels at a time where the processor has AVX-512 (F
-// and BW): the same arithmetic as the AVX2 kernels, with mask registers.
+// Spans and rotated draws sixteen pixels at a time where the processor has
+// AVX-512 (F and BW): the same arithmetic as the AVX2 kernels, with mask
+// registers.
 namespace avx512 {
 
 #define WIVEL_AVX512 __attribute__((target("avx512f,avx512bw")))
@@ -677,54 +786,113 @@ WIVEL_AVX512 inline __m512i Blend16(__m512i s, __m512i d, const Lanes& k) {
   }
 }
 
-// A rotated draw, sixteen pixels per step, masked like the AVX2 kernel.
+// The picture offsets of a row's samples, sixteen per step: samples 0..7 and
+// 8..15 of each step as 64-bit lanes, their integer parts gathered into one
+// register.
+template <bool TURN>
+struct Offsets {
+  WIVEL_AVX512 explicit Offsets(const SampledDraw& g)
+      : duLanes(Multiples(g.dux)),
+        dvLanes(Multiples(g.dvx)),
+        eightDu(_mm512_set1_epi64(8 * g.dux)),
+        eightDv(_mm512_set1_epi64(8 * g.dvx)),
+        sixteenDu(_mm512_set1_epi64(16 * g.dux)),
+        sixteenDv(_mm512_set1_epi64(16 * g.dvx)),
+        highHalves(_mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31)),
+        stride(_mm512_set1_epi32(static_cast<int>(g.stride))),
+        lastColumn(_mm512_set1_epi32(g.width - 1)) {}
+  WIVEL_AVX512 void StartRow(int64_t u, int64_t v) {
+    uLo = _mm512_add_epi64(_mm512_set1_epi64(u), duLanes);
+    vLo = _mm512_add_epi64(_mm512_set1_epi64(v), dvLanes);
+    uHi = _mm512_add_epi64(uLo, eightDu);
+    vHi = _mm512_add_epi64(vLo, eightDv);
+  }
+  WIVEL_AVX512 __m512i Next() {
+    __m512i x = _mm512_permutex2var_epi32(uLo, highHalves, uHi);
+    __m512i y = _mm512_permutex2var_epi32(vLo, highHalves, vHi);
+    uLo = _mm512_add_epi64(uLo, sixteenDu);
+    uHi = _mm512_add_epi64(uHi, sixteenDu);
+    vLo = _mm512_add_epi64(vLo, sixteenDv);
+    vHi = _mm512_add_epi64(vHi, sixteenDv);
+    if constexpr (TURN) x = _mm512_sub_epi32(lastColumn, x);
+    return _mm512_add_epi32(_mm512_mullo_epi32(y, stride), x);
+  }
+  WIVEL_AVX512 static __m512i Multiples(int64_t d) {
+    return _mm512_setr_epi64(0, d, 2 * d, 3 * d, 4 * d, 5 * d, 6 * d, 7 * d);
+  }
+
+  const __m512i duLanes, dvLanes, eightDu, eightDv, sixteenDu, sixteenDv, highHalves, stride,
+      lastColumn;
+  __m512i uLo, uHi, vLo, vHi;
+};
+
+WIVEL_AVX512 inline __mmask16 FirstLanes(int n) {
+  return n >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << n) - 1);
+}
+
+// Rotated draws, sixteen pixels per step, masked like the AVX2 kernels.
 struct Rows {
   template <int MODE, bool BRIGHT, bool FULL, bool TRANS, bool TURN>
   WIVEL_AVX512 static void Draw(uint32_t* back, const SampledDraw& g, const BlendState& b) {
     const Lanes k = MakeLanes(b);
-    const RowWindow window(g);
-    const int64_t du = g.dux, dv = g.dvx;
-    const __m512i duLanes =
-        _mm512_setr_epi64(0, du, 2 * du, 3 * du, 4 * du, 5 * du, 6 * du, 7 * du);
-    const __m512i dvLanes =
-        _mm512_setr_epi64(0, dv, 2 * dv, 3 * dv, 4 * dv, 5 * dv, 6 * dv, 7 * dv);
-    const __m512i eightDu = _mm512_set1_epi64(8 * du), eightDv = _mm512_set1_epi64(8 * dv);
-    const __m512i sixteenDu = _mm512_set1_epi64(16 * du), sixteenDv = _mm512_set1_epi64(16 * dv);
-    const __m512i highHalves =
-        _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
-    const __m512i strideLanes = _mm512_set1_epi32(static_cast<int>(g.stride));
-    const __m512i lastColumn = _mm512_set1_epi32(g.width - 1);
-    const __m512i width = _mm512_set1_epi32(g.width), height = _mm512_set1_epi32(g.height);
-    const void* origin = g.origin;
+    RowBounds rows(g);
+    Offsets<TURN> at(g);
     int64_t uRow = g.u, vRow = g.v;
-    for (int py = g.top; py < g.bottom; ++py, uRow += g.duy, vRow += g.dvy) {
+    for (int py = g.top; py < g.bottom; ++py, uRow += g.duy, vRow += g.dvy, rows.Next()) {
       int lo, hi;
-      if (!window.Columns(uRow, vRow, lo, hi)) continue;
-      // Samples 0..7 and 8..15 of each step, as 64-bit lanes.
-      __m512i uLo = _mm512_add_epi64(_mm512_set1_epi64(uRow + lo * du), duLanes);
-      __m512i vLo = _mm512_add_epi64(_mm512_set1_epi64(vRow + lo * dv), dvLanes);
-      __m512i uHi = _mm512_add_epi64(uLo, eightDu), vHi = _mm512_add_epi64(vLo, eightDv);
+      if (!rows.Columns(lo, hi)) continue;
+      at.StartRow(uRow + lo * g.dux, vRow + lo * g.dvx);
       uint32_t* row = back + py * SCREEN_WIDTH + g.left + lo;
       const int count = hi - lo + 1;
       for (int i = 0; i < count; i += 16) {
-        __m512i x = _mm512_permutex2var_epi32(uLo, highHalves, uHi);
-        __m512i y = _mm512_permutex2var_epi32(vLo, highHalves, vHi);
-        uLo = _mm512_add_epi64(uLo, sixteenDu);
-        uHi = _mm512_add_epi64(uHi, sixteenDu);
-        vLo = _mm512_add_epi64(vLo, sixteenDv);
-        vHi = _mm512_add_epi64(vHi, sixteenDv);
-        __mmask16 live = count - i >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << (count - i)) - 1);
-        live &= _mm512_cmplt_epu32_mask(x, width) & _mm512_cmplt_epu32_mask(y, height);
-        if constexpr (TURN) x = _mm512_sub_epi32(lastColumn, x);
-        __m512i offset = _mm512_add_epi32(_mm512_mullo_epi32(y, strideLanes), x);
-        __m512i s = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, offset, origin, 4);
+        __m512i offset = at.Next();
         uint32_t* out = row + i;
-        __m512i d = _mm512_maskz_loadu_epi32(live, out);
-        _mm512_mask_storeu_epi32(out, live, Blend16<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+        if (count - i >= 16) {
+          __m512i s = _mm512_i32gather_epi32(offset, g.origin, 4);
+          __m512i d = _mm512_loadu_si512(out);
+          _mm512_storeu_si512(out, Blend16<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+        } else {
+          const __mmask16 live = FirstLanes(count - i);
+          __m512i s = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, offset, g.origin, 4);
+          __m512i d = _mm512_maskz_loadu_epi32(live, out);
+          _mm512_mask_storeu_epi32(out, live, Blend16<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+        }
       }
     }
   }
+
+  template <bool TURN>
+  WIVEL_AVX512 static void Sample(const SampledDraw& g, const SampleRun* runs, uint32_t* pixels) {
+    Offsets<TURN> at(g);
+    int64_t uRow = g.u, vRow = g.v;
+    for (int r = 0; r < g.bottom - g.top; ++r, uRow += g.duy, vRow += g.dvy) {
+      const int count = runs[r].count;
+      at.StartRow(uRow + runs[r].lo * g.dux, vRow + runs[r].lo * g.dvx);
+      for (int i = 0; i < count; i += 16) {
+        const __mmask16 live = FirstLanes(count - i);
+        _mm512_mask_storeu_epi32(
+            pixels + i, live,
+            _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, at.Next(), g.origin, 4));
+      }
+      pixels += count;
+    }
+  }
 };
+
+// A whole span: sixteen pixels per step, and the last few under a mask.
+template <int MODE, bool BRIGHT, bool FULL, bool TRANS>
+WIVEL_AVX512 void WholeSpan(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
+  const Lanes k = MakeLanes(b);
+  int i = 0;
+  for (; i + 16 <= count; i += 16) {
+    __m512i s = _mm512_loadu_si512(src + i), d = _mm512_loadu_si512(dst + i);
+    _mm512_storeu_si512(dst + i, Blend16<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+  }
+  if (i == count) return;
+  const __mmask16 live = FirstLanes(count - i);
+  __m512i s = _mm512_maskz_loadu_epi32(live, src + i), d = _mm512_maskz_loadu_epi32(live, dst + i);
+  _mm512_mask_storeu_epi32(dst + i, live, Blend16<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+}
 
 #undef WIVEL_AVX512
 
@@ -735,9 +903,6 @@ template <bool BRIGHT>
 void BlendSpanNoBlend(uint32_t* dst, const uint32_t* src, int count, bool trans,
                       const BlendState& b) {
   int i = 0;
-#if defined(__x86_64__)
-  if (simdLevel >= SIMD_LEVEL_AVX2) i = avx2::BlendSpanNoBlend<BRIGHT>(dst, src, count, trans, b);
-#endif
 #if defined(__SSE2__)
   if (simdLevel >= SIMD_LEVEL_SSE2)
     i += sse::BlendSpanNoBlend<BRIGHT>(dst + i, src + i, count - i, trans, b);
@@ -757,9 +922,6 @@ template <int MODE, bool BRIGHT>
 void BlendSpanMode(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
   const uint32_t p = b.param;
   int i = 0;
-#if defined(__x86_64__)
-  if (simdLevel >= SIMD_LEVEL_AVX2) i = avx2::BlendSpanMode<MODE, BRIGHT>(dst, src, count, b);
-#endif
 #if defined(__SSE2__)
   if (simdLevel >= SIMD_LEVEL_SSE2)
     i += sse::BlendSpanMode<MODE, BRIGHT>(dst + i, src + i, count - i, b);
@@ -813,39 +975,42 @@ void BlendSpanDispatch(uint32_t* dst, const uint32_t* src, int count, bool trans
   }
 }
 
-// Rotated draws without wide registers: each sample tested and fetched in
-// turn, and the run of samples inside the picture blended as a span (the
-// blend state alone picks the span's pipeline).
+// The samples of a row from (u, v) on, one at a time.
+template <bool TURN>
+void SampleRow(const SampledDraw& g, int64_t u, int64_t v, int count, uint32_t* out) {
+  for (int t = 0; t < count; ++t, u += g.dux, v += g.dvx) {
+    int64_t x = u >> 32, y = v >> 32;
+    out[t] = g.origin[y * g.stride + (TURN ? g.width - 1 - x : x)];
+  }
+}
+
+// Rotated draws without wide registers: each row's run of samples fetched in
+// turn and blended as a span (the blend state alone picks the span's
+// pipeline).
 struct PortableRows {
   template <int MODE, bool BRIGHT, bool FULL, bool TRANS, bool TURN>
   static void Draw(uint32_t* back, const SampledDraw& g, const BlendState& b) {
-    const RowWindow window(g);
+    RowBounds rows(g);
     uint32_t samples[SCREEN_WIDTH];
     int64_t uRow = g.u, vRow = g.v;
-    for (int py = g.top; py < g.bottom; ++py, uRow += g.duy, vRow += g.dvy) {
+    for (int py = g.top; py < g.bottom; ++py, uRow += g.duy, vRow += g.dvy, rows.Next()) {
       int lo, hi;
-      if (!window.Columns(uRow, vRow, lo, hi)) continue;
-      uint32_t* row = back + py * SCREEN_WIDTH + g.left;
-      int runStart = lo, runLength = 0;
-      int64_t u = uRow + lo * g.dux, v = vRow + lo * g.dvx;
-      for (int t = lo; t <= hi; ++t, u += g.dux, v += g.dvx) {
-        int64_t x = u >> 32, y = v >> 32;
-        if (x >= 0 && x < g.width && y >= 0 && y < g.height) {
-          if (runLength == 0) runStart = t;
-          samples[runLength++] = g.origin[y * g.stride + (TURN ? g.width - 1 - x : x)];
-        } else if (runLength > 0) {
-          BlendSpan(row + runStart, samples, runLength, TRANS, b);
-          runLength = 0;
-        }
-      }
-      if (runLength > 0) BlendSpan(row + runStart, samples, runLength, TRANS, b);
+      if (!rows.Columns(lo, hi)) continue;
+      SampleRow<TURN>(g, uRow + lo * g.dux, vRow + lo * g.dvx, hi - lo + 1, samples);
+      BlendSpan(back + py * SCREEN_WIDTH + g.left + lo, samples, hi - lo + 1, TRANS, b);
+    }
+  }
+
+  template <bool TURN>
+  static void Sample(const SampledDraw& g, const SampleRun* runs, uint32_t* pixels) {
+    int64_t uRow = g.u, vRow = g.v;
+    for (int r = 0; r < g.bottom - g.top; ++r, uRow += g.duy, vRow += g.dvy) {
+      SampleRow<TURN>(g, uRow + runs[r].lo * g.dux, vRow + runs[r].lo * g.dvx, runs[r].count,
+                      pixels);
+      pixels += runs[r].count;
     }
   }
 };
-
-// Floor and ceiling of a / b for b > 0.
-int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
 using Wide = __int128;  // products of 33-bit coordinates need more than 64 bits
 
@@ -975,14 +1140,7 @@ BlendState CurrentBlend() {
 }
 
 void BlendSpan(uint32_t* dst, const uint32_t* src, int count, bool trans, const BlendState& b) {
-  if (count <= 0) return;
-  // With P = 0 modes 1, 2, 3 and 11 leave every pixel as it is.
-  if (b.mode != DX_BLENDMODE_NOBLEND && b.param == 0) return;
-  if (b.brightFull) {
-    BlendSpanDispatch<false>(dst, src, count, trans, b);
-  } else {
-    BlendSpanDispatch<true>(dst, src, count, trans, b);
-  }
+  if (count > 0) ChooseSpan(b, trans)(dst, src, count, b);
 }
 
 void DrawSampled(const SampledDraw& g, bool trans, bool turn, const BlendState& b) {
@@ -998,6 +1156,76 @@ void DrawSampled(const SampledDraw& g, bool trans, bool turn, const BlendState& 
   }
 #endif
   draw(backBuffer, g, b);
+}
+
+int64_t FindSampleRuns(const SampledDraw& g, SampleRun* runs) {
+  RowBounds rows(g);
+  int64_t total = 0;
+  for (int r = 0; r < g.bottom - g.top; ++r, rows.Next()) {
+    int lo, hi;
+    if (rows.Columns(lo, hi)) {
+      runs[r] = SampleRun{lo, hi - lo + 1};
+      total += hi - lo + 1;
+    } else {
+      runs[r] = SampleRun{0, 0};
+    }
+  }
+  return total;
+}
+
+namespace {
+
+template <class K>
+void TakeSamplesWith(const SampledDraw& g, bool turn, const SampleRun* runs, uint32_t* pixels) {
+  if (turn) {
+    K::template Sample<true>(g, runs, pixels);
+  } else {
+    K::template Sample<false>(g, runs, pixels);
+  }
+}
+
+}  // namespace
+
+void TakeSamples(const SampledDraw& g, bool turn, const SampleRun* runs, uint32_t* pixels) {
+#if defined(__x86_64__)
+  if (simdLevel >= SIMD_LEVEL_AVX512) return TakeSamplesWith<avx512::Rows>(g, turn, runs, pixels);
+  if (simdLevel >= SIMD_LEVEL_AVX2) return TakeSamplesWith<avx2::Rows>(g, turn, runs, pixels);
+#endif
+  TakeSamplesWith<PortableRows>(g, turn, runs, pixels);
+}
+
+namespace {
+
+void SkipSpan(uint32_t*, const uint32_t*, int, const BlendState&) {}
+
+// Without AVX2: four pixels at a time where SSE2 is there, the rest one by one.
+template <bool TRANS>
+void NarrowSpan(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
+  if (b.brightFull) {
+    BlendSpanDispatch<false>(dst, src, count, TRANS, b);
+  } else {
+    BlendSpanDispatch<true>(dst, src, count, TRANS, b);
+  }
+}
+
+}  // namespace
+
+SpanFn ChooseSpan(const BlendState& b, bool trans) {
+  // With P = 0 modes 1, 2, 3 and 11 leave every pixel as it is.
+  if (b.mode != DX_BLENDMODE_NOBLEND && b.param == 0) return &SkipSpan;
+#if defined(__x86_64__)
+  if (simdLevel >= SIMD_LEVEL_AVX512) {
+    return PickForBlend(b, trans, []<int MODE, bool BRIGHT, bool FULL, bool TRANS>() {
+      return &avx512::WholeSpan<MODE, BRIGHT, FULL, TRANS>;
+    });
+  }
+  if (simdLevel >= SIMD_LEVEL_AVX2) {
+    return PickForBlend(b, trans, []<int MODE, bool BRIGHT, bool FULL, bool TRANS>() {
+      return &avx2::WholeSpan<MODE, BRIGHT, FULL, TRANS>;
+    });
+  }
+#endif
+  return trans ? &NarrowSpan<true> : &NarrowSpan<false>;
 }
 
 int LimitRendererSimd(int level) {

@@ -28,6 +28,10 @@ BlendState CurrentBlend();
 
 // Source pixels are 0xAARRGGBB; destination pixels 0x00RRGGBB.
 void BlendSpan(uint32_t* dst, const uint32_t* src, int count, bool trans, const BlendState& b);
+// The span blend for a draw's blend state and transparency flag, chosen once
+// for all its rows: the same bytes as BlendSpan.
+using SpanFn = void (*)(uint32_t* dst, const uint32_t* src, int count, const BlendState& b);
+SpanFn ChooseSpan(const BlendState& b, bool trans);
 // A span of one colour (0x00RRGGBB) with A = 255, as shapes and text draw.
 void FillSpan(uint32_t* dst, uint32_t color, int count, const BlendState& b);
 // A rotated or scaled draw: a box on the screen and the fixed-point map from
@@ -46,13 +50,53 @@ struct SampledDraw {
 // when turned).
 void DrawSampled(const SampledDraw& draw, bool trans, bool turn, const BlendState& b);
 
+// Rotated draws kept for reuse (rotation_cache.cpp). A box here is in offsets
+// from the draw's point rather than on the screen: the samples of a rotated
+// draw depend on the offset of a pixel from (x, y), not on (x, y) itself.
+//
+// The columns lo .. lo + count - 1 of one row of a box whose samples lie
+// inside the picture (count 0 when none do).
+struct SampleRun {
+  int32_t lo;
+  int32_t count;
+};
+// Each row's run of the box of `draw` into runs[0 .. bottom - top); returns
+// the number of samples in all.
+int64_t FindSampleRuns(const SampledDraw& draw, SampleRun* runs);
+// The samples of those runs, row after row (column width - 1 - x when turned).
+void TakeSamples(const SampledDraw& draw, bool turn, const SampleRun* runs, uint32_t* pixels);
+
+// What a rotated draw's samples depend on: the picture, the version of its
+// pixels, the map from offsets to picture positions and the turn.
+struct RotationKey {
+  int handle;
+  uint64_t version;
+  int64_t u, v;  // picture position (32.32) under the centre of offset (0, 0)
+  int64_t dux, dvx, duy, dvy;
+  bool turn;
+};
+// Draws a rotated draw from a kept copy of its samples: `source` is the draw
+// with its box in offsets, `screen` the box clipped to the screen; (x, y) the
+// draw's point. False when there is none and the caller draws it itself; a
+// draw seen for the second time is kept. Allocates nothing.
+bool DrawKeptRotation(const RotationKey& key, const SampledDraw& source, const SampledDraw& screen,
+                      int x, int y, bool trans, const BlendState& b);
+void ForgetKeptRotations();
+// Draws kept, and draws taken from a kept copy, since the last forgetting
+// (for tests and measurements).
+struct KeptRotationCounts {
+  uint64_t kept = 0;
+  uint64_t reused = 0;
+};
+KeptRotationCounts CountKeptRotations();
+
 // The widest instruction set the renderer uses. Every level gives the same
 // bytes; tests lower the level to check each path against the rules.
 enum SimdLevel {
   SIMD_LEVEL_NONE = 0,
   SIMD_LEVEL_SSE2 = 1,
   SIMD_LEVEL_AVX2 = 2,
-  SIMD_LEVEL_AVX512 = 3,  // F and BW; used for rotated draws
+  SIMD_LEVEL_AVX512 = 3,  // F and BW
 };
 // Uses at most the given level (never more than the processor offers);
 // returns the level now in force.

@@ -1,0 +1,210 @@
+// Rotated draws kept for reuse. A sprite drawn again and again at one angle
+// and scale (a volley of bullets, an object that keeps its heading) costs a
+// fetch from a computed place per pixel each time it is drawn; kept, it costs
+// a plain span blend, the same bytes either way.
+//
+// Kept draws live in one arena reserved with the program and handed out as a
+// ring, the newest overwriting the oldest; an index of fixed size finds them
+// by key. A draw is kept the third time its key comes, so sprites that turn
+// every frame never pay for keeping, nor do those drawn twice over (once
+// subtractive, once additive, say). Nothing here allocates.
+//
+// A kept draw never goes stale unnoticed: picture handles are never reused in
+// a run, and a capture into a picture gives its pixels a new version, which
+// is part of the key.
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/internal.h"
+#include "platform/kit.h"
+#include "platform/render.h"
+
+namespace platform {
+namespace {
+
+// 32 MiB: the rows and samples of a few thousand sprites.
+constexpr uint64_t ARENA_WORDS = uint64_t{8} << 20;
+constexpr int64_t MAX_ENTRY_WORDS = ARENA_WORDS / 8;  // larger draws are drawn directly
+constexpr int MAX_ROWS = 2048;
+constexpr int ROW_WORDS = 3;  // first column, count and where the samples start
+constexpr int INDEX_SETS = 4096, INDEX_WAYS = 4;
+constexpr int SEEN_SETS = 1024, SEEN_WAYS = 4;
+// Keeping a draw costs about as much as drawing it twice directly.
+constexpr int KEEP_AFTER = 2;
+
+uint32_t arena[ARENA_WORDS];
+
+// Words handed out since the last reset. An entry that began at `start` is
+// whole while handedOut <= start + ARENA_WORDS: no allocation crosses the
+// arena's end (the rest of a lap is skipped), so a later one reaches the
+// entry's words only once it ends past start + ARENA_WORDS.
+uint64_t handedOut = 0;
+
+struct Entry {
+  bool used = false;
+  RotationKey key{};
+  uint64_t start = 0;  // in words handed out
+  int boxLeft = 0, boxTop = 0, boxRight = 0, rows = 0;
+};
+Entry index[INDEX_SETS][INDEX_WAYS];
+// Keys seen and not kept, newest first in each set.
+struct Sighting {
+  uint64_t hash = 0;  // 0 for none
+  int times = 0;
+};
+Sighting seen[SEEN_SETS][SEEN_WAYS];
+SampleRun runsScratch[MAX_ROWS];
+KeptRotationCounts counts;
+
+bool SameKey(const RotationKey& a, const RotationKey& b) {
+  return a.handle == b.handle && a.version == b.version && a.u == b.u && a.v == b.v &&
+         a.dux == b.dux && a.dvx == b.dvx && a.duy == b.duy && a.dvy == b.dvy && a.turn == b.turn;
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h * 0xBF58476D1CE4E5B9ull;
+}
+
+uint64_t Hash(const RotationKey& k) {
+  uint64_t h = Mix(static_cast<uint64_t>(k.handle), k.version);
+  for (int64_t v : {k.u, k.v, k.dux, k.dvx, k.duy, k.dvy}) h = Mix(h, static_cast<uint64_t>(v));
+  h = Mix(h, k.turn ? 1 : 2);
+  return (h ^ (h >> 31)) | 1;  // never 0, which marks an empty seen slot
+}
+
+bool Whole(const Entry& e) { return e.used && handedOut <= e.start + ARENA_WORDS; }
+
+uint32_t* Words(uint64_t start) { return arena + start % ARENA_WORDS; }
+
+// Hands out `words` contiguous words of the arena (words <= ARENA_WORDS).
+uint64_t HandOut(uint64_t words) {
+  uint64_t into = handedOut % ARENA_WORDS;
+  if (into + words > ARENA_WORDS) handedOut += ARENA_WORDS - into;
+  uint64_t start = handedOut;
+  handedOut += words;
+  return start;
+}
+
+// The slot for a new entry in its set: an empty or overwritten one, else the
+// oldest.
+Entry& SlotFor(uint64_t hash) {
+  Entry* set = index[(hash >> 8) % INDEX_SETS];
+  Entry* pick = &set[0];
+  for (int w = 0; w < INDEX_WAYS; ++w) {
+    if (!Whole(set[w])) return set[w];
+    if (set[w].start < pick->start) pick = &set[w];
+  }
+  return *pick;
+}
+
+// Keeps the samples of the draw `source` (its box in offsets). Null when the
+// box is too tall or the samples too many.
+const Entry* Keep(const RotationKey& key, uint64_t hash, const SampledDraw& source) {
+  const int rows = source.bottom - source.top;
+  if (rows > MAX_ROWS) return nullptr;
+  const int64_t samples = FindSampleRuns(source, runsScratch);
+  const int64_t words = int64_t{rows} * ROW_WORDS + samples;
+  if (words > MAX_ENTRY_WORDS) return nullptr;
+  Entry& e = SlotFor(hash);
+  e = Entry{true, key, HandOut(static_cast<uint64_t>(words)), source.left, source.top,
+            source.right, rows};
+  uint32_t* table = Words(e.start);
+  uint32_t at = static_cast<uint32_t>(rows * ROW_WORDS);
+  for (int r = 0; r < rows; ++r) {
+    table[r * ROW_WORDS] = static_cast<uint32_t>(runsScratch[r].lo);
+    table[r * ROW_WORDS + 1] = static_cast<uint32_t>(runsScratch[r].count);
+    table[r * ROW_WORDS + 2] = at;
+    at += static_cast<uint32_t>(runsScratch[r].count);
+  }
+  TakeSamples(source, key.turn, runsScratch, table + rows * ROW_WORDS);
+  ++counts.kept;
+  return &e;
+}
+
+const Entry* Find(const RotationKey& key, uint64_t hash) {
+  Entry* set = index[(hash >> 8) % INDEX_SETS];
+  for (int w = 0; w < INDEX_WAYS; ++w) {
+    if (Whole(set[w]) && SameKey(set[w].key, key)) return &set[w];
+  }
+  return nullptr;
+}
+
+// Blends the kept samples that fall in the screen box `screen` of a draw at
+// (x, y).
+void Blit(const Entry& e, const SampledDraw& screen, int x, int y, bool trans,
+          const BlendState& b) {
+  const uint32_t* table = Words(e.start);
+  const SpanFn span = ChooseSpan(b, trans);
+  uint32_t* back = MutableBackBuffer();
+  for (int py = screen.top; py < screen.bottom; ++py) {
+    const int r = py - y - e.boxTop;  // inside [0, rows): the caller checked
+    const uint32_t* row = table + r * ROW_WORDS;
+    const int64_t count = row[1];
+    if (count == 0) continue;
+    const int64_t first = int64_t{x} + e.boxLeft + static_cast<int32_t>(row[0]);
+    const int64_t left = std::max<int64_t>(first, screen.left);
+    const int64_t right = std::min<int64_t>(first + count, screen.right);
+    if (left >= right) continue;
+    span(back + py * SCREEN_WIDTH + left, table + row[2] + (left - first),
+         static_cast<int>(right - left), b);
+  }
+}
+
+// Counts a sighting of a key that is not kept; true once it has been seen
+// KEEP_AFTER times before, and then it starts counting again (a kept draw
+// that the ring overwrites must earn its place anew).
+bool SeenEnough(uint64_t hash) {
+  Sighting* set = seen[(hash >> 32) % SEEN_SETS];
+  for (int w = 0; w < SEEN_WAYS; ++w) {
+    if (set[w].hash != hash) continue;
+    if (++set[w].times <= KEEP_AFTER) return false;
+    set[w].times = 0;
+    return true;
+  }
+  std::copy_backward(set, set + SEEN_WAYS - 1, set + SEEN_WAYS);
+  set[0] = Sighting{hash, 1};
+  return false;
+}
+
+// Whether the box [left, right) x [top, bottom) in offsets covers the screen
+// box of a draw at (x, y), so that every pixel there has its sample, or its
+// absence, kept.
+bool Covers(int64_t left, int64_t top, int64_t right, int64_t bottom, const SampledDraw& screen,
+            int x, int y) {
+  return int64_t{screen.left} - x >= left && int64_t{screen.right} - x <= right &&
+         int64_t{screen.top} - y >= top && int64_t{screen.bottom} - y <= bottom;
+}
+
+}  // namespace
+
+bool DrawKeptRotation(const RotationKey& key, const SampledDraw& source, const SampledDraw& screen,
+                      int x, int y, bool trans, const BlendState& b) {
+  const uint64_t hash = Hash(key);
+  const Entry* e = Find(key, hash);
+  if (!e) {
+    if (!SeenEnough(hash)) return false;
+    if (!Covers(source.left, source.top, source.right, source.bottom, screen, x, y)) return false;
+    e = Keep(key, hash, source);
+    if (!e) return false;
+  } else if (Covers(e->boxLeft, e->boxTop, e->boxRight, e->boxTop + e->rows, screen, x, y)) {
+    ++counts.reused;
+  } else {
+    return false;
+  }
+  Blit(*e, screen, x, y, trans, b);
+  return true;
+}
+
+void ForgetKeptRotations() {
+  for (auto& set : index) {
+    for (Entry& e : set) e = Entry{};
+  }
+  for (auto& set : seen) std::fill(std::begin(set), std::end(set), Sighting{});
+  handedOut = 0;
+  counts = KeptRotationCounts{};
+}
+
+KeptRotationCounts CountKeptRotations() { return counts; }
+
+}  // namespace platform
