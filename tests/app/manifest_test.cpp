@@ -75,8 +75,10 @@ TEST_F(ManifestTest, SheetsAreEveryCutInLoadOrder) {
   ASSERT_EQ(sheets.size(), 300u);
   int cells = 0;
   int members = 0;
+  int enemySheets = 0;
   for (const Json& sheet : sheets) {
     cells += sheet["cells"].get<int>();
+    if (sheet.contains("enemyKind")) ++enemySheets;
     if (sheet.contains("member")) {
       // The members' own sheets come first, in member order.
       EXPECT_EQ(sheet["member"], members) << sheet;
@@ -85,10 +87,14 @@ TEST_F(ManifestTest, SheetsAreEveryCutInLoadOrder) {
   }
   EXPECT_EQ(cells, 3040);
   EXPECT_EQ(members, 25);
+  // The sheets of the enemy kinds: 60 kinds, 33 colours beyond their
+  // first, 8 sheets shown by two kinds.
+  EXPECT_EQ(enemySheets, 60 + 33 - 8);
   EXPECT_EQ(sheets[0], Json::parse(R"({"file": "gr\\tosek.bmp", "cells": 17, "perRow": 8, "rows": 3,
       "cellW": 128, "cellH": 128, "loader": "LoadAllResources", "member": 0})"));
   // A family member, and the three strips loaded after the portraits.
   EXPECT_EQ(sheets[36]["file"], "gr\\kedama8.bmp");
+  EXPECT_EQ(sheets[36]["enemyKind"], 1);
   EXPECT_EQ(sheets[297]["file"], "title\\staff.bmp");
   EXPECT_EQ(sheets[299]["file"], "title\\op.bmp");
   EXPECT_EQ(sheets[299]["cellW"], 512);

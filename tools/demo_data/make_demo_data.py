@@ -22,8 +22,8 @@ with its dimensions and cut, one file a line, for tools and tests.
 
 Sprites are drawn as labelled figures on the key colour (0, 255, 0): a filled
 shape in the sheet's colour with a dark outline, an eye and a nose on the left
-(pictures face left, but for the members' own sheets, which face right), a
-bobbing body so animation shows, and the cell number in small digits.
+(pictures face left, but for the members' and the enemies' sheets, which face
+right), a bobbing body so animation shows, and the cell number in small digits.
 Pictures the game draws without transparency get an opaque background
 instead of the key colour.  Block maps use the map colour table; near
 backgrounds draw the terrain of their block map (the block map itself is never
@@ -111,7 +111,8 @@ class GameManifest:
             raise SystemExit("make_demo_data.py: %s is not a format 1 game manifest" % path)
         try:
             self.sheets = [(s["file"], int(s["cells"]), int(s["perRow"]), int(s["rows"]),
-                            int(s["cellW"]), int(s["cellH"]), "member" in s) for s in data["sheets"]]
+                            int(s["cellW"]), int(s["cellH"]), "member" in s or "enemyKind" in s)
+                           for s in data["sheets"]]
             self.pictures = [(p["file"], p["handle"], p["loader"]) for p in data["pictures"]]
             self.sounds = [(s["file"], int(s["loads"])) for s in data["sounds"]]
             self.music = [(m["file"], int(m["number"])) for m in data["music"]]

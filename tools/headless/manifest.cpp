@@ -20,6 +20,7 @@
 #include "app/app.h"
 #include "app/game_loop.h"
 #include "app/music.h"
+#include "enemy/enemy_kinds.h"
 #include "platform/backend.h"
 #include "player/character_parameters.h"
 #include "player/player.h"
@@ -263,8 +264,19 @@ int MemberOfSheet(const int* handles) {
   return -1;
 }
 
+// The first enemy kind that shows this sheet (in some colour), or -1.
+int EnemyKindOfSheet(const int* handles) {
+  for (int i = 0; i < EnemyKindRowCount(); ++i) {
+    const EnemyKindRow& row = EnemyKindRows()[i];
+    for (int v = 0; v < row.variantCount; ++v)
+      if (EnemyKindSheet(row, v).cells == handles) return row.kind;
+  }
+  return -1;
+}
+
 // Every sheet in load order, with its cut; "member" marks a member's own
-// sheet, which faces right (the game mirrors it to face left).
+// sheet and "enemyKind" an enemy's, both of which face right (the game
+// mirrors them to face left).
 Json SheetsSection() {
   Json list = Json::array();
   for (const Load& load : loads) {
@@ -274,6 +286,8 @@ Json SheetsSection() {
                   {"loader", load.loader}};
     const int member = MemberOfSheet(load.handles);
     if (member >= 0) sheet["member"] = member;
+    const int kind = EnemyKindOfSheet(load.handles);
+    if (kind >= 0) sheet["enemyKind"] = kind;
     list.push_back(sheet);
   }
   return list;
