@@ -2,7 +2,9 @@
 
 #include "app/app.h"
 #include "platform/kit.h"
+#include "world/float_to_int.h"
 #include "world/resources.h"
+#include "world/room.h"
 
 namespace {
 
@@ -23,6 +25,16 @@ int DigitCell(int colourSet, int digit) {
 // Negative values have no digits to show; they are drawn as 0.
 int Shown(int value) { return value < 0 ? 0 : value; }
 
+// Large digits of a value of 0 or more, the last centred at lastX and each
+// one before it 20 px further left.
+void DrawLargeDigitsFromLast(int lastX, int value, int y, int colourSet) {
+  do {
+    DrawDigitLarge(colourSet, y, value % 10, lastX);
+    value /= 10;
+    lastX -= 20;
+  } while (value > 0);
+}
+
 }  // namespace
 
 int CountDigits(int value) {
@@ -41,12 +53,19 @@ void DrawDigitSmall(int colourSet, int y, int digit, int x) {
 
 void DrawNumberAt298(int colourSet, int value, int y) {
   value = Shown(value);
-  int x = 298 + 20 * (CountDigits(value) - 1);
-  do {
-    DrawDigitLarge(colourSet, y, value % 10, x);
-    value /= 10;
-    x -= 20;
-  } while (value > 0);
+  DrawLargeDigitsFromLast(298 + 20 * (CountDigits(value) - 1), value, y, colourSet);
+}
+
+void DrawNumberAtWorld(int x, int value, int y, int colourSet) {
+  value = Shown(value);
+  DrawLargeDigitsFromLast(x + 10 * (CountDigits(value) - 1) - TruncToInt(cameraX), value, y, colourSet);
+}
+
+void DrawNumberAtWorldWithIcon(int x, int value, int y) {
+  value = Shown(value);
+  const int last = x + 10 * (CountDigits(value) - 1) - TruncToInt(cameraX);
+  DrawGraph(last + 11, y - 17, sheetTenn[0], 1);
+  DrawLargeDigitsFromLast(last, value, y, 3);
 }
 
 void DrawAreaNumber(int x, int value) {

@@ -1,4 +1,4 @@
-// The digit and number drawers the screens share. Digit sheets hold a colour
+// The digit and number drawers the screens, doors and effects share. Digit sheets hold a colour
 // set per row (0..3) and a digit per column; a colour set of -1 blinks between
 // rows 1 and 2 every 4 frames. Values are 0 or more.
 #pragma once
@@ -12,6 +12,13 @@ void DrawDigitLarge(int colourSet, int y, int digit, int x);
 void DrawDigitSmall(int colourSet, int y, int digit, int x);
 // Large digits, the first centred at x 298, 20 px apart.
 void DrawNumberAt298(int colourSet, int value, int y);
+// Large digits at a stage x, with the camera applied: the last digit centred
+// at x + 10 x (n - 1) - int(cameraX), 20 px apart, n the number of digits.
+void DrawNumberAtWorld(int x, int value, int y, int colourSet);
+// The points mark "effect\tenn.bmp" with its top-left 11 px right of where
+// DrawNumberAtWorld puts the last digit's centre (and 17 px above y), then
+// the number in colour set 3.
+void DrawNumberAtWorldWithIcon(int x, int value, int y);
 // 64 x 64 digits of "effect\numberb.bmp", top at y 10, the first digit's
 // left edge at x - 32, 35 px apart.
 void DrawAreaNumber(int x, int value);

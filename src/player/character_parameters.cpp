@@ -8,16 +8,6 @@
 
 namespace {
 
-struct SheetRef {
-  int* cells;
-  int count;
-};
-
-template <int N>
-constexpr SheetRef Sheet(int (&cells)[N]) {
-  return {cells, N};
-}
-
 struct ContactBox {
   float left, top, right, bottom, topCrouching, bottomCrouching;
 };
@@ -25,7 +15,7 @@ struct ContactBox {
 // The constant part of a member's row; the members whose jump, melee damage
 // or knock-back grow have them computed in ApplyFormulas.
 struct MemberRow {
-  SheetRef sheet;
+  int* sheet;
   float hitH;
   float hitOffY;
   ContactBox box;
@@ -49,32 +39,32 @@ constexpr ContactBox BOX_D{-7.5f, -18.0f, 7.5f, 24.0f, 0.0f, 28.0f};
 // Tall members: body 22 x 52 four pixels below the centre; short ones 22 x 44
 // eight below. Zeros stand for values ApplyFormulas computes.
 const MemberRow memberRows[ROSTER_SIZE] = {
-    {Sheet(sheetTosek), 52, 4, BOX_A, 4.0f, 10.5f, 0.5f, 11, 8, 0, 77, -17, 7, 100, 0, 0},
-    {Sheet(sheetVelkra), 52, 4, BOX_B, 4.3f, 12.4f, 0.64f, 11, 5, -30, 41, -37, 17, 100, 6, 0},
-    {Sheet(sheetUlvan), 52, 4, BOX_A, 4.15f, 11.8f, 0.58f, 11, 3, -11, 38, 5, 38, 100, 10, 1},
-    {Sheet(sheetKesabo), 44, 8, BOX_C, 4.61f, 12.5f, 0.66f, 11, 3, 0, 27, -17, 17, 0, 0, 2},
-    {Sheet(sheetDorvann), 52, 4, BOX_D, 4.0f, 10.5f, 0.5f, 11, 2, -12, 42, 0, 39, 0, 0, 1},
-    {Sheet(sheetSkelo), 52, 4, BOX_A, 3.7f, 9.8f, 0.43f, 11, 10, 0, 32, -11, 13, 100, 6, 0},
-    {Sheet(sheetOmbrit), 52, 4, BOX_A, 4.19f, 11.9f, 0.59f, 11, 4, -12, 43, 0, 39, 110, 10, 1},
-    {Sheet(sheetFask), 44, 8, BOX_B, 4.88f, 15.8f, 0.85f, 9, 7, 10, 47, -27, 30, 120, 3, 2},
-    {Sheet(sheetPrisk), 44, 8, BOX_B, 4.5f, 12.88f, 0.66f, 9, 7, -20, 45, -35, 21, 130, 3, 2},
-    {Sheet(sheetHarveo), 52, 4, BOX_D, 3.9f, 11.0f, 0.438f, 11, 8, -27, 50, -13, 21, 140, 6, 0},
-    {Sheet(sheetTolka), 44, 8, BOX_C, 4.5f, 11.8f, 0.58f, 10, 2, -7, 21, 13, 37, 100, 10, 1},
-    {Sheet(sheetVub), 44, 8, BOX_C, 4.2f, 0, 0.55f, 11, 3, 0, 27, -17, 17, 0, 0, 2},
-    {Sheet(sheetZorp16p), 44, 8, BOX_B, 5.0f, 15.8f, 0.85f, 9, 7, 10, 57, -39, 30, 120, 3, 2},
-    {Sheet(sheetDweska8p), 52, 4, BOX_D, 4.0f, 11.0f, 0.438f, 11, 9, -30, 57, -28, 28, 150, 6, 0},
-    {Sheet(sheetFalbo), 52, 4, BOX_A, 4.15f, 11.8f, 0.58f, 11, 4, -1, 37, -15, 17, 130, 3, 2},
-    {Sheet(sheetNuro), 44, 8, BOX_C, 4.5f, 0, 0.58f, 11, 4, -29, 39, -35, 20, 100, 6, 0},
-    {Sheet(sheetPirlax16p), 44, 8, BOX_B, 4.3f, 0, 0.58f, 11, 8, -20, 52, -27, 29, 100, 10, 1},
+    {sheetTosek, 52, 4, BOX_A, 4.0f, 10.5f, 0.5f, 11, 8, 0, 77, -17, 7, 100, 0, 0},
+    {sheetVelkra, 52, 4, BOX_B, 4.3f, 12.4f, 0.64f, 11, 5, -30, 41, -37, 17, 100, 6, 0},
+    {sheetUlvan, 52, 4, BOX_A, 4.15f, 11.8f, 0.58f, 11, 3, -11, 38, 5, 38, 100, 10, 1},
+    {sheetKesabo, 44, 8, BOX_C, 4.61f, 12.5f, 0.66f, 11, 3, 0, 27, -17, 17, 0, 0, 2},
+    {sheetDorvann, 52, 4, BOX_D, 4.0f, 10.5f, 0.5f, 11, 2, -12, 42, 0, 39, 0, 0, 1},
+    {sheetSkelo, 52, 4, BOX_A, 3.7f, 9.8f, 0.43f, 11, 10, 0, 32, -11, 13, 100, 6, 0},
+    {sheetOmbrit, 52, 4, BOX_A, 4.19f, 11.9f, 0.59f, 11, 4, -12, 43, 0, 39, 110, 10, 1},
+    {sheetFask, 44, 8, BOX_B, 4.88f, 15.8f, 0.85f, 9, 7, 10, 47, -27, 30, 120, 3, 2},
+    {sheetPrisk, 44, 8, BOX_B, 4.5f, 12.88f, 0.66f, 9, 7, -20, 45, -35, 21, 130, 3, 2},
+    {sheetHarveo, 52, 4, BOX_D, 3.9f, 11.0f, 0.438f, 11, 8, -27, 50, -13, 21, 140, 6, 0},
+    {sheetTolka, 44, 8, BOX_C, 4.5f, 11.8f, 0.58f, 10, 2, -7, 21, 13, 37, 100, 10, 1},
+    {sheetVub, 44, 8, BOX_C, 4.2f, 0, 0.55f, 11, 3, 0, 27, -17, 17, 0, 0, 2},
+    {sheetZorp16p, 44, 8, BOX_B, 5.0f, 15.8f, 0.85f, 9, 7, 10, 57, -39, 30, 120, 3, 2},
+    {sheetDweska8p, 52, 4, BOX_D, 4.0f, 11.0f, 0.438f, 11, 9, -30, 57, -28, 28, 150, 6, 0},
+    {sheetFalbo, 52, 4, BOX_A, 4.15f, 11.8f, 0.58f, 11, 4, -1, 37, -15, 17, 130, 3, 2},
+    {sheetNuro, 44, 8, BOX_C, 4.5f, 0, 0.58f, 11, 4, -29, 39, -35, 20, 100, 6, 0},
+    {sheetPirlax16p, 44, 8, BOX_B, 4.3f, 0, 0.58f, 11, 8, -20, 52, -27, 29, 100, 10, 1},
     // Member 17's box runs backwards: its melee never touches anything.
-    {Sheet(sheetVosta), 52, 4, BOX_D, 4.0f, 11.0f, 0.5f, 21, 6, 100, -100, 100, -100, 130, 3, 2},
-    {Sheet(sheetLentro), 52, 4, BOX_A, 3.8f, 10.5f, 0.4f, 11, 10, -7, 48, -53, 17, 130, 3, 2},
-    {Sheet(sheetBrel), 52, 4, BOX_A, 4.2f, 11.9f, 0.58f, 11, 4, -11, 50, -15, 15, 130, 10, 1},
-    {Sheet(sheetQuesna), 52, 4, BOX_A, 4.1f, 11.0f, 0.52f, 11, 8, -47, 43, 0, 37, 100, 6, 0},
-    {Sheet(sheetUlm), 52, 4, BOX_A, 4.4f, 13.1f, 0.61f, 11, 4, -21, 47, -20, 15, 0, 6, 0},
-    {Sheet(sheetDirko9p), 52, 4, BOX_A, 4.1f, 11.3f, 0.53f, 11, 6, 0, 59, -23, 12, 100, 6, 0},
-    {Sheet(sheetSempra32p), 52, 4, BOX_D, 3.9f, 11.0f, 0.44f, 11, 10, 20, 82, -36, 16, 150, 3, 2},
-    {Sheet(sheetTivolk5p), 44, 8, BOX_C, 4.5f, 0, 0.54f, 11, 6, -48, 50, -43, 30, 0, 3, 2},
+    {sheetVosta, 52, 4, BOX_D, 4.0f, 11.0f, 0.5f, 21, 6, 100, -100, 100, -100, 130, 3, 2},
+    {sheetLentro, 52, 4, BOX_A, 3.8f, 10.5f, 0.4f, 11, 10, -7, 48, -53, 17, 130, 3, 2},
+    {sheetBrel, 52, 4, BOX_A, 4.2f, 11.9f, 0.58f, 11, 4, -11, 50, -15, 15, 130, 10, 1},
+    {sheetQuesna, 52, 4, BOX_A, 4.1f, 11.0f, 0.52f, 11, 8, -47, 43, 0, 37, 100, 6, 0},
+    {sheetUlm, 52, 4, BOX_A, 4.4f, 13.1f, 0.61f, 11, 4, -21, 47, -20, 15, 0, 6, 0},
+    {sheetDirko9p, 52, 4, BOX_A, 4.1f, 11.3f, 0.53f, 11, 6, 0, 59, -23, 12, 100, 6, 0},
+    {sheetSempra32p, 52, 4, BOX_D, 3.9f, 11.0f, 0.44f, 11, 10, 20, 82, -36, 16, 150, 3, 2},
+    {sheetTivolk5p, 44, 8, BOX_C, 4.5f, 0, 0.54f, 11, 6, -48, 50, -43, 30, 0, 3, 2},
 };
 
 // Every intermediate result is a float, as the rules are computed in play.
@@ -197,10 +187,7 @@ void WriteMemberParameters(PlayerRecord& player, int member) {
   h.probeBottomAlt = row.box.bottomCrouching;
   h.speed = row.speed;
   h.animFrame = 0;
-  h.graphics = row.sheet.cells;
-  // The sheet's cell count travels with it, so that no frame beyond the
-  // sheet is ever drawn.
-  h.frameCount = row.sheet.count;
+  h.graphics = row.sheet;
   h.jumpPower = row.jumpPower;
   h.gravity = row.gravity;
   player.attackFrames = row.attackFrames;

@@ -60,13 +60,12 @@ int SlotIndex(const PlayerRecord& player) {
   return player.playerIndex >= 0 && player.playerIndex < PLAYER_COUNT ? player.playerIndex : 0;
 }
 
-// The body in the chosen frame, plain or mirrored, optionally shifted; a frame
-// beyond the member's sheet draws nothing.
+// The body in the chosen frame, plain or mirrored, optionally shifted (the
+// helpers draw no frame beyond the member's sheet).
 enum BodyDraw { BODY_BY_FACING, BODY_PLAIN, BODY_MIRRORED, BODY_WITH_OFFSET };
 
 void DrawBody(const PlayerRecord& player, BodyDraw how) {
   const ObjectHeader& h = player.header;
-  if (h.graphics == nullptr || h.animFrame < 0 || h.animFrame >= h.frameCount) return;
   const bool right = h.facing == 1;
   switch (how) {
     case BODY_BY_FACING:

@@ -6,10 +6,6 @@
 
 signed char treasureSlots[TREASURE_SLOT_COUNT] = {};
 
-namespace {
-bool StageHasFlags(int stage) { return stage >= 0 && stage < FLAGGED_STAGE_COUNT; }
-}  // namespace
-
 void SetRoomLimits(float minX, float maxX, int left, int right, int up, int down) {
   cameraMinX = minX;
   cameraMaxX = maxX;
@@ -39,12 +35,6 @@ void PlaceTreasure(int k, int kind, int worth, float x, float y) {
   }
 }
 
-void PlacePickup(int kind, float x, float y, float vy) {
-  const int row = PickupFlagIndex(kind);
-  // Kind 4 has a flag row too, but is never placed as a one-per-stage pickup.
-  if (row < 0 || kind == 4 || !StageHasFlags(currentStage)) return;
-  if (stagePickupTaken[row][currentStage] != 0) return;
-  SpawnItem(x, y, kind, vy);
-}
+void PlacePickup(int kind, float x, float y, float vy) { SpawnUniqueItem(kind, x, y, vy); }
 
 void PlaceItem(int kind, float x, float y, float vy) { SpawnItem(x, y, kind, vy); }

@@ -25,8 +25,9 @@ void ApplyBossRoomRule(int member);
 bool IsMemberJoined(int member);
 // Registers and places the room's k-th treasure (kinds 12 to 15) unless taken.
 void PlaceTreasure(int k, int kind, int worth, float x, float y);
-// A one-per-stage pickup: placed only while the stage's taken flag of its
-// kind is 0 (kinds 2, 5, 6, 7, 8, 9, 11 and 16). A vy of -0.111 floats in place.
+// A one-per-stage pickup (SpawnUniqueItem): placed only while the stage's
+// taken flag of its kind is 0 (kinds 2, 5, 6, 7, 8, 9, 11 and 16). A vy of
+// -0.111 floats in place.
 void PlacePickup(int kind, float x, float y, float vy = 0.0f);
 // An item made without any taken test (the refill rooms).
 void PlaceItem(int kind, float x, float y, float vy = 0.0f);

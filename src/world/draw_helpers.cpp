@@ -2,13 +2,16 @@
 
 #include "platform/kit.h"
 #include "world/float_to_int.h"
+#include "world/resources.h"
 #include "world/room.h"
 
 namespace {
 
-// The picture of the frame drawn; no pictures at all draws nothing.
+// The picture of the frame drawn. A frame outside the object's sheet (or an
+// object without one) draws nothing, whichever pool the object is from.
 int FrameHandle(const ObjectHeader& object) {
-  return object.graphics ? object.graphics[object.animFrame] : -1;
+  if (object.animFrame < 0 || object.animFrame >= SheetCellsFrom(object.graphics)) return -1;
+  return object.graphics[object.animFrame];
 }
 
 // Degrees to radians with pi held as a float (3.141590118408203).

@@ -1,7 +1,9 @@
 // Drawing of any pooled object at its place in the view: plain or mirrored,
 // at its own size or rotated and scaled about its centre, optionally shifted.
 // Each draws the frame animFrame of the object's graphics with the key
-// colour honoured, under the caller's blend mode and brightness.
+// colour honoured, under the caller's blend mode and brightness. A frame
+// beyond the end of the sheet that graphics points into (SheetCellsFrom)
+// draws nothing.
 #pragma once
 
 #include "world/object_header.h"

@@ -1,6 +1,10 @@
 #include "world/items.h"
 
+#include "app/app.h"
 #include "platform/crt.h"
+#include "save/run_state.h"
+#include "world/draw_helpers.h"
+#include "world/map_collision.h"
 #include "world/pools.h"
 #include "world/resources.h"
 
@@ -36,6 +40,7 @@ const ItemLook* LookOf(int kind) {
 }
 
 constexpr float FLOATING_ITEM_VY = -0.111f;
+constexpr float MAX_FALL_SPEED = 10.0f;
 
 }  // namespace
 
@@ -78,6 +83,57 @@ void SpawnItem(float x, float y, int kind, float vy) {
   InitItem(slot, kind, items[slot], x, y, vy);
 }
 
-// Falling, landing and drawing arrive with the items.
-void UpdateItem(ItemRecord&) {}
-void DrawItem(ItemRecord&) {}
+bool IsUniqueItemKind(int kind) {
+  switch (kind) {
+    case ITEM_KIND_BIG_HEAL:
+    case ITEM_KIND_EXTRA_LIFE:
+    case ITEM_KIND_HP_UP:
+    case ITEM_KIND_GAUGE_UP:
+    case ITEM_KIND_TEAM_HP_UP:
+    case ITEM_KIND_TEAM_GAUGE_UP:
+    case ITEM_KIND_BIG_SUB_GAUGE:
+    case ITEM_KIND_POWER_UP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SpawnUniqueItem(int kind, float x, float y, float vy) {
+  if (!IsUniqueItemKind(kind)) return;
+  // Stages beyond the flag arrays have no record of a pickup: nothing there.
+  if (currentStage < 0 || currentStage >= FLAGGED_STAGE_COUNT) return;
+  const int row = PickupFlagIndex(kind);
+  if (row < 0 || stagePickupTaken[row][currentStage] != 0) return;
+  SpawnItem(x, y, kind, vy);
+}
+
+void UpdateItem(ItemRecord& item) {
+  ObjectHeader& h = item.header;
+  h.fallSpeed += h.gravity;
+  if (h.fallSpeed > MAX_FALL_SPEED) h.fallSpeed = MAX_FALL_SPEED;
+  h.vy = h.fallSpeed;
+  // Once landed an item never slides again.
+  if (h.airborne == 0) h.vx = 0.0f;
+  CollideBodyWithMap(h.x, h.y, h.fallSpeed, h.vx, h.vy, h.hitW, h.hitH, h.airborne, h.onBlock,
+                     h.ridingBlock, BODY_ID_ITEM);
+}
+
+int ItemFrame(const ItemRecord& item) {
+  const int kind = item.kind;
+  if (kind == ITEM_KIND_TEAM_HP_UP || kind == ITEM_KIND_TEAM_GAUGE_UP) {
+    // Their divisor is set with the kind; a record written by hand may hold 0.
+    const int divisor = item.header.animDivisor > 0 ? item.header.animDivisor : 1;
+    return (frameCounter / divisor) % 4;
+  }
+  if ((kind >= ITEM_KIND_SMALL_HEAL && kind <= ITEM_KIND_EXTRA_LIFE) || kind == ITEM_KIND_SMALL_SUB_GAUGE ||
+      kind == ITEM_KIND_BIG_SUB_GAUGE)
+    return (item.slot * 13 + frameCounter) % 20;   // neighbours cycle out of step
+  if (kind >= ITEM_KIND_TREASURE_FIRST && kind <= ITEM_KIND_TREASURE_LAST) return kind - ITEM_KIND_TREASURE_FIRST;
+  return 0;
+}
+
+void DrawItem(ItemRecord& item) {
+  item.header.animFrame = ItemFrame(item);
+  DrawObject(item.header);
+}

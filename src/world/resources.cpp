@@ -1,8 +1,12 @@
 #include "world/resources.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 
 #include "platform/kit.h"
 
@@ -632,6 +636,35 @@ const SheetLoad sheetLoads[] = {
     {"effect\\hprp.bmp", 4, 1, 4, 64, 32, sheetHprp},
 };
 
+// The sheets cut among the whole pictures of the ending and the prologue
+// (step 6 of the load), in their order.
+const SheetLoad lateSheetLoads[] = {
+    {"title\\staff.bmp", 6, 1, 6, 640, 32, sheetStaff},
+    {"title\\thank.bmp", 2, 1, 2, 512, 32, sheetThank},
+    {"title\\op.bmp", 7, 1, 7, 512, 32, prologueCaptions},
+};
+
+// Every sheet's handle array as a span, sorted by address, so that a pointer
+// into any of them finds its sheet by binary search.
+struct SheetSpan {
+  const int* first;
+  const int* end;
+};
+constexpr size_t SHEET_SPAN_COUNT = std::size(sheetLoads) + std::size(lateSheetLoads);
+
+const std::array<SheetSpan, SHEET_SPAN_COUNT>& SheetSpans() {
+  static const std::array<SheetSpan, SHEET_SPAN_COUNT> spans = [] {
+    std::array<SheetSpan, SHEET_SPAN_COUNT> list{};
+    size_t n = 0;
+    for (const SheetLoad& sheet : sheetLoads) list[n++] = {sheet.handles, sheet.handles + sheet.cells};
+    for (const SheetLoad& sheet : lateSheetLoads) list[n++] = {sheet.handles, sheet.handles + sheet.cells};
+    std::sort(list.begin(), list.end(),
+              [](const SheetSpan& a, const SheetSpan& b) { return std::less<const int*>()(a.first, b.first); });
+    return list;
+  }();
+  return spans;
+}
+
 // Cells that no code draws, released right after their sheet (or, for a
 // family, after its last sheet) is cut. The handles stay in the arrays.
 struct CellRelease {
@@ -798,10 +831,10 @@ void LoadAllResources() {
 
   for (int m = 0; m < ROSTER_MEMBER_COUNT; ++m) memberPortraits[m] = LoadPicture(PORTRAIT_FILES[m]);
   nakamaniPicture = LoadPicture("title\\nakamani.bmp");
-  LoadSheet({"title\\staff.bmp", 6, 1, 6, 640, 32, sheetStaff});
+  LoadSheet(lateSheetLoads[0]);
   oshimaiPicture = LoadPicture("title\\oshimai.bmp");
-  LoadSheet({"title\\thank.bmp", 2, 1, 2, 512, 32, sheetThank});
-  LoadSheet({"title\\op.bmp", 7, 1, 7, 512, 32, prologueCaptions});
+  LoadSheet(lateSheetLoads[1]);
+  LoadSheet(lateSheetLoads[2]);
   prologuePicture = LoadPicture("title\\opening.bmp");
 
   for (int m = 0; m < ATTACK_SOUND_COUNT; ++m)
@@ -816,3 +849,16 @@ void LoadAllResources() {
 }
 
 int ResourceLoadCount() { return loadCount; }
+
+int SheetCellsFrom(const int* cell) {
+  if (cell == nullptr) return 0;
+  const std::less<const int*> before;
+  const auto& spans = SheetSpans();
+  // The last sheet that starts at or before the cell.
+  auto after = std::upper_bound(spans.begin(), spans.end(), cell,
+                                [&](const int* c, const SheetSpan& span) { return before(c, span.first); });
+  if (after == spans.begin()) return 0;
+  const SheetSpan& span = *(after - 1);
+  if (!before(cell, span.end)) return 0;
+  return static_cast<int>(span.end - cell);
+}

@@ -353,3 +353,7 @@ void InitBossTables();
 void LoadAllResources();
 // How many times LoadAllResources has run in this process.
 int ResourceLoadCount();
+// The cells of its sheet from `cell` on (the cell itself and those after it
+// in the same sheet, or row of a family); 0 for null or a pointer into no
+// sheet. The drawing helpers draw no frame beyond it.
+int SheetCellsFrom(const int* cell);

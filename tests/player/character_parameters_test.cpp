@@ -30,7 +30,7 @@ TEST_F(ParametersTest, EveryMemberGetsItsOwnSheetAndTheSharedValues) {
     EXPECT_EQ(p.header.hitW, 22.0f);
     EXPECT_EQ(p.header.hitOffX, 0.0f);
     EXPECT_TRUE(p.header.hitH == 52.0f ? p.header.hitOffY == 4.0f : p.header.hitH == 44.0f && p.header.hitOffY == 8.0f);
-    EXPECT_GE(p.header.frameCount, MEMBER_POSE_COUNT);   // frames 0..16 exist
+    EXPECT_GE(SheetCellsFrom(p.header.graphics), MEMBER_POSE_COUNT);   // frames 0..16 exist
     for (int stance = 1; stance < 4; ++stance) {
       EXPECT_EQ(p.attackBoxFar[stance], p.attackBoxFar[0]);
       EXPECT_EQ(p.attackBoxBottom[stance], p.attackBoxBottom[0]);

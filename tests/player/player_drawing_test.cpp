@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "player_fixture.h"
@@ -22,8 +23,7 @@ class DrawingTest : public PlayerFixture {
     std::vector<uint32_t> pixels(128 * 128, KEY);
     for (int y = 0; y < 10; ++y)
       for (int x = 0; x < 10; ++x) pixels[y * 128 + x] = WHITE;
-    const int picture = LoadPicture("gr/pose.bmp", 128, 128, pixels);
-    for (int& cell : cells_) cell = picture;
+    picture_ = LoadPicture("gr/pose.bmp", 128, 128, pixels);
     cameraX = 0.0f;
     Pose(0);
   }
@@ -33,8 +33,9 @@ class DrawingTest : public PlayerFixture {
     activeMembers[0] = m;
     ApplyMembersToPlayers();
     PlayerRecord& p = One();
-    p.header.graphics = cells_;
-    p.header.frameCount = 17;
+    // Every cell of the member's own sheet shows the test picture.
+    std::fill_n(p.header.graphics, SheetCellsFrom(p.header.graphics), picture_);
+    filled_.push_back(p.header.graphics);
     p.header.x = 320.0f;
     p.header.y = 240.0f;
     p.header.facing = 1;
@@ -50,7 +51,13 @@ class DrawingTest : public PlayerFixture {
     return -1;
   }
 
-  int cells_[17] = {};
+  void TearDown() override {
+    for (int* sheet : filled_) std::fill_n(sheet, SheetCellsFrom(sheet), 0);
+    PlayerFixture::TearDown();
+  }
+
+  int picture_ = -1;
+  std::vector<int*> filled_;
 };
 
 // The body's corner is at x 256: the square at 256 drawn plain, at 374 mirrored.
@@ -235,12 +242,19 @@ TEST_F(DrawingTest, OutOfViewCostsHpAndGaugeOnlyWithTwoPlayers) {
 
 TEST_F(DrawingTest, AFrameBeyondTheSheetDrawsNothing) {
   PlayerRecord& p = One();
-  p.header.frameCount = 13;   // a sheet cut short: no crouching cell
+  // A one-cell sheet: standing shows it, crouching (frame 14) draws nothing.
+  sheetToumei[0] = picture_;
+  p.header.graphics = sheetToumei;
+  Fill(0);
+  DrawPlayerFrame(p);
+  EXPECT_EQ(p.header.animFrame, 0);
+  EXPECT_EQ(SquareX(), PLAIN);
   p.header.probeAlt = 1;
   Fill(0);
   DrawPlayerFrame(p);
   EXPECT_EQ(p.header.animFrame, 14);
   EXPECT_EQ(SquareX(), -1);
+  sheetToumei[0] = 0;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -21,6 +23,10 @@ constexpr uint32_t WHITE = Rgb(255, 255, 255);
 
 class DrawTest : public worldtest::WorldFixture {
  protected:
+  void TearDown() override {
+    sheetElvo[0] = sheetElvo[1] = sheetHaridama[0] = 0;
+    WorldFixture::TearDown();
+  }
   // A 64 x 64 picture: red with a green (key colour) frame of 1 pixel, and
   // a white mark in its top-left corner so mirroring shows.
   int LoadMarkedPicture() {
@@ -51,7 +57,9 @@ class DrawTest : public worldtest::WorldFixture {
 };
 
 TEST_F(DrawTest, ObjectLandsAtItsTruncatedTopLeftCornerWithoutKeyColour) {
-  int frames[2] = {-1, LoadMarkedPicture()};
+  int (&frames)[2] = sheetElvo;   // pictures come from a sheet of the game's
+  frames[0] = -1;
+  frames[1] = LoadMarkedPicture();
   ObjectHeader object;
   object.x = 100.9f;
   object.y = 50.2f;
@@ -84,7 +92,8 @@ TEST_F(DrawTest, ObjectLandsAtItsTruncatedTopLeftCornerWithoutKeyColour) {
 }
 
 TEST_F(DrawTest, RotatedFlippedOffsetShiftsByTheScale) {
-  int frames[1] = {LoadMarkedPicture()};
+  int (&frames)[1] = sheetHaridama;
+  frames[0] = LoadMarkedPicture();
   ObjectHeader object;
   object.x = 300.0f;
   object.y = 200.0f;
@@ -97,6 +106,58 @@ TEST_F(DrawTest, RotatedFlippedOffsetShiftsByTheScale) {
   EXPECT_EQ((d.x0 + d.x1 + 1) / 2, 310);
   EXPECT_EQ((d.y0 + d.y1 + 1) / 2, 208);
   EXPECT_FALSE(d.green);
+}
+
+TEST_F(DrawTest, FrameOutsideItsSheetDrawsNothing) {
+  // Rows of a family are sheets of their own: the row after row 2 lies next
+  // to it in memory but is not drawn from it.
+  const int picture = LoadMarkedPicture();
+  for (auto& row : sheetKedama) std::fill(std::begin(row), std::end(row), picture);
+  static int notASheet[4];
+  std::fill(std::begin(notASheet), std::end(notASheet), picture);
+  struct Case {
+    int* graphics;
+    int frame;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {sheetKedama[2], 0, true},  {sheetKedama[2], 3, true},      {sheetKedama[2], 4, false},
+      {sheetKedama[2], -1, false}, {&sheetKedama[2][2], 1, true}, {&sheetKedama[2][2], 2, false},
+      {notASheet, 0, false},      {nullptr, 0, false},
+  };
+  ObjectHeader object;
+  object.x = object.y = 100.0f;
+  object.drawW = object.drawH = 64;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+    object.graphics = c.graphics;
+    object.animFrame = c.frame;
+    for (void (*draw)(const ObjectHeader&) : {&DrawObject, &DrawObjectFlipped}) {
+      Fill(0);
+      draw(object);
+      EXPECT_EQ(!LitPixels(0).empty(), c.drawn);
+    }
+    Fill(0);
+    DrawObjectRotatedOffset(object, 30.0f, 1.5f, 2, 3);
+    EXPECT_EQ(!LitPixels(0).empty(), c.drawn);
+  }
+  for (auto& row : sheetKedama) std::fill(std::begin(row), std::end(row), 0);
+}
+
+TEST(SheetCells, CountsTheCellsFromAPointerToTheEndOfItsSheet) {
+  static int notASheet[4];
+  EXPECT_EQ(SheetCellsFrom(sheetBomb), 32);
+  EXPECT_EQ(SheetCellsFrom(sheetBomb + 31), 1);
+  EXPECT_EQ(SheetCellsFrom(sheetKedama[7]), 4);
+  EXPECT_EQ(SheetCellsFrom(&sheetMaidyouseim[3][27]), 1);
+  EXPECT_EQ(SheetCellsFrom(sheetMedaldata), 79);
+  EXPECT_EQ(SheetCellsFrom(menuLabels), MENU_LABEL_COUNT);
+  // The sheets cut among the ending's and prologue's pictures count too.
+  EXPECT_EQ(SheetCellsFrom(sheetStaff), 6);
+  EXPECT_EQ(SheetCellsFrom(prologueCaptions + 6), 1);
+  EXPECT_EQ(SheetCellsFrom(notASheet), 0);
+  EXPECT_EQ(SheetCellsFrom(&transitionScreen), 0);
+  EXPECT_EQ(SheetCellsFrom(nullptr), 0);
 }
 
 class DarkRoomTest : public worldtest::WorldFixture {

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "app/app.h"
+#include "app/number_drawing.h"
+#include "platform/render_fixture.h"
+#include "world/resources.h"
+#include "world/room.h"
+
+namespace {
+
+using rendertest::Rgb;
+
+// Each large digit cell a 32 x 32 square of its own red level (cell + 1),
+// the points mark a 32 x 32 blue square.
+class NumberDrawingTest : public rendertest::RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    for (int cell = 0; cell < 48; ++cell)
+      sheetNumber[cell] = LoadPicture("effect/d" + std::to_string(cell) + ".bmp", 32, 32,
+                                      std::vector<uint32_t>(32 * 32, Rgb(cell + 1, 0, 0)));
+    sheetTenn[0] = LoadPicture("effect/tenn.bmp", 32, 32, std::vector<uint32_t>(32 * 32, Rgb(0, 0, 200)));
+    frameCounter = 0;
+    Fill(0);
+  }
+  void TearDown() override {
+    std::fill(std::begin(sheetNumber), std::end(sheetNumber), 0);
+    sheetTenn[0] = 0;
+    cameraX = 0.0f;
+    RenderFixture::TearDown();
+  }
+  // The digit whose cell of colour set `row` covers (x, y), or -1.
+  static int DigitAt(int x, int y, int row) {
+    const int cell = static_cast<int>(Pixel(x, y) >> 16) - 1;
+    return cell >= row * 12 && cell < row * 12 + 10 ? cell - row * 12 : -1;
+  }
+};
+
+TEST_F(NumberDrawingTest, WorldNumbersEndTenPixelsPerDigitRightOfTheStageX) {
+  struct Case {
+    int x, value, colourSet;
+    float cameraX;
+    std::vector<int> centres;   // digit by digit, first to last
+  };
+  const Case cases[] = {
+      {300, 7, 2, 0.0f, {300}},
+      {300, 123, 3, 40.9f, {240, 260, 280}},   // last at 300 + 20 - 40
+      {50, 4500, 0, -10.5f, {30, 50, 70, 90}},   // int(-10.5) is -10
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Fill(0);
+    cameraX = c.cameraX;
+    DrawNumberAtWorld(c.x, c.value, 200, c.colourSet);
+    const std::string digits = std::to_string(c.value);
+    for (size_t i = 0; i < c.centres.size(); ++i) {
+      const int at = c.centres[i];
+      // Centred: the 32 x 32 cell spans at - 16 .. at + 15; the digit before
+      // it, drawn later, covers it up to at - 5.
+      EXPECT_EQ(DigitAt(at - 4, 184, c.colourSet), digits[i] - '0');
+      EXPECT_EQ(DigitAt(at + 15, 215, c.colourSet), digits[i] - '0');
+    }
+    EXPECT_EQ(Pixel(c.centres.front() - 17, 200), 0u);
+    EXPECT_EQ(Pixel(c.centres.back() + 16, 200), 0u);
+  }
+}
+
+TEST_F(NumberDrawingTest, PointsMarkSitsJustRightOfTheNumber) {
+  cameraX = 100.0f;
+  DrawNumberAtWorldWithIcon(400, 50, 300);
+  // The 0 is centred at 400 + 10 - 100 = 310, the 5 at 290, colour set 3;
+  // the mark's top-left is at (310 + 11, 300 - 17), drawn under the digits.
+  EXPECT_EQ(DigitAt(290, 300, 3), 5);
+  EXPECT_EQ(DigitAt(310, 300, 3), 0);
+  EXPECT_EQ(DigitAt(325, 300, 3), 0);   // the 0 covers the mark's left part
+  EXPECT_EQ(Pixel(326, 300), Rgb(0, 0, 200));
+  EXPECT_EQ(Pixel(321 + 31, 283), Rgb(0, 0, 200));
+  EXPECT_EQ(Pixel(321 + 32, 283), 0u);
+  EXPECT_EQ(Pixel(321, 282), 0u);
+}
+
+TEST_F(NumberDrawingTest, FirstDigitOfTheScreensNumberAt298) {
+  DrawNumberAt298(1, 42, 100);
+  EXPECT_EQ(DigitAt(298, 100, 1), 4);
+  EXPECT_EQ(DigitAt(318, 100, 1), 2);
+}
+
+}  // namespace
