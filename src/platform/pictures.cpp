@@ -191,22 +191,48 @@ void BlitRect(const PictureSlot& p, int64_t x, int64_t y, int sx0, int sy0, int 
   int64_t left = std::max<int64_t>(x, 0), right = std::min<int64_t>(x + w, SCREEN_WIDTH);
   int64_t top = std::max<int64_t>(y, 0), bottom = std::min<int64_t>(y + h, SCREEN_HEIGHT);
   if (left >= right || top >= bottom) return;
-  int count = static_cast<int>(right - left);
-  const SpanFn span = ChooseSpan(b, trans);
+  const int count = static_cast<int>(right - left);
+  const SpanRowsFn blend = ChooseSpanRows(b, trans);
   uint32_t* back = MutableBackBuffer();
+  SpanRow rows[SCREEN_HEIGHT];
   uint32_t rowBuffer[SCREEN_WIDTH];
+  int n = 0;
   for (int64_t dy = top; dy < bottom; ++dy) {
     const uint32_t* src = PictureRow(p, sy0 + static_cast<int>(dy - y)) + sx0;
     uint32_t* dst = back + dy * SCREEN_WIDTH + left;
     if (!turn) {
-      span(dst, src + (left - x), count, b);
+      rows[n++] = SpanRow{dst, src + (left - x), count};
     } else {
       // Destination column dx shows source column w - 1 - (dx - x).
       const uint32_t* from = src + (w - 1 - (left - x));
       for (int i = 0; i < count; ++i) rowBuffer[i] = from[-i];
-      span(dst, rowBuffer, count, b);
+      const SpanRow row{dst, rowBuffer, count};
+      blend(&row, 1, b);
     }
   }
+  blend(rows, n, b);
+}
+
+// The box of a rotated draw at (x, y) whose extents from there are given:
+// unclipped (every pixel the draw lights lies inside) and clipped to the
+// screen.
+struct RotatedBox {
+  double left, top, right, bottom;  // right and bottom exclusive
+  PixelBox screen;
+};
+
+RotatedBox BoxAround(int x, int y, double extentX, double extentY) {
+  RotatedBox box;
+  box.left = std::floor(x - extentX) - 1;
+  box.right = std::ceil(x + extentX) + 1;
+  box.top = std::floor(y - extentY) - 1;
+  box.bottom = std::ceil(y + extentY) + 1;
+  auto clampTo = [](double v, int limit) {
+    return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
+  };
+  box.screen = PixelBox{clampTo(box.left, SCREEN_WIDTH), clampTo(box.top, SCREEN_HEIGHT),
+                        clampTo(box.right, SCREEN_WIDTH), clampTo(box.bottom, SCREEN_HEIGHT)};
+  return box;
 }
 
 }  // namespace
@@ -357,20 +383,23 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
   // With P = 0 modes 1, 2, 3 and 11 leave every pixel as it is.
   if (blend.mode != DX_BLENDMODE_NOBLEND && blend.param == 0) return 0;
   const bool trans = transFlag != 0, turn = turnFlag != 0;
+
+  // A draw kept from before needs its box only.
+  const RotationKey key{handle, p->image->version, angle, scale, turn};
+  if (const KeptRotation* kept = FindKeptRotation(key)) {
+    const RotatedBox box = BoxAround(x, y, kept->extentX, kept->extentY);
+    const PixelBox& screen = box.screen;
+    if (screen.left >= screen.right || screen.top >= screen.bottom) return 0;
+    if (DrawKeptRotation(*kept, screen, x, y, trans, blend)) return 0;
+  }
+
   const double c = std::cos(angle), s = std::sin(angle);
   const double halfW = p->w / 2.0, halfH = p->h / 2.0;
-
-  // Destination bounding box of the turned picture, then the screen clip.
-  double extentX = (std::fabs(c) * halfW + std::fabs(s) * halfH) * scale;
-  double extentY = (std::fabs(s) * halfW + std::fabs(c) * halfH) * scale;
-  double boxLeft = std::floor(x - extentX) - 1, boxRight = std::ceil(x + extentX) + 1;
-  double boxTop = std::floor(y - extentY) - 1, boxBottom = std::ceil(y + extentY) + 1;
-  auto clampTo = [](double v, int limit) {
-    return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
-  };
-  int left = clampTo(boxLeft, SCREEN_WIDTH), right = clampTo(boxRight, SCREEN_WIDTH);  // exclusive
-  int top = clampTo(boxTop, SCREEN_HEIGHT), bottom = clampTo(boxBottom, SCREEN_HEIGHT);
-  if (left >= right || top >= bottom) return 0;
+  const double extentX = (std::fabs(c) * halfW + std::fabs(s) * halfH) * scale;
+  const double extentY = (std::fabs(s) * halfW + std::fabs(c) * halfH) * scale;
+  const RotatedBox box = BoxAround(x, y, extentX, extentY);
+  const PixelBox& screen = box.screen;
+  if (screen.left >= screen.right || screen.top >= screen.bottom) return 0;
 
   // Source position of the destination pixel centre (x + i + 0.5, y + j + 0.5):
   //   u = halfW + (c * (i + 0.5) + s * (j + 0.5)) / scale
@@ -388,8 +417,8 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
   // (x - floor(u0), y - floor(v0)), which lies inside the box.
   if (dux == ONE && dvy == ONE && duy == 0 && dvx == 0) {
     const int64_t cornerX = x - (u0 >> 32), cornerY = y - (v0 >> 32);
-    if (cornerX >= boxLeft && cornerX + p->w <= boxRight && cornerY >= boxTop &&
-        cornerY + p->h <= boxBottom) {
+    if (cornerX >= box.left && cornerX + p->w <= box.right && cornerY >= box.top &&
+        cornerY + p->h <= box.bottom) {
       BlitRect(*p, cornerX, cornerY, 0, 0, p->w, p->h, trans, turn, blend);
       return 0;
     }
@@ -406,7 +435,8 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
   draw.duy = duy;
   draw.dvy = dvy;
 
-  // The same draw with its box in offsets from (x, y), for a kept copy.
+  // The same draw with its box in offsets from (x, y), to keep when it comes
+  // again and again.
   constexpr double MAX_KEPT_EXTENT = 1000;
   if (extentX <= MAX_KEPT_EXTENT && extentY <= MAX_KEPT_EXTENT) {
     SampledDraw offsets = draw;
@@ -416,20 +446,14 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
     offsets.top = -offsets.bottom;
     offsets.u = u0 + offsets.left * dux + offsets.top * duy;
     offsets.v = v0 + offsets.left * dvx + offsets.top * dvy;
-    SampledDraw screen = draw;
-    screen.left = left;
-    screen.top = top;
-    screen.right = right;
-    screen.bottom = bottom;
-    const RotationKey key{handle, p->image->version, u0, v0, dux, dvx, duy, dvy, turn};
-    if (DrawKeptRotation(key, offsets, screen, x, y, trans, blend)) return 0;
+    if (KeepRotation(key, extentX, extentY, offsets, screen, x, y, trans, blend)) return 0;
   }
 
-  const int64_t i0 = int64_t{left} - x, j0 = int64_t{top} - y;
-  draw.left = left;
-  draw.top = top;
-  draw.right = right;
-  draw.bottom = bottom;
+  const int64_t i0 = int64_t{screen.left} - x, j0 = int64_t{screen.top} - y;
+  draw.left = screen.left;
+  draw.top = screen.top;
+  draw.right = screen.right;
+  draw.bottom = screen.bottom;
   draw.u = u0 + i0 * dux + j0 * duy;
   draw.v = v0 + i0 * dvx + j0 * dvy;
   DrawSampled(draw, trans, turn, blend);

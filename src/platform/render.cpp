@@ -517,20 +517,6 @@ WIVEL_AVX2 inline __m256i Blend8(__m256i s, __m256i d, const Lanes& k) {
   }
 }
 
-// Processes count rounded down to a multiple of 8; returns how many.
-template <int MODE, bool BRIGHT, bool FULL, bool TRANS>
-WIVEL_AVX2 int Span(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
-  const Lanes k = MakeLanes(b);
-  int n = count & ~7;
-  for (int i = 0; i < n; i += 8) {
-    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
-                        Blend8<MODE, BRIGHT, FULL, TRANS>(s, d, k));
-  }
-  return n;
-}
-
 // The high halves of two vectors of four 64-bit values, as eight 32-bit values
 // in order.
 WIVEL_AVX2 inline __m256i HighHalves(__m256i a, __m256i b) {
@@ -639,14 +625,28 @@ struct Rows {
 
 // A whole span: eight pixels per step, and the last few under a mask.
 template <int MODE, bool BRIGHT, bool FULL, bool TRANS>
-WIVEL_AVX2 void WholeSpan(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
-  const int i = Span<MODE, BRIGHT, FULL, TRANS>(dst, src, count, b);
+WIVEL_AVX2 inline void SpanWith(uint32_t* dst, const uint32_t* src, int count, const Lanes& k) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                        Blend8<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+  }
   if (i == count) return;
   const __m256i live = FirstLanes(count - i);
   int* out = reinterpret_cast<int*>(dst + i);
   __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), live);
   __m256i d = _mm256_maskload_epi32(out, live);
-  _mm256_maskstore_epi32(out, live, Blend8<MODE, BRIGHT, FULL, TRANS>(s, d, MakeLanes(b)));
+  _mm256_maskstore_epi32(out, live, Blend8<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+}
+
+template <int MODE, bool BRIGHT, bool FULL, bool TRANS>
+WIVEL_AVX2 void SpanRows(const SpanRow* rows, int n, const BlendState& b) {
+  const Lanes k = MakeLanes(b);
+  for (int r = 0; r < n; ++r) {
+    SpanWith<MODE, BRIGHT, FULL, TRANS>(rows[r].dst, rows[r].src, rows[r].count, k);
+  }
 }
 
 #undef WIVEL_AVX2
@@ -853,7 +853,8 @@ struct Rows {
           _mm512_storeu_si512(out, Blend16<MODE, BRIGHT, FULL, TRANS>(s, d, k));
         } else {
           const __mmask16 live = FirstLanes(count - i);
-          __m512i s = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, offset, g.origin, 4);
+          __m512i s =
+              _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, offset, g.origin, 4);
           __m512i d = _mm512_maskz_loadu_epi32(live, out);
           _mm512_mask_storeu_epi32(out, live, Blend16<MODE, BRIGHT, FULL, TRANS>(s, d, k));
         }
@@ -881,8 +882,7 @@ struct Rows {
 
 // A whole span: sixteen pixels per step, and the last few under a mask.
 template <int MODE, bool BRIGHT, bool FULL, bool TRANS>
-WIVEL_AVX512 void WholeSpan(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
-  const Lanes k = MakeLanes(b);
+WIVEL_AVX512 inline void SpanWith(uint32_t* dst, const uint32_t* src, int count, const Lanes& k) {
   int i = 0;
   for (; i + 16 <= count; i += 16) {
     __m512i s = _mm512_loadu_si512(src + i), d = _mm512_loadu_si512(dst + i);
@@ -892,6 +892,14 @@ WIVEL_AVX512 void WholeSpan(uint32_t* dst, const uint32_t* src, int count, const
   const __mmask16 live = FirstLanes(count - i);
   __m512i s = _mm512_maskz_loadu_epi32(live, src + i), d = _mm512_maskz_loadu_epi32(live, dst + i);
   _mm512_mask_storeu_epi32(dst + i, live, Blend16<MODE, BRIGHT, FULL, TRANS>(s, d, k));
+}
+
+template <int MODE, bool BRIGHT, bool FULL, bool TRANS>
+WIVEL_AVX512 void SpanRows(const SpanRow* rows, int n, const BlendState& b) {
+  const Lanes k = MakeLanes(b);
+  for (int r = 0; r < n; ++r) {
+    SpanWith<MODE, BRIGHT, FULL, TRANS>(rows[r].dst, rows[r].src, rows[r].count, k);
+  }
 }
 
 #undef WIVEL_AVX512
@@ -1140,7 +1148,9 @@ BlendState CurrentBlend() {
 }
 
 void BlendSpan(uint32_t* dst, const uint32_t* src, int count, bool trans, const BlendState& b) {
-  if (count > 0) ChooseSpan(b, trans)(dst, src, count, b);
+  if (count <= 0) return;
+  const SpanRow row{dst, src, count};
+  ChooseSpanRows(b, trans)(&row, 1, b);
 }
 
 void DrawSampled(const SampledDraw& g, bool trans, bool turn, const BlendState& b) {
@@ -1196,36 +1206,38 @@ void TakeSamples(const SampledDraw& g, bool turn, const SampleRun* runs, uint32_
 
 namespace {
 
-void SkipSpan(uint32_t*, const uint32_t*, int, const BlendState&) {}
+void SkipRows(const SpanRow*, int, const BlendState&) {}
 
 // Without AVX2: four pixels at a time where SSE2 is there, the rest one by one.
 template <bool TRANS>
-void NarrowSpan(uint32_t* dst, const uint32_t* src, int count, const BlendState& b) {
-  if (b.brightFull) {
-    BlendSpanDispatch<false>(dst, src, count, TRANS, b);
-  } else {
-    BlendSpanDispatch<true>(dst, src, count, TRANS, b);
+void NarrowRows(const SpanRow* rows, int n, const BlendState& b) {
+  for (int r = 0; r < n; ++r) {
+    if (b.brightFull) {
+      BlendSpanDispatch<false>(rows[r].dst, rows[r].src, rows[r].count, TRANS, b);
+    } else {
+      BlendSpanDispatch<true>(rows[r].dst, rows[r].src, rows[r].count, TRANS, b);
+    }
   }
 }
 
 }  // namespace
 
-SpanFn ChooseSpan(const BlendState& b, bool trans) {
+SpanRowsFn ChooseSpanRows(const BlendState& b, bool trans) {
   // With P = 0 modes 1, 2, 3 and 11 leave every pixel as it is.
-  if (b.mode != DX_BLENDMODE_NOBLEND && b.param == 0) return &SkipSpan;
+  if (b.mode != DX_BLENDMODE_NOBLEND && b.param == 0) return &SkipRows;
 #if defined(__x86_64__)
   if (simdLevel >= SIMD_LEVEL_AVX512) {
     return PickForBlend(b, trans, []<int MODE, bool BRIGHT, bool FULL, bool TRANS>() {
-      return &avx512::WholeSpan<MODE, BRIGHT, FULL, TRANS>;
+      return &avx512::SpanRows<MODE, BRIGHT, FULL, TRANS>;
     });
   }
   if (simdLevel >= SIMD_LEVEL_AVX2) {
     return PickForBlend(b, trans, []<int MODE, bool BRIGHT, bool FULL, bool TRANS>() {
-      return &avx2::WholeSpan<MODE, BRIGHT, FULL, TRANS>;
+      return &avx2::SpanRows<MODE, BRIGHT, FULL, TRANS>;
     });
   }
 #endif
-  return trans ? &NarrowSpan<true> : &NarrowSpan<false>;
+  return trans ? &NarrowRows<true> : &NarrowRows<false>;
 }
 
 int LimitRendererSimd(int level) {

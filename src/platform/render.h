@@ -28,10 +28,17 @@ BlendState CurrentBlend();
 
 // Source pixels are 0xAARRGGBB; destination pixels 0x00RRGGBB.
 void BlendSpan(uint32_t* dst, const uint32_t* src, int count, bool trans, const BlendState& b);
-// The span blend for a draw's blend state and transparency flag, chosen once
-// for all its rows: the same bytes as BlendSpan.
-using SpanFn = void (*)(uint32_t* dst, const uint32_t* src, int count, const BlendState& b);
-SpanFn ChooseSpan(const BlendState& b, bool trans);
+// One row of a draw: count source pixels blended onto dst.
+struct SpanRow {
+  uint32_t* dst;
+  const uint32_t* src;
+  int count;
+};
+// Blends the rows of a draw with the kernel for its blend state and
+// transparency flag, chosen once for all of them: the same bytes as
+// BlendSpan row by row.
+using SpanRowsFn = void (*)(const SpanRow* rows, int n, const BlendState& b);
+SpanRowsFn ChooseSpanRows(const BlendState& b, bool trans);
 // A span of one colour (0x00RRGGBB) with A = 255, as shapes and text draw.
 void FillSpan(uint32_t* dst, uint32_t color, int count, const BlendState& b);
 // A rotated or scaled draw: a box on the screen and the fixed-point map from
@@ -66,21 +73,35 @@ int64_t FindSampleRuns(const SampledDraw& draw, SampleRun* runs);
 // The samples of those runs, row after row (column width - 1 - x when turned).
 void TakeSamples(const SampledDraw& draw, bool turn, const SampleRun* runs, uint32_t* pixels);
 
+// A box of screen pixels, right and bottom exclusive.
+struct PixelBox {
+  int left, top, right, bottom;
+};
 // What a rotated draw's samples depend on: the picture, the version of its
-// pixels, the map from offsets to picture positions and the turn.
+// pixels, the angle and scale (compared bit for bit) and the turn.
 struct RotationKey {
   int handle;
   uint64_t version;
-  int64_t u, v;  // picture position (32.32) under the centre of offset (0, 0)
-  int64_t dux, dvx, duy, dvy;
+  double angle, scale;
   bool turn;
 };
-// Draws a rotated draw from a kept copy of its samples: `source` is the draw
-// with its box in offsets, `screen` the box clipped to the screen; (x, y) the
-// draw's point. False when there is none and the caller draws it itself; a
-// draw seen for the second time is kept. Allocates nothing.
-bool DrawKeptRotation(const RotationKey& key, const SampledDraw& source, const SampledDraw& screen,
-                      int x, int y, bool trans, const BlendState& b);
+// A kept rotated draw; its extents give its box as they gave the first one's.
+struct KeptRotation {
+  double extentX, extentY;
+};
+// The kept draw for a key, or null. Allocates nothing, nor does any call here.
+const KeptRotation* FindKeptRotation(const RotationKey& key);
+// Draws a kept draw at (x, y) within the box `screen` (on the screen);
+// false when the copy does not cover the box, and the caller draws it itself.
+bool DrawKeptRotation(const KeptRotation& kept, const PixelBox& screen, int x, int y, bool trans,
+                      const BlendState& b);
+// Counts a coming of a key that is not kept; when it has come often enough,
+// keeps the draw `source` (its box in offsets from the draw's point, its
+// extents given) and draws it as DrawKeptRotation does. False when the
+// caller draws it itself.
+bool KeepRotation(const RotationKey& key, double extentX, double extentY,
+                  const SampledDraw& source, const PixelBox& screen, int x, int y, bool trans,
+                  const BlendState& b);
 void ForgetKeptRotations();
 // Draws kept, and draws taken from a kept copy, since the last forgetting
 // (for tests and measurements).

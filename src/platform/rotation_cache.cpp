@@ -11,8 +11,10 @@
 //
 // A kept draw never goes stale unnoticed: picture handles are never reused in
 // a run, and a capture into a picture gives its pixels a new version, which
-// is part of the key.
+// is part of the key. The rest of the key, angle and scale, fixes the map
+// from offsets into the picture, so a draw found kept skips the trigonometry.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "platform/internal.h"
@@ -28,7 +30,7 @@ constexpr int64_t MAX_ENTRY_WORDS = ARENA_WORDS / 8;  // larger draws are drawn 
 constexpr int MAX_ROWS = 2048;
 constexpr int ROW_WORDS = 3;  // first column, count and where the samples start
 constexpr int INDEX_SETS = 4096, INDEX_WAYS = 4;
-constexpr int SEEN_SETS = 1024, SEEN_WAYS = 4;
+constexpr int SEEN_SETS = 4096, SEEN_WAYS = 4;
 // Keeping a draw costs about as much as drawing it twice directly.
 constexpr int KEEP_AFTER = 2;
 
@@ -40,13 +42,15 @@ uint32_t arena[ARENA_WORDS];
 // entry's words only once it ends past start + ARENA_WORDS.
 uint64_t handedOut = 0;
 
-struct Entry {
-  bool used = false;
+struct Entry : KeptRotation {
   RotationKey key{};
   uint64_t start = 0;  // in words handed out
   int boxLeft = 0, boxTop = 0, boxRight = 0, rows = 0;
 };
-Entry index[INDEX_SETS][INDEX_WAYS];
+// The index: each set's hashes in one line (0 for an empty way), the entries
+// beside them.
+uint64_t tags[INDEX_SETS][INDEX_WAYS];
+Entry entries[INDEX_SETS][INDEX_WAYS];
 // Keys seen and not kept, newest first in each set.
 struct Sighting {
   uint64_t hash = 0;  // 0 for none
@@ -56,24 +60,35 @@ Sighting seen[SEEN_SETS][SEEN_WAYS];
 SampleRun runsScratch[MAX_ROWS];
 KeptRotationCounts counts;
 
+uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
+
 bool SameKey(const RotationKey& a, const RotationKey& b) {
-  return a.handle == b.handle && a.version == b.version && a.u == b.u && a.v == b.v &&
-         a.dux == b.dux && a.dvx == b.dvx && a.duy == b.duy && a.dvy == b.dvy && a.turn == b.turn;
+  return a.handle == b.handle && a.version == b.version && Bits(a.angle) == Bits(b.angle) &&
+         Bits(a.scale) == Bits(b.scale) && a.turn == b.turn;
 }
 
+// Every bit of h and v reaches every bit of the result (the finaliser of a
+// well-known 64-bit hash): the angles of a frame differ in a few bits only.
 uint64_t Mix(uint64_t h, uint64_t v) {
-  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  return h * 0xBF58476D1CE4E5B9ull;
+  uint64_t x = h ^ v;
+  x ^= x >> 33;
+  x *= 0xFF51AFD7ED558CCDull;
+  x ^= x >> 33;
+  x *= 0xC4CEB9FE1A85EC53ull;
+  return x ^ (x >> 33);
 }
 
 uint64_t Hash(const RotationKey& k) {
   uint64_t h = Mix(static_cast<uint64_t>(k.handle), k.version);
-  for (int64_t v : {k.u, k.v, k.dux, k.dvx, k.duy, k.dvy}) h = Mix(h, static_cast<uint64_t>(v));
+  h = Mix(Mix(h, Bits(k.angle)), Bits(k.scale));
   h = Mix(h, k.turn ? 1 : 2);
-  return (h ^ (h >> 31)) | 1;  // never 0, which marks an empty seen slot
+  return h | 1;  // never 0, which marks an empty way or slot
 }
 
-bool Whole(const Entry& e) { return e.used && handedOut <= e.start + ARENA_WORDS; }
+size_t SetOf(uint64_t hash) { return (hash >> 8) % INDEX_SETS; }
+
+// Whether the words of an entry are still its own.
+bool Whole(const Entry& e) { return handedOut <= e.start + ARENA_WORDS; }
 
 uint32_t* Words(uint64_t start) { return arena + start % ARENA_WORDS; }
 
@@ -86,29 +101,32 @@ uint64_t HandOut(uint64_t words) {
   return start;
 }
 
-// The slot for a new entry in its set: an empty or overwritten one, else the
+// The way for a new entry in its set: an empty or overwritten one, else the
 // oldest.
-Entry& SlotFor(uint64_t hash) {
-  Entry* set = index[(hash >> 8) % INDEX_SETS];
-  Entry* pick = &set[0];
+int WayFor(size_t set) {
+  int pick = 0;
   for (int w = 0; w < INDEX_WAYS; ++w) {
-    if (!Whole(set[w])) return set[w];
-    if (set[w].start < pick->start) pick = &set[w];
+    if (tags[set][w] == 0 || !Whole(entries[set][w])) return w;
+    if (entries[set][w].start < entries[set][pick].start) pick = w;
   }
-  return *pick;
+  return pick;
 }
 
 // Keeps the samples of the draw `source` (its box in offsets). Null when the
 // box is too tall or the samples too many.
-const Entry* Keep(const RotationKey& key, uint64_t hash, const SampledDraw& source) {
+const Entry* Keep(const RotationKey& key, uint64_t hash, double extentX, double extentY,
+                  const SampledDraw& source) {
   const int rows = source.bottom - source.top;
   if (rows > MAX_ROWS) return nullptr;
   const int64_t samples = FindSampleRuns(source, runsScratch);
   const int64_t words = int64_t{rows} * ROW_WORDS + samples;
   if (words > MAX_ENTRY_WORDS) return nullptr;
-  Entry& e = SlotFor(hash);
-  e = Entry{true, key, HandOut(static_cast<uint64_t>(words)), source.left, source.top,
-            source.right, rows};
+  const size_t set = SetOf(hash);
+  const int way = WayFor(set);
+  tags[set][way] = hash;
+  Entry& e = entries[set][way];
+  e = Entry{{extentX, extentY}, key, HandOut(static_cast<uint64_t>(words)), source.left,
+            source.top, source.right, rows};
   uint32_t* table = Words(e.start);
   uint32_t at = static_cast<uint32_t>(rows * ROW_WORDS);
   for (int r = 0; r < rows; ++r) {
@@ -122,33 +140,24 @@ const Entry* Keep(const RotationKey& key, uint64_t hash, const SampledDraw& sour
   return &e;
 }
 
-const Entry* Find(const RotationKey& key, uint64_t hash) {
-  Entry* set = index[(hash >> 8) % INDEX_SETS];
-  for (int w = 0; w < INDEX_WAYS; ++w) {
-    if (Whole(set[w]) && SameKey(set[w].key, key)) return &set[w];
-  }
-  return nullptr;
-}
-
 // Blends the kept samples that fall in the screen box `screen` of a draw at
 // (x, y).
-void Blit(const Entry& e, const SampledDraw& screen, int x, int y, bool trans,
-          const BlendState& b) {
+void Blit(const Entry& e, const PixelBox& screen, int x, int y, bool trans, const BlendState& b) {
   const uint32_t* table = Words(e.start);
-  const SpanFn span = ChooseSpan(b, trans);
   uint32_t* back = MutableBackBuffer();
+  SpanRow rows[SCREEN_HEIGHT];
+  int n = 0;
   for (int py = screen.top; py < screen.bottom; ++py) {
     const int r = py - y - e.boxTop;  // inside [0, rows): the caller checked
     const uint32_t* row = table + r * ROW_WORDS;
-    const int64_t count = row[1];
-    if (count == 0) continue;
     const int64_t first = int64_t{x} + e.boxLeft + static_cast<int32_t>(row[0]);
     const int64_t left = std::max<int64_t>(first, screen.left);
-    const int64_t right = std::min<int64_t>(first + count, screen.right);
+    const int64_t right = std::min<int64_t>(first + row[1], screen.right);
     if (left >= right) continue;
-    span(back + py * SCREEN_WIDTH + left, table + row[2] + (left - first),
-         static_cast<int>(right - left), b);
+    rows[n++] = SpanRow{back + py * SCREEN_WIDTH + left, table + row[2] + (left - first),
+                        static_cast<int>(right - left)};
   }
+  ChooseSpanRows(b, trans)(rows, n, b);
 }
 
 // Counts a sighting of a key that is not kept; true once it has been seen
@@ -170,7 +179,7 @@ bool SeenEnough(uint64_t hash) {
 // Whether the box [left, right) x [top, bottom) in offsets covers the screen
 // box of a draw at (x, y), so that every pixel there has its sample, or its
 // absence, kept.
-bool Covers(int64_t left, int64_t top, int64_t right, int64_t bottom, const SampledDraw& screen,
+bool Covers(int64_t left, int64_t top, int64_t right, int64_t bottom, const PixelBox& screen,
             int x, int y) {
   return int64_t{screen.left} - x >= left && int64_t{screen.right} - x <= right &&
          int64_t{screen.top} - y >= top && int64_t{screen.bottom} - y <= bottom;
@@ -178,28 +187,39 @@ bool Covers(int64_t left, int64_t top, int64_t right, int64_t bottom, const Samp
 
 }  // namespace
 
-bool DrawKeptRotation(const RotationKey& key, const SampledDraw& source, const SampledDraw& screen,
-                      int x, int y, bool trans, const BlendState& b) {
+const KeptRotation* FindKeptRotation(const RotationKey& key) {
   const uint64_t hash = Hash(key);
-  const Entry* e = Find(key, hash);
-  if (!e) {
-    if (!SeenEnough(hash)) return false;
-    if (!Covers(source.left, source.top, source.right, source.bottom, screen, x, y)) return false;
-    e = Keep(key, hash, source);
-    if (!e) return false;
-  } else if (Covers(e->boxLeft, e->boxTop, e->boxRight, e->boxTop + e->rows, screen, x, y)) {
-    ++counts.reused;
-  } else {
-    return false;
+  const size_t set = SetOf(hash);
+  for (int w = 0; w < INDEX_WAYS; ++w) {
+    const Entry& e = entries[set][w];
+    if (tags[set][w] == hash && Whole(e) && SameKey(e.key, key)) return &e;
   }
+  return nullptr;
+}
+
+bool DrawKeptRotation(const KeptRotation& kept, const PixelBox& screen, int x, int y, bool trans,
+                      const BlendState& b) {
+  const Entry& e = static_cast<const Entry&>(kept);
+  if (!Covers(e.boxLeft, e.boxTop, e.boxRight, e.boxTop + e.rows, screen, x, y)) return false;
+  ++counts.reused;
+  Blit(e, screen, x, y, trans, b);
+  return true;
+}
+
+bool KeepRotation(const RotationKey& key, double extentX, double extentY,
+                  const SampledDraw& source, const PixelBox& screen, int x, int y, bool trans,
+                  const BlendState& b) {
+  const uint64_t hash = Hash(key);
+  if (!SeenEnough(hash)) return false;
+  if (!Covers(source.left, source.top, source.right, source.bottom, screen, x, y)) return false;
+  const Entry* e = Keep(key, hash, extentX, extentY, source);
+  if (!e) return false;
   Blit(*e, screen, x, y, trans, b);
   return true;
 }
 
 void ForgetKeptRotations() {
-  for (auto& set : index) {
-    for (Entry& e : set) e = Entry{};
-  }
+  for (auto& set : tags) std::fill(std::begin(set), std::end(set), 0);
   for (auto& set : seen) std::fill(std::begin(set), std::end(set), Sighting{});
   handedOut = 0;
   counts = KeptRotationCounts{};

@@ -87,8 +87,8 @@ class RotatedDrawTest : public rendertest::RenderFixture {
     if (std::equal(expected.begin(), expected.end(), got)) return;
     size_t i = std::mismatch(expected.begin(), expected.end(), got).first - expected.begin();
     FAIL() << std::hex << "pixel (" << std::dec << i % SCREEN_WIDTH << ", " << i / SCREEN_WIDTH
-           << ") is " << std::hex << got[i] << ", not " << expected[i] << std::dec << ", after draw "
-           << n << " of a " << picture.w << "x" << picture.h << " picture " << d;
+           << ") is " << std::hex << got[i] << ", not " << expected[i] << std::dec
+           << ", after draw " << n << " of a " << picture.w << "x" << picture.h << " picture " << d;
   }
 
   // A frame of random colours drawn as the starting frame.
@@ -375,7 +375,9 @@ TEST_F(RotatedDrawTest, ExactEdgesOfRowRuns) {
         const bool inside = sampleAt(i, j, expected);
         const bool inRun = i >= runs[j].lo && i < runs[j].lo + runs[j].count;
         ASSERT_EQ(inRun, inside) << "row " << j << " column " << i;
-        if (inside) ASSERT_EQ(samples[at++], expected) << "row " << j << " column " << i;
+        if (inside) {
+          ASSERT_EQ(samples[at++], expected) << "row " << j << " column " << i;
+        }
       }
     }
     // The kernels, drawing the box over noise.
@@ -404,7 +406,9 @@ TEST_F(RotatedDrawTest, OverwrittenKeptDrawsAreDrawnAgain) {
   const Picture p = MakePicture("big.bmp", 200, 200, gen);
   // Far enough left that only a strip shows: keeping samples the whole
   // picture, drawing touches a few columns.
-  auto keyed = [](int key) { return Draw{-95, 240, 1.0, 0.3 + 0.001 * key, 0, 0, 0, 0, 255, 255, 255}; };
+  auto keyed = [](int key) {
+    return Draw{-95, 240, 1.0, 0.3 + 0.001 * key, 0, 0, 0, 0, 255, 255, 255};
+  };
   auto draw = [&](int key) {
     const Draw d = keyed(key);
     DrawRotaGraph(d.x, d.y, d.scale, d.angle, p.handle, d.trans, d.turn);
