@@ -92,7 +92,7 @@ void ReleaseAllPicturesAndSounds();
 // The frame buffers: back (drawn into) and front (last presented), 640x480.
 const uint32_t* BackBuffer();
 const uint32_t* FrontBuffer();
-// 64-bit FNV-1a hash of a 640x480 frame.
+// 64-bit hash of a 640x480 frame (platform/word_hash.h), for traces and tests.
 uint64_t HashFrame(const uint32_t* pixels);
 // Writes a 640x480 frame as a PNG file (host path). Returns false on failure.
 bool WritePng(const char* hostPath, const uint32_t* pixels, int width = 640, int height = 480);

@@ -8,22 +8,15 @@
 
 #include "platform/backend.h"
 #include "platform/kit.h"
+#include "platform/word_hash.h"
 
 namespace platform {
 
-// FNV-1a over the frame's bytes, each pixel taken as B, G, R, 0 (its
-// little-endian bytes, spelt out so the hash is the same on any machine).
+// The frame's pixels as 8-byte little-endian words (each pixel's bytes B, G,
+// R, 0), so that the value is the same on any machine.
 uint64_t HashFrame(const uint32_t* pixels) {
-  uint64_t h = 0xcbf29ce484222325ull;
-  if (!pixels) return h;
-  for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) {
-    uint32_t p = pixels[i];
-    for (int k = 0; k < 4; ++k) {
-      h ^= (p >> (8 * k)) & 0xFF;
-      h *= 0x100000001b3ull;
-    }
-  }
-  return h;
+  if (!pixels) return HashBytes(nullptr, 0);
+  return HashBytes(pixels, sizeof(uint32_t) * SCREEN_WIDTH * SCREEN_HEIGHT);
 }
 
 bool WritePng(const char* hostPath, const uint32_t* pixels, int width, int height) {

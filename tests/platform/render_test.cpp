@@ -1,5 +1,6 @@
 // The renderer's exact rules: the blend pipeline, drawing state and shapes.
 #include "platform/render.h"
+#include "platform/word_hash.h"
 
 #include <png.h>
 
@@ -253,13 +254,19 @@ namespace {
 
 class FrameOutputTest : public rendertest::RenderFixture {};
 
-// The hash is FNV-1a 64 over each pixel's bytes B, G, R, 0; traces keep it, so
-// its value for a black frame is pinned here.
-TEST_F(FrameOutputTest, HashFrameIsFnv1aOverThePixels) {
-  EXPECT_EQ(platform::HashFrame(platform::BackBuffer()), 0xf318e0e2f9b92325ull);
+// Traces keep the frame hash, so its value for a black frame is pinned here;
+// one pixel's lowest and highest bits each move it.
+TEST_F(FrameOutputTest, HashFrameIsPinnedAndSeesEveryPixel) {
+  const uint64_t black = platform::HashFrame(platform::BackBuffer());
+  EXPECT_EQ(black, 0xa4b7ba796ffe562aull);
+  EXPECT_EQ(black, platform::HashBytes(platform::BackBuffer(), 4u * SCREEN_WIDTH * SCREEN_HEIGHT));
   DrawBox(639, 479, 640, 480, Rgb(0, 0, 1), 1);
-  uint64_t one = platform::HashFrame(platform::BackBuffer());
-  EXPECT_NE(one, 0xf318e0e2f9b92325ull);
+  const uint64_t one = platform::HashFrame(platform::BackBuffer());
+  EXPECT_NE(one, black);
+  DrawBox(639, 479, 640, 480, Rgb(128, 0, 0), 1);
+  EXPECT_NE(platform::HashFrame(platform::BackBuffer()), one);
+  EXPECT_NE(platform::HashFrame(platform::BackBuffer()), black);
+  DrawBox(639, 479, 640, 480, Rgb(0, 0, 1), 1);
   platform::CopyBackToFront();
   EXPECT_EQ(platform::HashFrame(platform::FrontBuffer()), one);
 }

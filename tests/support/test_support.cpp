@@ -16,7 +16,9 @@ std::vector<std::string>& Created() {
   static std::vector<std::string> dirs;
   return dirs;
 }
+bool keep = false;
 void RemoveCreated() {
+  if (keep) return;
   for (const auto& d : Created()) {
     std::error_code ec;
     std::filesystem::remove_all(d, ec);
@@ -44,6 +46,8 @@ std::string MakeTempDir(const char* tag) {
   return made;
 }
 
+void KeepTempDirs() { keep = true; }
+
 void WriteHostFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -65,11 +69,6 @@ std::string ReadHostText(const std::string& path) {
 int RunShell(const std::string& command) {
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int RunHeadless(const std::string& dir, const std::string& options) {
-  return RunShell(std::string(WIVEL_BINARY_DIR) + "/wivel-headless --data " + dir + " " + options + " > " + dir +
-                  "/out.txt 2> " + dir + "/err.txt");
 }
 
 }  // namespace testsupport

@@ -9,6 +9,9 @@ namespace testsupport {
 
 // A fresh empty folder under the system's temporary folder, removed at exit.
 std::string MakeTempDir(const char* tag);
+// Leaves the folders made so far and later in place at exit (to look at a
+// run's files by hand).
+void KeepTempDirs();
 // Writes bytes to a host path, creating its folders.
 void WriteHostFile(const std::string& path, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> ReadHostFile(const std::string& path);
@@ -17,8 +20,5 @@ std::string ReadHostText(const std::string& path);
 
 // Runs a shell command; returns its exit status, or -1 when it did not exit.
 int RunShell(const std::string& command);
-// Runs wivel-headless in a child process on the game folder `dir` with the
-// options, its output in dir/out.txt and dir/err.txt; returns its exit status.
-int RunHeadless(const std::string& dir, const std::string& options);
 
 }  // namespace testsupport

@@ -13,48 +13,32 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
 #include "app/game_loop.h"
-#include "app/input.h"
-#include "app/pause.h"
 #include "app/screen_state.h"
-#include "app/status_screen.h"
 #include "app/title.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
-#include "save/areas.h"
 #include "save/medals.h"
-#include "save/records.h"
 #include "save/run_state.h"
-#include "save/settings.h"
 #include "save/slots.h"
 #include "world/pools.h"
 #include "world/resources.h"
 #include "world/room.h"
-#include "world/room_map.h"
-#include "world/blocks.h"
-#include "world/effects.h"
-#include "world/items.h"
-#include "enemy/enemies.h"
-#include "enemy/enemy_bullets.h"
-#include "enemy/stage_objects.h"
-#include "player/player.h"
-#include "player/shots.h"
 #include "player/character_parameters.h"
 #include "stages/stage_table.h"
 
-#include "manifest.h"
+#include "headless/manifest.h"
+#include "headless/state.h"
 
 namespace {
 
@@ -306,299 +290,6 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// 64-bit FNV-1a over the values of the game's globals that the program flow,
-// the input and the settings own: appFlow, titleState, frameCounter,
-// screenState, screenTimer, currentStage, difficulty, playMode, score, lives,
-// playTime, the input words, actionMasks, every setting, the roster, the
-// members in the player slots, the player records, saveSlot and cannotSave.
-class StateHasher {
- public:
-  template <typename T>
-  void Add(const T& value) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char b : bytes) {
-      hash_ ^= b;
-      hash_ *= 1099511628211ull;
-    }
-  }
-  uint64_t Value() const { return hash_; }
-
- private:
-  uint64_t hash_ = 14695981039346656037ull;
-};
-
-uint64_t HashGameState() {
-  StateHasher h;
-  h.Add(appFlow);
-  h.Add(titleState);
-  h.Add(frameCounter);
-  h.Add(screenState);
-  h.Add(screenTimer);
-  h.Add(currentStage);
-  h.Add(difficulty);
-  h.Add(playMode);
-  h.Add(score);
-  h.Add(lives);
-  h.Add(playTime);
-  h.Add(heldInput);
-  h.Add(pressedInput);
-  h.Add(releasedInput);
-  h.Add(actionMasks);
-  h.Add(windowed);
-  h.Add(cameraFollowsPlayerOne);
-  h.Add(musicVolume);
-  h.Add(soundVolume);
-  h.Add(musicVolumeStep);
-  h.Add(soundVolumeStep);
-  h.Add(keyConfig);
-  h.Add(padDevice);
-  // Field by field: the record's padding holds no state.
-  for (const RosterEntry& r : roster) {
-    h.Add(r.hp);
-    h.Add(r.maxHp);
-    h.Add(r.gauge);
-    h.Add(r.subGauge);
-    h.Add(r.gaugeMax);
-    h.Add(r.hpLevel);
-    h.Add(r.teamHpLevel);
-    h.Add(r.gaugeLevel);
-    h.Add(r.teamGaugeLevel);
-    h.Add(r.powerLevel);
-    h.Add(r.joined);
-    h.Add(r.down);
-  }
-  h.Add(activeMembers);
-  // The player records, field by field without the pointer tables (which
-  // differ between runs) and the padding.
-  for (const PlayerRecord& p : players) {
-    const ObjectHeader& o = p.header;
-    for (float v : {o.x, o.y, o.hitW, o.hitH, o.hitOffX, o.hitOffY, o.probeLeft, o.probeTop, o.probeRight,
-                    o.probeBottom, o.probeTopAlt, o.probeBottomAlt, o.vx, o.vy, o.speed, o.fallSpeed, o.jumpPower,
-                    o.gravity, p.slickSpeed, p.sidePush, p.currentPushX, p.currentPushY, p.respawnX, p.respawnY,
-                    p.meleeKnockBack})
-      h.Add(v);
-    for (int v : {o.drawW, o.drawH, o.animFrame, int{o.airborne}, int{o.probeAlt}, int{o.onBlock}, o.ridingBlock,
-                  o.facing, p.playerIndex, int{p.jumpCutAllowed}, int{p.attackKind}, int{p.attackQueued},
-                  p.attackTimer, p.attackFrames, p.attackCooldown, int{p.onSlick}, int{p.onMud},
-                  p.invulnerableTimer, p.actionTwoFrames, int{p.guarding}, int{p.stairMode}, int{p.dead},
-                  p.deathTimer, p.meleeDamage, p.specialFrames, p.specialLength, p.chargeShown, p.chargeCounter,
-                  p.doorCounter, p.fallOutFrames, p.controlFreeze, p.fallOut})
-      h.Add(v);
-    h.Add(p.damageTakenFactors);
-  }
-  h.Add(saveSlot);
-  h.Add(cannotSave);
-  return h.Value();
-}
-
-std::string FloatText(float value) {
-  char buffer[64];
-  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (ec != std::errc()) return "0";
-  return std::string(buffer, ptr);
-}
-
-std::string IntArray(const int* values, int count) {
-  std::string text = "[";
-  for (int i = 0; i < count; ++i) text += (i ? ", " : "") + std::to_string(values[i]);
-  return text + "]";
-}
-
-std::string RosterJson() {
-  std::string text = "[";
-  for (int m = 0; m < ROSTER_SIZE; ++m) {
-    const RosterEntry& r = roster[m];
-    text += std::string(m ? ",\n    " : "\n    ") + "{\"hp\": " + std::to_string(r.hp) +
-            ", \"maxHp\": " + std::to_string(r.maxHp) + ", \"gauge\": " + FloatText(r.gauge) +
-            ", \"subGauge\": " + FloatText(r.subGauge) + ", \"gaugeMax\": " + std::to_string(r.gaugeMax) +
-            ", \"hpLevel\": " + std::to_string(r.hpLevel) + ", \"teamHpLevel\": " + std::to_string(r.teamHpLevel) +
-            ", \"gaugeLevel\": " + std::to_string(r.gaugeLevel) +
-            ", \"teamGaugeLevel\": " + std::to_string(r.teamGaugeLevel) +
-            ", \"powerLevel\": " + std::to_string(r.powerLevel) + ", \"joined\": " + std::to_string(r.joined) +
-            ", \"down\": " + std::to_string(r.down) + "}";
-  }
-  return text + "\n  ]";
-}
-
-std::string ByteArray(const uint8_t* values, int count) {
-  std::string text = "[";
-  for (int i = 0; i < count; ++i) text += (i ? "," : "") + std::to_string(values[i]);
-  return text + "]";
-}
-
-// The room, the players, the pools and the loaded resources.
-template <typename Field>
-void AddWorldState(Field field) {
-  auto object = [](std::initializer_list<std::pair<const char*, std::string>> members) {
-    std::string text = "{";
-    bool first = true;
-    for (const auto& [name, value] : members) {
-      text += std::string(first ? "" : ", ") + "\"" + name + "\": " + value;
-      first = false;
-    }
-    return text + "}";
-  };
-  auto records = [](const std::vector<std::string>& items) {
-    std::string text = "[";
-    for (size_t i = 0; i < items.size(); ++i) text += (i ? ",\n    " : "\n    ") + items[i];
-    return text + (items.empty() ? "]" : "\n  ]");
-  };
-  auto num = [](auto value) { return std::to_string(value); };
-  auto common = [&](int slot, int kind, const ObjectHeader& h) {
-    return std::string("\"slot\": ") + num(slot) + ", \"kind\": " + num(kind) + ", \"x\": " +
-           FloatText(h.x) + ", \"y\": " + FloatText(h.y) + ", \"state\": " + num(int{h.state});
-  };
-
-  field("cameraMinX", FloatText(cameraMinX));
-  field("cameraMaxX", FloatText(cameraMaxX));
-  field("exitLeft", num(exitLeft));
-  field("exitRight", num(exitRight));
-  field("exitUp", num(exitUp));
-  field("exitDown", num(exitDown));
-  field("entryKind", num(entryKind));
-  field("entryX", FloatText(entryX));
-  field("entryY", FloatText(entryY));
-  StateHasher mapHash;
-  mapHash.Add(stageMap);
-  char hex[32];
-  std::snprintf(hex, sizeof hex, "\"%016" PRIx64 "\"", mapHash.Value());
-  field("stageMapHash", hex);
-  field("farBackgroundLoaded", num(int{farBackgroundLoaded}));
-
-  std::vector<std::string> playerList;
-  for (int i = 0; i < PLAYER_COUNT; ++i) {
-    const PlayerRecord& p = players[i];
-    const ObjectHeader& h = p.header;
-    playerList.push_back(object({{"x", FloatText(h.x)},
-                                 {"y", FloatText(h.y)},
-                                 {"vx", FloatText(h.vx)},
-                                 {"vy", FloatText(h.vy)},
-                                 {"fallSpeed", FloatText(h.fallSpeed)},
-                                 {"airborne", num(int{h.airborne})},
-                                 {"facing", num(h.facing)},
-                                 {"stairMode", num(int{p.stairMode})},
-                                 {"dead", num(int{p.dead})},
-                                 {"fallOut", num(p.fallOut)},
-                                 {"invulnerableTimer", num(p.invulnerableTimer)},
-                                 {"member", num(activeMembers[i])},
-                                 {"animFrame", num(h.animFrame)},
-                                 {"probeAlt", num(int{h.probeAlt})},
-                                 {"onBlock", num(int{h.onBlock})},
-                                 {"onSlick", num(int{p.onSlick})},
-                                 {"slickSpeed", FloatText(p.slickSpeed)},
-                                 {"guarding", num(int{p.guarding})},
-                                 {"attackKind", num(int{p.attackKind})},
-                                 {"attackTimer", num(p.attackTimer)},
-                                 {"respawnX", FloatText(p.respawnX)},
-                                 {"respawnY", FloatText(p.respawnY)},
-                                 {"speed", FloatText(h.speed)},
-                                 {"jumpPower", FloatText(h.jumpPower)},
-                                 {"gravity", FloatText(h.gravity)},
-                                 {"hitW", FloatText(h.hitW)},
-                                 {"hitH", FloatText(h.hitH)},
-                                 {"hitOffX", FloatText(h.hitOffX)},
-                                 {"hitOffY", FloatText(h.hitOffY)},
-                                 {"probeLeft", FloatText(h.probeLeft)},
-                                 {"probeTop", FloatText(h.probeTop)},
-                                 {"probeRight", FloatText(h.probeRight)},
-                                 {"probeBottom", FloatText(h.probeBottom)},
-                                 {"probeTopAlt", FloatText(h.probeTopAlt)},
-                                 {"probeBottomAlt", FloatText(h.probeBottomAlt)}}));
-  }
-  field("players", records(playerList));
-
-  std::vector<std::string> list[7];
-  for (int s = 0; s < ITEM_COUNT; ++s)
-    if (items[s].header.state != 0) list[0].push_back("{" + common(s, items[s].kind, items[s].header) + "}");
-  for (int s = 0; s < EFFECT_COUNT; ++s)
-    if (effects[s].header.state != 0)
-      list[1].push_back("{" + common(s, effects[s].kind, effects[s].header) + ", \"age\": " + num(effects[s].age) + "}");
-  for (int s = 0; s < BLOCK_COUNT; ++s)
-    if (blocks[s].header.state != 0)
-      list[2].push_back("{" + common(s, blocks[s].motion, blocks[s].header) + ", \"subKind\": " +
-                        num(blocks[s].subKind) + ", \"pushWeight\": " + num(int{blocks[s].pushWeight}) + "}");
-  for (int s = 0; s < ENEMY_COUNT; ++s) {
-    const EnemyRecord& e = enemies[s];
-    if (e.header.state == 0) continue;
-    list[3].push_back("{" + common(s, e.enemyKind, e.header) + ", \"hp\": " + num(e.hp) + ", \"aiClass\": " +
-                      num(int{e.aiClass}) + ", \"age\": " + num(e.age) + "}");
-  }
-  for (int s = 0; s < ENEMY_BULLET_COUNT; ++s)
-    if (enemyBullets[s].header.state != 0)
-      list[4].push_back("{" + common(s, enemyBullets[s].shotType, enemyBullets[s].header) + ", \"age\": " +
-                        num(enemyBullets[s].age) + "}");
-  for (int s = 0; s < STAGE_OBJECT_COUNT; ++s)
-    if (stageObjects[s].header.state != 0)
-      list[5].push_back("{" + common(s, stageObjects[s].stageObjectKind, stageObjects[s].header) + ", \"age\": " +
-                        num(stageObjects[s].age) + "}");
-  for (int s = 0; s < SHOT_COUNT; ++s)
-    if (shots[s].header.state != 0)
-      list[6].push_back("{" + common(s, shots[s].shotType, shots[s].header) + ", \"age\": " + num(shots[s].age) + "}");
-  static const char* const names[7] = {"items", "effects", "blocks", "enemies",
-                                       "enemyBullets", "stageObjects", "shots"};
-  std::string counts = "{";
-  for (int k = 0; k < 7; ++k) counts += std::string(k ? ", " : "") + "\"" + names[k] + "\": " + num(list[k].size());
-  field("pools", counts + "}");
-  for (int k = 0; k < 7; ++k) field(names[k], records(list[k]));
-  field("poolCursors", object({{"shotRingIndex", num(shotRingIndex)},
-                               {"enemyBulletRingIndex", num(enemyBulletRingIndex)},
-                               {"stageObjectCursor", num(stageObjectCursor)},
-                               {"lastEnemyIndex", num(lastEnemyIndex)}}));
-  field("resources", object({{"sheets", num(resourceStats.sheetsLoaded)},
-                             {"cells", num(resourceStats.cellsLoaded)},
-                             {"pictures", num(resourceStats.picturesLoaded)},
-                             {"sounds", num(resourceStats.soundsLoaded)},
-                             {"failed", num(resourceStats.sheetsFailed + resourceStats.picturesFailed +
-                                            resourceStats.soundsFailed)}}));
-}
-
-std::string StateJson(uint64_t frames) {
-  std::string j = "{\n";
-  auto field = [&](const char* name, const std::string& value, bool last = false) {
-    j += std::string("  \"") + name + "\": " + value + (last ? "\n" : ",\n");
-  };
-  field("frames", std::to_string(frames));
-  field("appFlow", std::to_string(static_cast<int>(appFlow)));
-  field("titleState", std::to_string(static_cast<int>(titleState)));
-  field("mainMenuCursor", std::to_string(mainMenuCursor));
-  field("slotCursor", std::to_string(slotCursor));
-  field("newGameDifficultyCursor", std::to_string(newGameDifficultyCursor));
-  field("slotEraseHold", std::to_string(slotEraseHold));
-  field("screenState", std::to_string(static_cast<int>(screenState)));
-  field("screenTimer", std::to_string(screenTimer));
-  field("menuCursor", std::to_string(menuCursor));
-  field("messageMember", std::to_string(messageMember));
-  field("pausePanelTimer", IntArray(pausePanelTimer, 2));
-  field("pauseAltName", IntArray(pauseAltName, 2));
-  field("statusMapOffsetX", std::to_string(statusMapOffsetX));
-  field("statusMapOffsetY", std::to_string(statusMapOffsetY));
-  field("statusMapListMode", std::to_string(statusMapListMode));
-  field("currentStage", std::to_string(currentStage));
-  field("difficulty", std::to_string(static_cast<int>(difficulty)));
-  field("playMode", std::to_string(static_cast<int>(playMode)));
-  field("score", std::to_string(score));
-  field("lives", std::to_string(lives));
-  field("roster", RosterJson());
-  field("activeMembers", IntArray(activeMembers, 2));
-  field("saveSlot", std::to_string(saveSlot));
-  field("cannotSave", std::to_string(cannotSave));
-  field("areaReached", ByteArray(areaReached, AREA_COUNT));
-  field("frameCounter", std::to_string(frameCounter));
-  field("playTime", FloatText(playTime));
-  field("bossRoom", std::to_string(static_cast<int>(bossRoom)));
-  field("darkRoom", std::to_string(darkRoom));
-  field("cameraX", FloatText(cameraX));
-  AddWorldState(field);
-  field("windowed", std::to_string(static_cast<int>(windowed)));
-  field("heldInput", IntArray(heldInput, 2));
-  field("pressedInput", IntArray(pressedInput, 2));
-  field("releasedInput", IntArray(releasedInput, 2));
-  field("actionMasks", "[" + IntArray(actionMasks[0], 5) + ", " + IntArray(actionMasks[1], 5) + "]");
-  field("padDevice", IntArray(padDevice, 2), true);
-  return j + "}\n";
-}
-
 constexpr int ENTRY_SLOT_REFUSED = -2;
 
 // The program as WinMain runs it, with the splash, the prologue and the title
@@ -694,6 +385,7 @@ int main(int argc, char** argv) {
 
   FILE* trace = nullptr;
   if (!options.trace.empty()) {
+    headless::PrepareStateHash();
     trace = std::fopen(options.trace.c_str(), "w");
     if (!trace) Fail(EXIT_USAGE, "cannot write trace file " + options.trace);
   }
@@ -724,7 +416,7 @@ int main(int argc, char** argv) {
     if (trace) {
       std::fprintf(trace, "%" PRIu64 " %d %d %d %016" PRIx64 " %016" PRIx64 "\n", frame,
                    static_cast<int>(screenState), screenTimer, currentStage,
-                   platform::HashFrame(platform::FrontBuffer()), HashGameState());
+                   platform::HashFrame(platform::FrontBuffer()), headless::HashGameState());
     }
     for (const Shot& shot : shots) {
       if (shot.frame != frame) continue;
@@ -751,7 +443,7 @@ int main(int argc, char** argv) {
     std::fclose(soundLog);
   }
   if (!statePath.empty()) {
-    const std::string json = StateJson(presented);
+    const std::string json = headless::StateText(headless::StateJson(presented));
     if (statePath == "-") {
       std::fputs(json.c_str(), stdout);
     } else {

@@ -1,0 +1,16 @@
+#include "stages/stages_fields.h"
+
+#include <iterator>
+
+#include "platform/field_table.h"
+#include "stages/room_setup.h"
+
+namespace {
+
+constexpr Field STAGE_GLOBALS[] = {
+    DIGEST_FIELD(treasureSlots),
+};
+
+}  // namespace
+
+const FieldTable stageGlobalFields = {"stages", STAGE_GLOBALS, std::size(STAGE_GLOBALS)};

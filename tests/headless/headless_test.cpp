@@ -1,0 +1,136 @@
+// wivel-headless runs that compare one run with another, or walk a table of
+// cases: what a scenario folder cannot say on its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless/headless_run.h"
+
+namespace headlesstest {
+namespace {
+
+TEST(HeadlessRunTest, TheSameInputGivesTheSameTrace) {
+  GameFolder folder("same-input", {.data = false});
+  // Player 1 skips the prologue on its frame 8, with a comment and keys.
+  folder.Write("input.txt",
+               "# skip the prologue\n"
+               "135 p1=b0   # decide\n"
+               "136 keys=z+left p2=up+b3\n"
+               "140\n");
+  const std::string options = "--frames 220 --input input.txt --trace ";
+  ASSERT_EQ(folder.Run(options + "a.txt"), 0) << folder.Text("err.txt");
+  ASSERT_EQ(folder.Run(options + "b.txt"), 0) << folder.Text("err.txt");
+  const std::vector<std::string> a = folder.Lines("a.txt");
+  EXPECT_EQ(a.size(), 220u);
+  EXPECT_EQ(a, folder.Lines("b.txt"));
+  // The skipped prologue ends 71 frames in, and the frames differ from a run
+  // without the press.
+  ASSERT_EQ(folder.Run("--frames 220 --trace c.txt"), 0);
+  EXPECT_NE(a, folder.Lines("c.txt"));
+}
+
+TEST(HeadlessRunTest, BadOptionsAndInputFilesExitWithTwoAndOneLine) {
+  GameFolder folder("bad-options", {.data = false});
+  const char* badInputs[] = {
+      "x p1=b0\n", "5 p1=b24\n", "5 p3=b0\n", "5 keys=f5\n", "5 p1\n", "7\n5\n", "5 p1=b0 p1=b1\n", "0\n",
+  };
+  for (const char* input : badInputs) {
+    folder.Write("bad.txt", input);
+    EXPECT_EQ(folder.Run("--input bad.txt"), 2) << input;
+    EXPECT_EQ(folder.Lines("err.txt").size(), 1u) << input;
+  }
+  const char* badOptions[] = {
+      "--frames", "--frames 0", "--frames -3", "--shot 5", "--shot x:a.png", "--bogus", "--input /no/such/file",
+      // A started game's options.
+      "--start old", "--start new --slot 0", "--start new --slot 11", "--start new --difficulty 4",
+      "--start new --mode none", "--start new --members 1,25", "--start new --members 3", "--slot 2",
+      "--start new --stage 0", "--start new --stage 2300", "--start new --stage x", "--start new --entry 5",
+      "--start new --entry 1,nan", "--stage 11",
+  };
+  for (const char* options : badOptions) {
+    EXPECT_EQ(folder.Run(std::string(options) + " --frames 1"), 2) << options;
+    EXPECT_EQ(folder.Lines("err.txt").size(), 1u) << options;
+  }
+}
+
+TEST(HeadlessRunTest, SoundsLogsEveryOperationWithItsFrame) {
+  // Without data every load fails, all in the one splash frame that loads.
+  GameFolder bare("sounds-bare", {.data = false});
+  ASSERT_EQ(bare.Run("--frames 20 --sounds a.txt"), 0) << bare.Text("err.txt");
+  const std::vector<std::string> failed = bare.Lines("a.txt");
+  ASSERT_FALSE(failed.empty());
+  const std::string frame = failed.front().substr(0, failed.front().find(' '));
+  EXPECT_GE(std::stoi(frame), 1);
+  for (const std::string& line : failed) EXPECT_EQ(line.rfind(frame + " load-failed sddata\\", 0), 0u) << line;
+
+  // On the placeholder data set the loads succeed and the prologue's music
+  // loops, the same way on every run.
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set built";
+  GameFolder folder("sounds");
+  ASSERT_EQ(folder.Run("--frames 200 --sounds b.txt"), 0) << folder.Text("err.txt");
+  ASSERT_EQ(folder.Run("--frames 200 --sounds c.txt"), 0) << folder.Text("err.txt");
+  const std::vector<std::string> log = folder.Lines("b.txt");
+  EXPECT_EQ(log, folder.Lines("c.txt"));
+  bool loaded = false, looped = false;
+  for (const std::string& line : log) {
+    EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+    loaded = loaded || line.find(" load sddata\\") != std::string::npos;
+    looped = looped || line.find(" loop sddata\\bgm") != std::string::npos;
+  }
+  EXPECT_TRUE(loaded);
+  EXPECT_TRUE(looped);
+}
+
+TEST(HeadlessRunTest, ANewGameLeftLoadsBackToTheSameState) {
+  GameFolder folder("new-then-load", {.data = false});
+  ASSERT_EQ(folder.Run("--start new --slot 3 --difficulty 2 --frames 20 --state new.json"), 0)
+      << folder.Text("err.txt");
+  const std::vector<uint8_t> slot = folder.Bytes("file/data3.dat");
+  ASSERT_EQ(slot.size(), 109847u);
+  ASSERT_EQ(folder.Run("--start load --slot 3 --frames 20 --state load.json"), 0) << folder.Text("err.txt");
+  Json loaded = folder.State("load.json");
+  Json started = folder.State("new.json");
+  // A new game applies the members before it fills the roster's hit points,
+  // so the low-HP bonus it leaves is that of an empty roster until the attack
+  // code next recomputes it; a loaded game applies them after. Nothing reads
+  // the two before play recomputes them.
+  for (Json* state : {&loaded, &started}) {
+    state->erase("lowHpPower");
+    state->erase("characterMultipliers");
+  }
+  EXPECT_TRUE(loaded == started) << Json::diff(started, loaded).dump();
+  EXPECT_EQ(folder.Bytes("file/data3.dat"), slot);
+}
+
+TEST(HeadlessRunTest, ADamagedSlotIsNotLoadedNorTouched) {
+  GameFolder folder("damaged-slot", {.data = false});
+  ASSERT_EQ(folder.Run("--start new --slot 5 --frames 5"), 0) << folder.Text("err.txt");
+  std::vector<uint8_t> slot = folder.Bytes("file/data5.dat");
+  slot.resize(1000);
+  folder.Write("file/data5.dat", std::string(slot.begin(), slot.end()));
+  EXPECT_EQ(folder.Run("--start load --slot 5 --frames 5"), 2);
+  EXPECT_EQ(folder.Bytes("file/data5.dat"), slot);
+}
+
+TEST(HeadlessRunTest, AnotherMemberDrawsTheSameRoomWithAnotherSheet) {
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  GameFolder folder("other-member");
+  // Leaves the area card with four taps of button 0, then holds right.
+  folder.Write("walk.txt", "20 p1=b0\n22\n60 p1=b0\n62\n100 p1=b0\n102\n140 p1=b0\n142\n200 p1=right\n");
+  ASSERT_EQ(folder.Run("--start new --frames 190 --input walk.txt --trace zero.txt"), 0) << folder.Text("err.txt");
+  ASSERT_EQ(folder.Run("--start new --members 5,1 --frames 190 --input walk.txt --trace five.txt"), 0)
+      << folder.Text("err.txt");
+  const std::vector<TraceLine> zero = folder.Trace("zero.txt");
+  const std::vector<TraceLine> five = folder.Trace("five.txt");
+  ASSERT_EQ(zero.size(), 190u);
+  ASSERT_EQ(five.size(), 190u);
+  // The same room, drawn with another sheet: the frames and the state differ
+  // once play has begun.
+  EXPECT_EQ(five[189].currentStage, 10);
+  EXPECT_NE(five[189].frameHash, zero[189].frameHash);
+  EXPECT_NE(five[189].stateHash, zero[189].stateHash);
+}
+
+}  // namespace
+}  // namespace headlesstest
