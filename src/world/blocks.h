@@ -10,6 +10,49 @@ struct PlayerRecord;
 constexpr int BLOCK_COUNT = 256;
 constexpr int SWITCH_STATE_COUNT = 4;
 
+// BlockMotion: what a block does each frame of its own. Values not listed
+// leave vx and vy as they are.
+enum BlockMotion : int8_t {
+  BLOCK_MOTION_NONE = 0,
+  BLOCK_MOTION_FREE = 1,            // MoveBlock: acceleration, caps, orbit
+  BLOCK_MOTION_WAIT_STILL = 10,     // still until stepped on, then MoveBlock after the delay
+  BLOCK_MOTION_WAIT_BASE = 11,      // still until stepped on, then base speed, MoveBlock after the delay
+  BLOCK_MOTION_BASE_WAIT = 12,      // base speed, MoveBlock once stepped on and the delay passed
+  BLOCK_MOTION_RIDE_STILL = 13,     // as 10 to 12, but only while ridden
+  BLOCK_MOTION_RIDE_BASE = 14,
+  BLOCK_MOTION_BASE_RIDE = 15,
+  BLOCK_MOTION_SHUTTLE = 16,        // back and forth with pauses
+  BLOCK_MOTION_CRUSHER = 20,        // drops, rests, climbs back slowly
+  BLOCK_MOTION_LAUNCHER = 50,       // 50 and up: never drawn, never solid
+  BLOCK_MOTION_LAUNCH_LONG = 51,
+  BLOCK_MOTION_LAUNCH_PUSHABLE = 52,
+  BLOCK_MOTION_LAUNCH_SMALL = 53,
+  BLOCK_MOTION_LAUNCH_PLATFORM = 54,
+  BLOCK_MOTION_LAUNCH_ANY = 60,
+};
+
+// switchColour of a block.
+constexpr int BLOCK_SOLID = 0;
+constexpr int BLOCK_ONE_WAY = 1;    // bodies pass from below and the sides
+constexpr int BLOCK_FLIPPING = 2;   // a one-way platform that turns over when stepped on
+
+// subKind of a block.
+constexpr int BLOCK_SUBKIND_COLOUR_FIRST = 20;   // 20 to 25: solid while its colour's switch is on
+constexpr int BLOCK_SUBKIND_COLOUR_LAST = 25;
+constexpr int BLOCK_SUBKIND_CLOUD = 31;          // carries only the member who stands on clouds
+
+// pushWeight from which only the strong members can push a block.
+constexpr int BLOCK_HEAVY_WEIGHT = 100;
+// maxVx that keeps a block from being removed outside the room.
+constexpr float BLOCK_NEVER_CULLED = 11.1f;
+
+// cycleMode of a block's appear/vanish cycle.
+constexpr int BLOCK_CYCLE_REPEAT = 1;
+constexpr int BLOCK_CYCLE_ONCE = 2;
+
+// state of a block: 2 is hidden by its cycle (not solid).
+constexpr int8_t BLOCK_HIDDEN = 2;
+
 struct BlockRecord {
   ObjectHeader header;   // hit box 2 pixels smaller than the shape; animDivisor: base frame
   int slot = 0;
@@ -56,5 +99,13 @@ extern int blockCycleSoundPlayed;
 extern int switchStates[SWITCH_STATE_COUNT];
 extern int beltsReversed;
 
+// One frame of a block: age, flipping, its motion, launching, landing,
+// being pushed, moving and culling. The frame loop calls it in key order.
 void UpdateBlock(BlockRecord& block);
+// Draws one block and runs its appear/vanish cycle (present, hidden or gone
+// from the next frame on; riders of a vanishing block drop).
 void DrawBlock(BlockRecord& block);
+
+// Coloured switch blocks are solid while their colour's switch is on.
+bool IsColourBlock(const BlockRecord& block);
+bool IsColourBlockSolid(const BlockRecord& block);

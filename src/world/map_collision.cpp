@@ -21,15 +21,6 @@ int passId = BODY_ID_ITEM;
 // F(v) x 32: the left or top edge of the cell holding v, unclamped.
 float CellEdge(float v) { return static_cast<float>((TruncToInt(v) / MAP_CELL_SIZE) * MAP_CELL_SIZE); }
 
-void KillCurrentPlayersMember() {
-  if (currentPlayerIndex < 0 || currentPlayerIndex >= PLAYER_COUNT) return;
-  const int member = activeMembers[currentPlayerIndex];
-  if (member < 0 || member >= ROSTER_SIZE) return;
-  roster[member].hp = 0;
-  roster[member].gauge = 0.0f;
-  PlaySoundMem(deadSound, DX_PLAYTYPE_BACK, 1);
-}
-
 EnemyRecord* EnemyOfId(int id) {
   const int slot = id - BODY_ID_ENEMY_BASE;
   return slot >= 0 && slot < ENEMY_COUNT ? &enemies[slot] : nullptr;
@@ -111,14 +102,10 @@ void TestStanding(float x, float y, float vy, float w, float h, uint8_t& airborn
 
 }  // namespace
 
-int ProbeMapEdge(float pointX, float pointY, uint8_t ignoreOneWay, float& stepX, float& stepY) {
+int ClipStepAtCell(int cell, float pointX, float pointY, uint8_t ignoreOneWay, float& stepX, float& stepY) {
   const float px = pointX + stepX;
   const float py = pointY + stepY;
-  const int cell = GetMapCell(px, py);
   if (IsSolidCell(cell)) {
-    if (cell == MAP_CELL_DEADLY && passMode < MAP_PASS_SECOND && passId == BODY_ID_PLAYER &&
-        currentPlayerIndex < 2)
-      KillCurrentPlayersMember();
     if (stepY > 0.0f) {
       stepY = CellEdge(py) - pointY - 1.0f;
       return PROBE_FLOOR;
@@ -143,6 +130,23 @@ int ProbeMapEdge(float pointX, float pointY, uint8_t ignoreOneWay, float& stepX,
     return PROBE_FLOOR;
   }
   return PROBE_NOTHING;
+}
+
+void KillCurrentPlayersMember() {
+  if (currentPlayerIndex < 0 || currentPlayerIndex >= PLAYER_COUNT) return;
+  const int member = activeMembers[currentPlayerIndex];
+  if (member < 0 || member >= ROSTER_SIZE) return;
+  roster[member].hp = 0;
+  roster[member].gauge = 0.0f;
+  PlaySoundMem(deadSound, DX_PLAYTYPE_BACK, 1);
+}
+
+int ProbeMapEdge(float pointX, float pointY, uint8_t ignoreOneWay, float& stepX, float& stepY) {
+  const int cell = GetMapCell(pointX + stepX, pointY + stepY);
+  if (cell == MAP_CELL_DEADLY && passMode < MAP_PASS_SECOND && passId == BODY_ID_PLAYER &&
+      currentPlayerIndex < 2)
+    KillCurrentPlayersMember();
+  return ClipStepAtCell(cell, pointX, pointY, ignoreOneWay, stepX, stepY);
 }
 
 void CollideBodyWithMap(float& x, float& y, float& fallSpeed, float vx, float vy, float hitW,

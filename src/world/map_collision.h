@@ -27,6 +27,16 @@ enum ProbeResult : int {
 // rule kills that slot's member.
 extern int currentPlayerIndex;
 
+// Kills the member of player slot currentPlayerIndex (hp and gauge 0) and
+// plays the death sound; the death itself follows in the player's step.
+void KillCurrentPlayersMember();
+
+// Clips one of the steps of the point (pointX, pointY) when its moved point
+// (pointX + stepX, pointY + stepY) lies in `cell`: a solid cell stops it on
+// the pixel just outside, a one-way cell holds it only coming down into it
+// from above (unless ignoreOneWay). Returns a ProbeResult.
+int ClipStepAtCell(int cell, float pointX, float pointY, uint8_t ignoreOneWay, float& stepX, float& stepY);
+
 // Tests the point (pointX + stepX, pointY + stepY) and clips one of the
 // steps when it lies in a solid cell (a one-way cell holds only a point
 // coming down into it). Returns a ProbeResult.

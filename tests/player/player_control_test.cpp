@@ -290,7 +290,7 @@ TEST_F(EdgeTest, EdgesNeedTheirInputOrStairs) {
     One().header.airborne = c.stairMode == 0 ? 1 : 0;   // stairs are walked, not flown
     One().stairMode = static_cast<uint8_t>(c.stairMode);
     One().onSlick = c.onSlick;
-    One().header.onBlock = c.onBlock;
+    StandOnBlock(c.onBlock != 0);
     One().header.facing = 1;
     heldInput[0] = 0;
     Control(c.held);
@@ -412,7 +412,7 @@ TEST_F(ControlTest, RespawnPointIsRecordedOnlyOnSafeGround) {
     SetCells(10, 14, 0, 319, MAP_CELL_SOLID);
     SetCells(c.row, c.row, c.column0, c.column1, c.cell);
     Place(640.0f, FLOOR_Y);
-    One().header.onBlock = c.onBlock;
+    StandOnBlock(c.onBlock != 0);
     One().respawnX = One().respawnY = -1.0f;
     Control(0);
     EXPECT_EQ(One().respawnX, c.recorded ? 640.0f : -1.0f);

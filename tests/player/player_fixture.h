@@ -77,6 +77,25 @@ class PlayerFixture : public worldtest::WorldFixture {
     p.header.airborne = 0;
   }
 
+  // Stands the player of `slot` on a present block (slot 0 of the pool) right
+  // under its feet, or, with `on` false, takes that block away.
+  static void StandOnBlock(bool on, int slot = 0) {
+    PlayerRecord& p = players[slot];
+    BlockRecord& block = blocks[0];
+    block = BlockRecord{};
+    p.header.onBlock = on ? 1 : 0;
+    p.header.ridingBlock = 0;
+    if (!on) return;
+    const float feet = p.header.y + p.header.hitOffY + p.header.hitH / 2.0f;
+    block.header.x = p.header.x;
+    block.header.y = feet + 1.0f + 15.0f;   // hit box top one pixel below the feet
+    block.header.hitW = 62.0f;
+    block.header.hitH = 30.0f;
+    block.header.drawW = 64;
+    block.header.drawH = 32;
+    block.header.state = 1;
+  }
+
   // One control frame of slot `slot` with `held` held (pressed and released
   // follow from the previous frame's held bits).
   static void Control(int held, int slot = 0) {

@@ -7,20 +7,7 @@
 
 namespace {
 
-// A body with a 20 x 40 hit box (half sizes 10 and 20).
-struct Body {
-  float x = 0.0f;
-  float y = 0.0f;
-  float fallSpeed = 0.0f;
-  uint8_t airborne = 1;
-  uint8_t onBlock = 0;
-  int ridingBlock = 0;
-
-  void Collide(float vx, float vy, int id) {
-    CollideBodyWithMap(x, y, fallSpeed, vx, vy, 20.0f, 40.0f, airborne, onBlock, ridingBlock, id);
-  }
-};
-
+using worldtest::Body;
 constexpr int ITEM = BODY_ID_ITEM;
 constexpr int PLAYER = BODY_ID_PLAYER;
 

@@ -13,11 +13,26 @@
 #include "save/run_state.h"
 #include "save/settings.h"
 #include "world/room.h"
+#include "world/map_collision.h"
 #include "world/room_map.h"
 
 namespace worldtest {
 
 using rendertest::Rgb;
+
+// A body with a 20 x 40 hit box (half sizes 10 and 20).
+struct Body {
+  float x = 0.0f;
+  float y = 0.0f;
+  float fallSpeed = 0.0f;
+  uint8_t airborne = 1;
+  uint8_t onBlock = 0;
+  int ridingBlock = 0;
+
+  void Collide(float vx, float vy, int id) {
+    CollideBodyWithMap(x, y, fallSpeed, vx, vy, 20.0f, 40.0f, airborne, onBlock, ridingBlock, id);
+  }
+};
 
 class WorldFixture : public rendertest::RenderFixture {
  protected:
