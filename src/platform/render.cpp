@@ -1297,8 +1297,10 @@ int SetTransColor(int r, int g, int b) {
 // Drawing always goes to the back buffer, which ScreenFlip presents.
 int SetDrawScreen(int screen) { return screen == DX_SCREEN_BACK ? 0 : -1; }
 
+// A frame starts with a clear.
 int ClearDrawScreen() {
   std::memset(backBuffer, 0, sizeof(backBuffer));
+  StartKeptRotationFrame();
   return 0;
 }
 

@@ -102,6 +102,9 @@ bool DrawKeptRotation(const KeptRotation& kept, const PixelBox& screen, int x, i
 bool KeepRotation(const RotationKey& key, double extentX, double extentY,
                   const SampledDraw& source, const PixelBox& screen, int x, int y, bool trans,
                   const BlendState& b);
+// A new frame (the screen was cleared): kept draws may take more of the
+// arena's first lap.
+void StartKeptRotationFrame();
 void ForgetKeptRotations();
 // Draws kept, and draws taken from a kept copy, since the last forgetting
 // (for tests and measurements).

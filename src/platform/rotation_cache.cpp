@@ -13,6 +13,8 @@
 // a run, and a capture into a picture gives its pixels a new version, which
 // is part of the key. The rest of the key, angle and scale, fixes the map
 // from offsets into the picture, so a draw found kept skips the trigonometry.
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -26,15 +28,27 @@ namespace {
 
 // 32 MiB: the rows and samples of a few thousand sprites.
 constexpr uint64_t ARENA_WORDS = uint64_t{8} << 20;
-constexpr int64_t MAX_ENTRY_WORDS = ARENA_WORDS / 8;  // larger draws are drawn directly
 constexpr int MAX_ROWS = 2048;
 constexpr int ROW_WORDS = 3;  // first column, count and where the samples start
-constexpr int INDEX_SETS = 4096, INDEX_WAYS = 4;
+constexpr int INDEX_SETS = 2048, INDEX_WAYS = 4;
 constexpr int SEEN_SETS = 4096, SEEN_WAYS = 4;
 // Keeping a draw costs about as much as drawing it twice directly.
 constexpr int KEEP_AFTER = 2;
+// The arena is touched as its first lap fills, and first touches are dear
+// (tens of microseconds a 4 KiB page on some machines, a millisecond or more
+// a huge page): a frame takes at most 1 MiB of it, so a burst of new kept
+// draws never stalls one.
+constexpr uint64_t FRESH_WORDS_PER_FRAME = (uint64_t{1} << 20) / sizeof(uint32_t);
+// Larger draws are drawn directly.
+constexpr int64_t MAX_ENTRY_WORDS = FRESH_WORDS_PER_FRAME;
 
-uint32_t arena[ARENA_WORDS];
+alignas(4096) uint32_t arena[ARENA_WORDS];
+// Huge pages where the kernel gives them: a fault per 2 MiB, not per 4 KiB.
+[[maybe_unused]] const bool arenaOnHugePages = madvise(arena, sizeof(arena), MADV_HUGEPAGE) == 0;
+// Words of the arena touched in this run (its pages stay with the process),
+// and fresh ones taken since the frame began.
+uint64_t touchedWords = 0;
+uint64_t freshThisFrame = 0;
 
 // Words handed out since the last reset. An entry that began at `start` is
 // whole while handedOut <= start + ARENA_WORDS: no allocation crosses the
@@ -92,13 +106,23 @@ bool Whole(const Entry& e) { return handedOut <= e.start + ARENA_WORDS; }
 
 uint32_t* Words(uint64_t start) { return arena + start % ARENA_WORDS; }
 
-// Hands out `words` contiguous words of the arena (words <= ARENA_WORDS).
-uint64_t HandOut(uint64_t words) {
-  uint64_t into = handedOut % ARENA_WORDS;
-  if (into + words > ARENA_WORDS) handedOut += ARENA_WORDS - into;
-  uint64_t start = handedOut;
-  handedOut += words;
-  return start;
+// Where the next `words` contiguous words of the arena start, in words
+// handed out (words <= ARENA_WORDS).
+uint64_t NextStart(uint64_t words) {
+  const uint64_t into = handedOut % ARENA_WORDS;
+  return into + words > ARENA_WORDS ? handedOut + (ARENA_WORDS - into) : handedOut;
+}
+
+// Hands out `words` words from `start`, as NextStart gave it; false when they
+// would take more fresh arena than this frame has left.
+bool HandOut(uint64_t start, uint64_t words) {
+  const uint64_t end = start % ARENA_WORDS + words;
+  const uint64_t fresh = end > touchedWords ? end - touchedWords : 0;
+  if (freshThisFrame + fresh > FRESH_WORDS_PER_FRAME) return false;
+  freshThisFrame += fresh;
+  touchedWords += fresh;
+  handedOut = start + words;
+  return true;
 }
 
 // The way for a new entry in its set: an empty or overwritten one, else the
@@ -121,12 +145,13 @@ const Entry* Keep(const RotationKey& key, uint64_t hash, double extentX, double 
   const int64_t samples = FindSampleRuns(source, runsScratch);
   const int64_t words = int64_t{rows} * ROW_WORDS + samples;
   if (words > MAX_ENTRY_WORDS) return nullptr;
+  const uint64_t start = NextStart(static_cast<uint64_t>(words));
+  if (!HandOut(start, static_cast<uint64_t>(words))) return nullptr;
   const size_t set = SetOf(hash);
   const int way = WayFor(set);
   tags[set][way] = hash;
   Entry& e = entries[set][way];
-  e = Entry{{extentX, extentY}, key, HandOut(static_cast<uint64_t>(words)), source.left,
-            source.top, source.right, rows};
+  e = Entry{{extentX, extentY}, key, start, source.left, source.top, source.right, rows};
   uint32_t* table = Words(e.start);
   uint32_t at = static_cast<uint32_t>(rows * ROW_WORDS);
   for (int r = 0; r < rows; ++r) {
@@ -161,19 +186,24 @@ void Blit(const Entry& e, const PixelBox& screen, int x, int y, bool trans, cons
 }
 
 // Counts a sighting of a key that is not kept; true once it has been seen
-// KEEP_AFTER times before, and then it starts counting again (a kept draw
-// that the ring overwrites must earn its place anew).
+// KEEP_AFTER times before.
 bool SeenEnough(uint64_t hash) {
   Sighting* set = seen[(hash >> 32) % SEEN_SETS];
   for (int w = 0; w < SEEN_WAYS; ++w) {
-    if (set[w].hash != hash) continue;
-    if (++set[w].times <= KEEP_AFTER) return false;
-    set[w].times = 0;
-    return true;
+    if (set[w].hash == hash) return ++set[w].times > KEEP_AFTER;
   }
   std::copy_backward(set, set + SEEN_WAYS - 1, set + SEEN_WAYS);
   set[0] = Sighting{hash, 1};
   return false;
+}
+
+// A kept key starts counting again: should the ring overwrite it, it must
+// earn its place anew.
+void ForgetSightings(uint64_t hash) {
+  Sighting* set = seen[(hash >> 32) % SEEN_SETS];
+  for (int w = 0; w < SEEN_WAYS; ++w) {
+    if (set[w].hash == hash) set[w].times = 0;
+  }
 }
 
 // Whether the box [left, right) x [top, bottom) in offsets covers the screen
@@ -214,9 +244,12 @@ bool KeepRotation(const RotationKey& key, double extentX, double extentY,
   if (!Covers(source.left, source.top, source.right, source.bottom, screen, x, y)) return false;
   const Entry* e = Keep(key, hash, extentX, extentY, source);
   if (!e) return false;
+  ForgetSightings(hash);
   Blit(*e, screen, x, y, trans, b);
   return true;
 }
+
+void StartKeptRotationFrame() { freshThisFrame = 0; }
 
 void ForgetKeptRotations() {
   for (auto& set : tags) std::fill(std::begin(set), std::end(set), 0);

@@ -419,9 +419,11 @@ TEST_F(RotatedDrawTest, OverwrittenKeptDrawsAreDrawnAgain) {
     DrawByTheRule(expected, p, keyed(key));
     ExpectDraw(before, expected, p, keyed(key), static_cast<size_t>(key));
   };
-  // 40 thousand samples each: 240 of them are more than the ring holds.
+  // 40 thousand samples each: 240 of them are more than the ring holds. A
+  // frame for each (a frame takes a bounded part of the ring's first lap).
   const int keys = 240;
   for (int key = 0; key < keys; ++key) {
+    ClearDrawScreen();
     for (int time = 0; time < 3; ++time) draw(key);
   }
   EXPECT_EQ(platform::CountKeptRotations().kept, static_cast<uint64_t>(keys));
