@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "headless/headless_run.h"
+#include "headless/scenario.h"
 
 namespace headlesstest {
 namespace {
@@ -130,6 +131,31 @@ TEST(HeadlessRunTest, AnotherMemberDrawsTheSameRoomWithAnotherSheet) {
   EXPECT_EQ(five[189].currentStage, 10);
   EXPECT_NE(five[189].frameHash, zero[189].frameHash);
   EXPECT_NE(five[189].stateHash, zero[189].stateHash);
+}
+
+TEST(HeadlessRunTest, PlacedItemsGiveTheSameTraceTwiceAndChangeTheState) {
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  const Scenario scenario = LoadScenario(ScenarioRoot(), "place_items_in_stage_11");
+  ASSERT_TRUE(scenario.problems.empty());
+  GameFolder folder("placed-twice");
+  ASSERT_EQ(folder.Run(scenario.arguments), 0) << folder.Text("err.txt");
+  const std::vector<std::string> first = folder.Lines("trace.txt");
+  ASSERT_EQ(folder.Run(scenario.arguments), 0) << folder.Text("err.txt");
+  EXPECT_EQ(folder.Lines("trace.txt"), first);
+
+  // The same run without the places ends in another frame and state.
+  std::vector<std::string> bare;
+  for (size_t i = 0; i < scenario.arguments.size(); ++i) {
+    if (scenario.arguments[i] == "--place") {
+      ++i;
+      continue;
+    }
+    bare.push_back(scenario.arguments[i]);
+  }
+  ASSERT_EQ(folder.Run(bare), 0) << folder.Text("err.txt");
+  const std::vector<std::string> without = folder.Lines("trace.txt");
+  ASSERT_EQ(without.size(), first.size());
+  EXPECT_NE(without.back(), first.back());
 }
 
 }  // namespace

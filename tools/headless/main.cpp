@@ -3,7 +3,8 @@
 // line per presented frame, and screenshots of chosen frames.
 //
 // --manifest FILE writes what the game loads and every room's header instead
-// of running the program (manifest.h).
+// of running the program (manifest.h). --place FILE puts objects into the
+// started room through the game's spawn calls (place.h).
 //
 // Exit status: the program's own (0, or 255 for -1); 2 for a malformed option
 // or input file, or a slot that --start load cannot load; 3 for an option
@@ -38,6 +39,7 @@
 #include "stages/stage_table.h"
 
 #include "headless/manifest.h"
+#include "headless/place.h"
 #include "headless/state.h"
 
 namespace {
@@ -65,6 +67,7 @@ struct Options {
   std::string trace;
   std::string sounds;
   std::string manifest;
+  std::string place;
   std::vector<Shot> shots;
   bool failInit = false;
   // --start: skip the splash, prologue and title and start a game as the
@@ -277,6 +280,8 @@ Options ParseOptions(int argc, char** argv) {
       options.sounds = value(i);
     } else if (option == "--manifest") {
       options.manifest = value(i);
+    } else if (option == "--place") {
+      options.place = value(i);
     } else {
       Fail(EXIT_USAGE, "unknown option '" + option + "'");
     }
@@ -368,6 +373,13 @@ int main(int argc, char** argv) {
 
   std::vector<InputLine> input;
   if (!options.input.empty()) input = ReadInputFile(options.input);
+  if (!options.place.empty()) {
+    // The started room: the stage of --stage, else where a new game begins.
+    const place::Error error =
+        place::PlaceFileAfterSetup(options.place, options.stage >= 0 ? options.stage : NEW_GAME_STAGE);
+    if (error.kind != place::ErrorKind::NONE)
+      Fail(error.kind == place::ErrorKind::NOT_AVAILABLE ? EXIT_NOT_AVAILABLE : EXIT_USAGE, error.message);
+  }
 
   if (!options.data.empty()) {
     std::error_code ec;

@@ -1,0 +1,103 @@
+// The --place parser of wivel-headless on its own: text in, calls or the
+// first bad line out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless/place.h"
+#include "platform/crt.h"
+#include "save/run_state.h"
+#include "world/items.h"
+
+namespace {
+
+using place::ErrorKind;
+
+TEST(PlaceText, ReadsCallsInTheirOrderWithCommentsAndBlankLines) {
+  const std::string text =
+      "# two treasures and a floating heal\n"
+      "item 1312 320 12 0\n"
+      "\n"
+      "   unique 5  100.5 -20\t-0.111   # once per stage\r\n"
+      "item -3 4e2 0 -6";
+  std::vector<place::Call> calls;
+  place::Error error;
+  ASSERT_TRUE(place::ParsePlaceText(text, calls, error)) << error.message;
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].line, 2);
+  EXPECT_EQ(calls[0].args[0].f, 1312.0f);
+  EXPECT_EQ(calls[0].args[2].i, 12);
+  EXPECT_EQ(calls[1].line, 4);
+  EXPECT_EQ(calls[1].args[0].i, 5);
+  EXPECT_EQ(calls[1].args[1].f, 100.5f);
+  EXPECT_EQ(calls[1].args[3].f, -0.111f);   // the floating item's exact float
+  EXPECT_EQ(calls[2].args[1].f, 400.0f);
+  EXPECT_EQ(error.kind, ErrorKind::NONE);
+}
+
+TEST(PlaceText, FirstBadLineIsMalformedOrNotAvailable) {
+  struct Case {
+    const char* text;
+    ErrorKind kind;
+    int line;
+  };
+  const Case cases[] = {
+      {"item 1 2 3", ErrorKind::MALFORMED, 1},                 // too few
+      {"item 1 2 3 4 5", ErrorKind::MALFORMED, 1},             // too many
+      {"item 1 2 3.5 4", ErrorKind::MALFORMED, 1},             // the kind is an int
+      {"item 1 2 99999999999 4", ErrorKind::MALFORMED, 1},     // beyond an int
+      {"item x 2 3 4", ErrorKind::MALFORMED, 1},
+      {"item 1 2 3 4x", ErrorKind::MALFORMED, 1},
+      {"item nan 2 3 4", ErrorKind::MALFORMED, 1},
+      {"item inf 2 3 4", ErrorKind::MALFORMED, 1},
+      {"item 100001 2 3 4", ErrorKind::MALFORMED, 1},          // farther than any room
+      {"item 1 -1e30 3 4", ErrorKind::MALFORMED, 1},
+      {"Item 1 2 3 4", ErrorKind::MALFORMED, 1},               // names are exact
+      {"items 1 2 3 4", ErrorKind::MALFORMED, 1},
+      {"item 1 2 3 4\nteleport\n", ErrorKind::MALFORMED, 2},
+      {"item 1 2 3 4\n\nenemy 1 2 3\n", ErrorKind::NOT_AVAILABLE, 3},
+      {"block", ErrorKind::NOT_AVAILABLE, 1},
+      {"emitter 1", ErrorKind::NOT_AVAILABLE, 1},
+      {"patternex\nitem 1 2", ErrorKind::NOT_AVAILABLE, 1},   // the first bad line decides
+      {"item 1 2\npatternex", ErrorKind::MALFORMED, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<place::Call> calls;
+    place::Error error;
+    EXPECT_FALSE(place::ParsePlaceText(c.text, calls, error));
+    EXPECT_EQ(error.kind, c.kind);
+    EXPECT_EQ(error.line, c.line);
+    EXPECT_FALSE(error.message.empty());
+  }
+}
+
+TEST(PlaceText, EmptyTextHasNoCalls) {
+  for (const char* text : {"", "\n\n", "# nothing\n  \t\n"}) {
+    std::vector<place::Call> calls;
+    place::Error error;
+    EXPECT_TRUE(place::ParsePlaceText(text, calls, error));
+    EXPECT_TRUE(calls.empty());
+  }
+}
+
+TEST(PlaceText, CallsSpawnThroughTheGame) {
+  for (ItemRecord& item : items) item = ItemRecord{};
+  for (auto& row : stagePickupTaken)
+    for (uint8_t& flag : row) flag = 0;
+  platform::ResetRand();
+  currentStage = 11;
+  std::vector<place::Call> calls;
+  place::Error error;
+  ASSERT_TRUE(place::ParsePlaceText("item 100 200 3 -0.111\nunique 4 1 2 0\nunique 16 300 50 0\n", calls, error));
+  place::PerformCalls(calls);
+  EXPECT_EQ(items[0].kind, 3);
+  EXPECT_EQ(items[0].header.x, 100.0f);
+  EXPECT_EQ(items[0].header.gravity, 0.0f);
+  EXPECT_EQ(items[1].kind, ITEM_KIND_POWER_UP);   // kind 4 is never a unique item
+  EXPECT_EQ(items[1].header.y, 50.0f);
+  EXPECT_EQ(items[2].header.state, 0);
+}
+
+}  // namespace

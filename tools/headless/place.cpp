@@ -1,0 +1,168 @@
+#include "headless/place.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include "save/run_state.h"
+#include "stages/stage_table.h"
+#include "world/items.h"
+
+namespace place {
+
+namespace {
+
+// Farther than any room reaches, near enough that the game's arithmetic on it
+// stays ordinary.
+constexpr float FLOAT_LIMIT = 100000.0f;
+
+void PerformItem(const Arg* a) { SpawnItem(a[0].f, a[1].f, a[2].i, a[3].f); }
+void PerformUniqueItem(const Arg* a) { SpawnUniqueItem(a[0].i, a[1].f, a[2].f, a[3].f); }
+
+// One row per line kind: its name, its arguments ('i' int, 'f' float) in the
+// spawn call's order, and the call. A row without a call is a kind whose part
+// of the game is not there yet.
+struct LineKind {
+  const char* name;
+  const char* signature;
+  void (*perform)(const Arg* args);
+};
+
+const LineKind lineKinds[] = {
+    {"item", "ffif", &PerformItem},
+    {"unique", "ifff", &PerformUniqueItem},
+    {"block", "", nullptr},
+    {"cycle", "", nullptr},
+    {"shot", "", nullptr},
+    {"enemy", "", nullptr},
+    {"pattern", "", nullptr},
+    {"patternex", "", nullptr},
+    {"bullet", "", nullptr},
+    {"object", "", nullptr},
+    {"emitter", "", nullptr},
+};
+constexpr int LINE_KIND_COUNT = static_cast<int>(std::size(lineKinds));
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The blank-separated words of a line (without its comment).
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    const size_t start = at;
+    while (at < line.size() && !IsBlank(line[at])) ++at;
+    if (at > start) words.push_back(line.substr(start, at - start));
+  }
+  return words;
+}
+
+bool ReadArg(std::string_view word, char type, Arg& arg) {
+  const char* first = word.data();
+  const char* last = first + word.size();
+  if (type == 'i') {
+    auto [ptr, ec] = std::from_chars(first, last, arg.i);
+    return ec == std::errc() && ptr == last;
+  }
+  auto [ptr, ec] = std::from_chars(first, last, arg.f);
+  return ec == std::errc() && ptr == last && std::isfinite(arg.f) && std::fabs(arg.f) <= FLOAT_LIMIT;
+}
+
+bool Fail(Error& error, ErrorKind kind, int line, std::string message) {
+  error.kind = kind;
+  error.line = line;
+  error.message = std::move(message);
+  return false;
+}
+
+std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+
+int placedStage = -1;
+StageSetupFunction setupBeforePlaces = nullptr;
+std::vector<Call> placedCalls;
+
+void SetupAndPlace() {
+  if (setupBeforePlaces) setupBeforePlaces();
+  if (censusMode == 0 && currentStage == placedStage) PerformCalls(placedCalls);
+}
+
+}  // namespace
+
+bool ParsePlaceText(std::string_view text, std::vector<Call>& calls, Error& error) {
+  error = Error{};
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const size_t hash = line.find('#');
+    if (hash != std::string_view::npos) line = line.substr(0, hash);
+    const std::vector<std::string_view> words = Words(line);
+    if (words.empty()) continue;
+
+    int kind = 0;
+    while (kind < LINE_KIND_COUNT && words[0] != lineKinds[kind].name) ++kind;
+    if (kind == LINE_KIND_COUNT) return Fail(error, ErrorKind::MALFORMED, number, "unknown kind " + Quoted(words[0]));
+    const LineKind& row = lineKinds[kind];
+    if (row.perform == nullptr)
+      return Fail(error, ErrorKind::NOT_AVAILABLE, number, Quoted(words[0]) + " is not available yet");
+    const std::string_view signature = row.signature;
+    if (words.size() - 1 != signature.size())
+      return Fail(error, ErrorKind::MALFORMED, number,
+                  Quoted(words[0]) + " needs " + std::to_string(signature.size()) + " numbers, not " +
+                      std::to_string(words.size() - 1));
+    Call call;
+    call.kind = kind;
+    call.line = number;
+    call.args.resize(signature.size());
+    for (size_t i = 0; i < signature.size(); ++i) {
+      if (!ReadArg(words[i + 1], signature[i], call.args[i]))
+        return Fail(error, ErrorKind::MALFORMED, number,
+                    "argument " + std::to_string(i + 1) + " of " + Quoted(words[0]) + " is " +
+                        Quoted(words[i + 1]) +
+                        (signature[i] == 'i' ? ", not an int" : ", not a number within +-100000"));
+    }
+    calls.push_back(std::move(call));
+  }
+  return true;
+}
+
+void PerformCalls(const std::vector<Call>& calls) {
+  for (const Call& call : calls) {
+    if (call.kind < 0 || call.kind >= LINE_KIND_COUNT) continue;
+    const LineKind& row = lineKinds[call.kind];
+    if (row.perform && call.args.size() == std::string_view(row.signature).size()) row.perform(call.args.data());
+  }
+}
+
+void PlaceAfterSetup(int stage, std::vector<Call> calls) {
+  if (stage < 0 || stage >= STAGE_TABLE_SIZE) return;
+  placedStage = stage;
+  placedCalls = std::move(calls);
+  if (stageSetupTable[stage] != &SetupAndPlace) {
+    setupBeforePlaces = stageSetupTable[stage];
+    stageSetupTable[stage] = &SetupAndPlace;
+  }
+}
+
+Error PlaceFileAfterSetup(const std::string& path, int stage) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in) return {ErrorKind::MALFORMED, 0, "cannot read place file " + path};
+  std::vector<Call> calls;
+  Error error;
+  if (!ParsePlaceText(text.str(), calls, error)) {
+    error.message = path + ":" + std::to_string(error.line) + ": " + error.message;
+    return error;
+  }
+  PlaceAfterSetup(stage, std::move(calls));
+  return error;
+}
+
+}  // namespace place

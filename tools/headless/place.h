@@ -1,0 +1,60 @@
+// wivel-headless --place FILE: objects put into the started room by the
+// game's own spawn calls, one call per line, after every set-up of that room
+// (never during the census, which runs every room's set-up once).
+//
+// A line is a kind and its arguments in the spawn call's order, separated by
+// blanks; '#' starts a comment. Kinds:
+//   item X Y KIND VY     SpawnItem
+//   unique KIND X Y VY   SpawnUniqueItem
+// block, cycle, shot, enemy, pattern, patternex, bullet, object and emitter
+// are known but not available yet. Coordinates and speeds are floats within
+// +-100000; kinds are ints.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace place {
+
+// One argument, read as the kind's signature says.
+struct Arg {
+  int i = 0;
+  float f = 0.0f;
+};
+
+struct Call {
+  int kind = 0;   // index into the table of line kinds
+  int line = 0;   // 1-based line of the file
+  std::vector<Arg> args;
+};
+
+enum class ErrorKind {
+  NONE,
+  MALFORMED,       // wivel-headless exits 2
+  NOT_AVAILABLE,   // a known kind whose part of the game is not built yet: exits 3
+};
+
+struct Error {
+  ErrorKind kind = ErrorKind::NONE;
+  int line = 0;
+  std::string message;
+};
+
+// Reads the whole text; touches no game state. On the first bad line returns
+// false with `error` filled (and `calls` holding the lines before it).
+bool ParsePlaceText(std::string_view text, std::vector<Call>& calls, Error& error);
+
+// Performs the calls in order through the game's spawn operations.
+void PerformCalls(const std::vector<Call>& calls);
+
+// From now on the set-up of `stage` is followed by the calls, outside the
+// census. The stage must be 0 to 3000.
+void PlaceAfterSetup(int stage, std::vector<Call> calls);
+
+// Reads the file at `path` and places its calls after every set-up of
+// `stage`. On a file that cannot be read or a bad line returns the error
+// (MALFORMED for an unreadable file), with "path:line: " before its message.
+Error PlaceFileAfterSetup(const std::string& path, int stage);
+
+}  // namespace place
