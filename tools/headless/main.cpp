@@ -1,6 +1,7 @@
 // wivel-headless: runs the whole program on the headless backend, with
 // scripted input, and writes what it saw: the final state as JSON, one trace
-// line per presented frame, and screenshots of chosen frames.
+// line per presented frame, screenshots of chosen frames, and what each frame
+// cost in time, heap calls and page faults.
 //
 // --manifest FILE writes what the game loads and every room's header instead
 // of running the program (manifest.h). --place FILE puts objects into the
@@ -10,6 +11,7 @@
 // or input file, or a slot that --start load cannot load; 3 for an option
 // whose part of the game is not there yet.
 #include <charconv>
+#include <ctime>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -38,6 +41,7 @@
 #include "player/character_parameters.h"
 #include "stages/stage_table.h"
 
+#include "headless/heap_counter.h"
 #include "headless/manifest.h"
 #include "headless/place.h"
 #include "headless/state.h"
@@ -68,6 +72,7 @@ struct Options {
   std::string sounds;
   std::string manifest;
   std::string place;
+  std::string frameCosts;
   std::vector<Shot> shots;
   bool failInit = false;
   // --start: skip the splash, prologue and title and start a game as the
@@ -282,6 +287,8 @@ Options ParseOptions(int argc, char** argv) {
       options.manifest = value(i);
     } else if (option == "--place") {
       options.place = value(i);
+    } else if (option == "--frame-costs") {
+      options.frameCosts = value(i);
     } else {
       Fail(EXIT_USAGE, "unknown option '" + option + "'");
     }
@@ -354,6 +361,48 @@ int RunStartedProgram(const Options& options) {
   return 0;
 }
 
+// What one presented frame cost: the clock when it was presented and the
+// process's heap calls, heap bytes and page faults up to then.
+struct FrameCost {
+  uint64_t frame = 0;
+  uint64_t timeNs = 0;
+  uint64_t cpuNs = 0;
+  HeapCount heap;
+  uint64_t pageFaults = 0;
+  int screenState = 0;
+  int screenTimer = 0;
+  int currentStage = 0;
+};
+
+uint64_t ClockNs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<uint64_t>(t.tv_sec) * 1000000000u + static_cast<uint64_t>(t.tv_nsec);
+}
+
+uint64_t PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<uint64_t>(usage.ru_minflt) + static_cast<uint64_t>(usage.ru_majflt);
+}
+
+// One line per frame: when it was presented (the monotonic clock), then the
+// processor time, heap calls, heap bytes and page faults that were the
+// frame's own (the first frame's: everything since the process started).
+bool WriteFrameCosts(const std::string& path, const std::vector<FrameCost>& costs) {
+  FILE* out = std::fopen(path.c_str(), "w");
+  if (!out) return false;
+  std::fprintf(out, "# frame time_ns cpu_ns heap_calls heap_bytes page_faults screenState screenTimer currentStage\n");
+  FrameCost previous;
+  for (const FrameCost& c : costs) {
+    std::fprintf(out, "%" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %d %d %d\n", c.frame,
+                 c.timeNs, c.cpuNs - previous.cpuNs, c.heap.calls - previous.heap.calls, c.heap.bytes - previous.heap.bytes,
+                 c.pageFaults - previous.pageFaults, c.screenState, c.screenTimer, c.currentStage);
+    previous = c;
+  }
+  return std::fclose(out) == 0;
+}
+
 void ApplyInput(const InputLine& line) {
   platform::HeadlessBackend& backend = platform::Headless();
   backend.ClearInput();
@@ -416,6 +465,14 @@ int main(int argc, char** argv) {
     });
   }
 
+  // --frame-costs: kept in memory reserved here, so that recording a frame
+  // allocates nothing, and written when the run is over.
+  std::vector<FrameCost> frameCosts;
+  if (!options.frameCosts.empty()) {
+    StartHeapCounter();
+    frameCosts.reserve(options.frames != 0 ? options.frames : 100000);
+  }
+
   size_t nextInput = 0;
   while (nextInput < input.size() && input[nextInput].frame <= 1) ApplyInput(input[nextInput++]);
 
@@ -439,6 +496,18 @@ int main(int argc, char** argv) {
     // The line of the next frame takes effect before that frame reads input.
     while (nextInput < input.size() && input[nextInput].frame <= frame + 1) ApplyInput(input[nextInput++]);
     if (options.frames != 0 && frame >= options.frames) platform::Headless().RequestClose();
+    if (!options.frameCosts.empty() && frameCosts.size() < frameCosts.capacity()) {
+      FrameCost cost;
+      cost.timeNs = ClockNs(CLOCK_MONOTONIC);
+      cost.cpuNs = ClockNs(CLOCK_PROCESS_CPUTIME_ID);
+      cost.heap = ReadHeapCount();
+      cost.pageFaults = PageFaults();
+      cost.frame = frame;
+      cost.screenState = static_cast<int>(screenState);
+      cost.screenTimer = screenTimer;
+      cost.currentStage = currentStage;
+      frameCosts.push_back(cost);
+    }
   };
 
   const int result = platform::RunHeadless(config, [&options] {
@@ -450,6 +519,10 @@ int main(int argc, char** argv) {
   }
 
   if (trace) std::fclose(trace);
+  if (!options.frameCosts.empty() && !WriteFrameCosts(absolute(options.frameCosts), frameCosts)) {
+    std::fprintf(stderr, "wivel-headless: cannot write frame costs %s\n", options.frameCosts.c_str());
+    return EXIT_USAGE;
+  }
   if (soundLog) {
     platform::SetSoundObserver(nullptr);
     std::fclose(soundLog);

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""What start-up and room changes cost, measured through wivel-headless.
+
+    bench/play_costs.py [--build DIR] [--runs N]
+
+DIR is a build folder holding wivel-headless and the packed placeholder data
+set (data/); build/release by default: measure on a release build
+(RelWithDebInfo). Each case runs N times (5 by default) and keeps the fastest
+run, since a shared machine only ever makes a run slower.
+
+Reported:
+  start-up      launch to the first presented frame, with every sheet, picture
+                and sound loaded from the packed archives (--start new), as a
+                ratio to the 300 ms goal; page faults and heap calls before the
+                first frame.
+  room changes  the frame that begins stage 11 after stage 10 and the frames
+                that begin the widest room (stage 342, from 341), as shares of
+                the 16.7 ms frame; the heap calls of every frame after the
+                first room of each walk.
+Figures are printed, never compared with a goal here.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FRAME_MS = 1000.0 / 60.0
+STARTUP_GOAL_MS = 300.0
+SCREEN_ROOM_CHANGE = 1
+ROOM_SETUP_TIMER = 16   # the room-change frame that runs the new room's set-up
+
+WALKS = {
+    "area 1": ("walk_area1.txt", ["--start", "new", "--frames", "1800"]),
+    "widest room": ("walk_largest.txt",
+                    ["--start", "new", "--stage", "341", "--entry", "2400,300", "--frames", "640"]),
+}
+
+
+def ReadCosts(path):
+    rows = []
+    with open(path) as f:
+        for line in f:
+            if line.startswith("#"):
+                continue
+            v = [int(x) for x in line.split()]
+            rows.append({"frame": v[0], "time": v[1], "cpu": v[2], "calls": v[3], "bytes": v[4], "faults": v[5],
+                         "state": v[6], "timer": v[7], "stage": v[8]})
+    return rows
+
+
+def RunHeadless(build, data, options, workdir):
+    """One run in a fresh copy of the data set's archives (so saves start
+    empty); returns (time before launch, frame costs)."""
+    game = os.path.join(workdir, "game")
+    shutil.rmtree(game, ignore_errors=True)
+    os.makedirs(os.path.join(game, "file"))
+    for name in os.listdir(data):
+        if name.endswith(".dat"):
+            os.symlink(os.path.join(data, name), os.path.join(game, name))
+    costs = os.path.join(workdir, "costs.txt")
+    command = [os.path.join(build, "wivel-headless"), "--data", game, "--frame-costs", costs] + options
+    launched = time.monotonic_ns()
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    return launched, ReadCosts(costs)
+
+
+def RoomBeginFrames(rows):
+    """The frames whose room change ran a new room's set-up: (index, stage)."""
+    return [(i, r["stage"]) for i, r in enumerate(rows)
+            if r["state"] == SCREEN_ROOM_CHANGE and r["timer"] == ROOM_SETUP_TIMER]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(HERE, "..", "build", "release"))
+    parser.add_argument("--runs", type=int, default=5)
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    data = os.path.join(build, "data")
+    if not os.path.exists(os.path.join(data, "gr.dat")):
+        sys.exit("play_costs: no packed data set in %s (build the demo-data target)" % data)
+
+    with tempfile.TemporaryDirectory(prefix="wivel-costs-") as work:
+        best = None
+        cpu = None
+        for _ in range(args.runs):
+            launched, rows = RunHeadless(build, data, ["--start", "new", "--frames", "1"], work)
+            first = rows[0]
+            ms = (first["time"] - launched) / 1e6
+            cpu = min(cpu or first["cpu"], first["cpu"])
+            if best is None or ms < best[0]:
+                best = (ms, first["faults"], first["calls"], first["bytes"])
+        ms, faults, calls, heapBytes = best
+        print("start-up: launch to first frame %.1f ms = %.2f of the %.0f ms goal (processor time %.1f ms); "
+              "before it %d page faults, %d heap calls (%.1f MiB)"
+              % (ms, ms / STARTUP_GOAL_MS, STARTUP_GOAL_MS, cpu / 1e6, faults, calls, heapBytes / 2**20))
+
+        for name, (script, options) in WALKS.items():
+            fastest = {}
+            allocations = None
+            for _ in range(args.runs):
+                _, rows = RunHeadless(build, data, options + ["--input", os.path.join(HERE, "scenarios", script)],
+                                      work)
+                begins = RoomBeginFrames(rows)
+                for k, (i, stage) in enumerate(begins[1:]):
+                    ms = (rows[i]["time"] - rows[i - 1]["time"]) / 1e6
+                    key = (k, rows[begins[k][0]]["stage"], stage)
+                    wall, cpu = fastest.get(key, (ms, rows[i]["cpu"] / 1e6))
+                    fastest[key] = (min(wall, ms), min(cpu, rows[i]["cpu"] / 1e6))
+                after = rows[begins[0][0] + 1:] if begins else []
+                allocations = (len(after), sum(r["calls"] for r in after), sum(r["bytes"] for r in after),
+                               max((r["calls"] for r in after), default=0))
+            print("room changes, %s:" % name)
+            for (k, before, stage), (ms, cpu) in sorted(fastest.items()):
+                print("  %4d -> %-4d %6.2f ms = %.2f of a frame (processor time %.2f ms)"
+                      % (before, stage, ms, ms / FRAME_MS, cpu))
+            frames, calls, heapBytes, most = allocations
+            print("  heap after the first room: %d calls, %d bytes in %d frames (at most %d in a frame)"
+                  % (calls, heapBytes, frames, most))
+
+
+if __name__ == "__main__":
+    main()
