@@ -1,5 +1,7 @@
 #include "world/pools.h"
 
+#include <initializer_list>
+
 #include "enemy/enemies.h"
 #include "enemy/enemy_bullets.h"
 #include "enemy/stage_objects.h"
@@ -26,18 +28,25 @@ int FindFirstFree(const Record (&records)[N]) {
 }
 }  // namespace
 
+// Each record's tables are written front to back, one record after the
+// other, so the megabytes of pointers are filled in memory order (filling the
+// bullets' enemy tables enemy by enemy would sweep all 1024 bullets 256 times).
 void LinkObjectPools() {
   PlayerRecord* const one = &players[0];
   PlayerRecord* const two = &players[1];
-  for (int i = 0; i < BLOCK_COUNT; ++i) {
-    one->blockLinks[i] = two->blockLinks[i] = &blocks[i];
-    blocks[i].playerLinks[0] = one;
-    blocks[i].playerLinks[1] = two;
+  for (PlayerRecord* player : {one, two}) {
+    for (int i = 0; i < BLOCK_COUNT; ++i) player->blockLinks[i] = &blocks[i];
+    for (int i = 0; i < ENEMY_COUNT; ++i) player->enemyLinks[i] = &enemies[i];
+    for (int i = 0; i < ITEM_COUNT; ++i) player->itemLinks[i] = &items[i];
+    for (int i = 0; i < SHOT_COUNT; ++i) player->shotLinks[i] = &shots[i];
+    for (int i = 0; i < ENEMY_BULLET_COUNT; ++i) player->enemyBulletLinks[i] = &enemyBullets[i];
+    for (int i = 0; i < STAGE_OBJECT_COUNT; ++i) player->stageObjectLinks[i] = &stageObjects[i];
   }
-  for (int i = 0; i < ENEMY_COUNT; ++i) {
-    EnemyRecord& enemy = enemies[i];
-    one->enemyLinks[i] = two->enemyLinks[i] = &enemy;
-    for (EnemyBulletRecord& bullet : enemyBullets) bullet.enemies[i] = &enemy;
+  for (BlockRecord& block : blocks) {
+    block.playerLinks[0] = one;
+    block.playerLinks[1] = two;
+  }
+  for (EnemyRecord& enemy : enemies) {
     enemy.playerRefs[0] = one;
     enemy.playerRefs[1] = two;
     for (int s = 0; s < SHOT_COUNT; ++s) enemy.shotRefs[s] = &shots[s];
@@ -45,23 +54,19 @@ void LinkObjectPools() {
     for (int t = 0; t < ITEM_COUNT; ++t) enemy.itemRefs[t] = &items[t];
     for (int o = 0; o < STAGE_OBJECT_COUNT; ++o) enemy.stageObjectRefs[o] = &stageObjects[o];
   }
-  for (int i = 0; i < ITEM_COUNT; ++i) one->itemLinks[i] = two->itemLinks[i] = &items[i];
-  for (int i = 0; i < ENEMY_BULLET_COUNT; ++i) {
-    one->enemyBulletLinks[i] = two->enemyBulletLinks[i] = &enemyBullets[i];
-    enemyBullets[i].player1 = one;
-    enemyBullets[i].player2 = two;
+  for (EnemyBulletRecord& bullet : enemyBullets) {
+    for (int i = 0; i < ENEMY_COUNT; ++i) bullet.enemies[i] = &enemies[i];
+    bullet.player1 = one;
+    bullet.player2 = two;
   }
-  for (int i = 0; i < STAGE_OBJECT_COUNT; ++i) {
-    StageObjectRecord& object = stageObjects[i];
-    one->stageObjectLinks[i] = two->stageObjectLinks[i] = &object;
+  for (StageObjectRecord& object : stageObjects) {
     object.player1 = one;
     object.player2 = two;
     for (int s = 0; s < SHOT_COUNT; ++s) object.shots[s] = &shots[s];
   }
-  for (int i = 0; i < SHOT_COUNT; ++i) {
-    one->shotLinks[i] = two->shotLinks[i] = &shots[i];
-    shots[i].playerLinks[0] = one;
-    shots[i].playerLinks[1] = two;
+  for (ShotRecord& shot : shots) {
+    shot.playerLinks[0] = one;
+    shot.playerLinks[1] = two;
   }
   poolsLinked = true;
 }
