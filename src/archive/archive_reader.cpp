@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -16,6 +17,26 @@ constexpr uint64_t MAX_ENTRY_SIZE = 0x7FFFFFFF;  // read positions are int
 constexpr uint64_t MAX_LZ_EXPANSION = 2049;
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// A compressed file is read and decoded into buffers that one stream at a
+// time borrows and that keep their memory from file to file; a stream opened
+// while another holds them allocates its own.
+platform::LoadBuffer decodedBuffer;
+platform::LoadBuffer blockBuffer;
+
+uint8_t* TakeStreamBuffer(platform::LoadBuffer& shared, size_t bytes) {
+  if (uint8_t* p = platform::BorrowLoadBuffer(shared, bytes)) return p;
+  return static_cast<uint8_t*>(platform::AllocMemory(bytes ? bytes : 1));
+}
+
+void GiveStreamBuffer(platform::LoadBuffer& shared, uint8_t* p) {
+  if (!p) return;
+  if (shared.lent && p == shared.data) {
+    platform::GiveBackLoadBuffer(shared);
+  } else {
+    platform::FreeMemory(p);
+  }
+}
 
 uint64_t BlockSize(const ArchiveContext* context) { return context->header.directoryBlockSize; }
 
@@ -420,8 +441,8 @@ bool DecodeInto(ArchiveEntryStream* stream, const uint8_t* block) {
 }
 
 void ReleaseStreamBuffers(ArchiveEntryStream* stream) {
-  if (stream->decoded) platform::FreeMemory(stream->decoded);
-  if (stream->pendingBlock) platform::FreeMemory(stream->pendingBlock);
+  GiveStreamBuffer(decodedBuffer, stream->decoded);
+  GiveStreamBuffer(blockBuffer, stream->pendingBlock);
   stream->decoded = nullptr;
   stream->pendingBlock = nullptr;
 }
@@ -433,7 +454,7 @@ bool FinishBlockLoad(ArchiveEntryStream* stream) {
     XorArchiveKey(stream->pendingLength, stream->pendingBlock, stream->pendingFilePosition, stream->context->key);
     ok = DecodeInto(stream, stream->pendingBlock);
   }
-  platform::FreeMemory(stream->pendingBlock);
+  GiveStreamBuffer(blockBuffer, stream->pendingBlock);
   stream->pendingBlock = nullptr;
   stream->pendingKind = 0;
   return ok;
@@ -472,7 +493,7 @@ int OpenArchiveEntryStream(ArchiveEntryStream* stream, ArchiveContext* context, 
     return -1;
   if (e.size > (static_cast<uint64_t>(e.compressedSize) - ARCHIVE_LZ_HEADER_SIZE) * MAX_LZ_EXPANSION) return -1;
 
-  stream->decoded = static_cast<uint8_t*>(platform::AllocMemory(e.size ? e.size : 1));
+  stream->decoded = TakeStreamBuffer(decodedBuffer, e.size);
   if (!stream->decoded) return -1;
   auto fail = [&] {
     ReleaseStreamBuffers(stream);
@@ -485,7 +506,7 @@ int OpenArchiveEntryStream(ArchiveEntryStream* stream, ArchiveContext* context, 
     return 0;
   }
 
-  stream->pendingBlock = static_cast<uint8_t*>(platform::AllocMemory(e.compressedSize));
+  stream->pendingBlock = TakeStreamBuffer(blockBuffer, e.compressedSize);
   if (!stream->pendingBlock) return fail();
   stream->pendingFilePosition = stream->dataPosition;
   if (SeekPlainFile(context->sourceFile, stream->pendingFilePosition, 0) != 0) return fail();
@@ -506,7 +527,7 @@ int CompleteArchiveEntryLoad(ArchiveEntryStream* stream) {
     // A block that fails to decode leaves the stream without content: its
     // reads then fail.
     if (!FinishBlockLoad(stream)) {
-      platform::FreeMemory(stream->decoded);
+      GiveStreamBuffer(decodedBuffer, stream->decoded);
       stream->decoded = nullptr;
       stream->context = nullptr;
     }

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "platform/internal.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ char currentGameDir[GAME_DIR_MAX];
 
 int allocationsUntilFailure = 0;   // 0 = off; 1 = the next allocation fails
 platform::LoadStandIn loadStandIn = nullptr;   // SetLoadStandIn
+
+// Where whole files are read for the loaders.
+platform::LoadBuffer readBuffer;
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -121,23 +125,36 @@ bool Normalise(const char* gamePath, NormalPath& out) {
 }
 
 // Finds the host entry for one component of a directory: the exact name when
-// there is one, else the case-insensitive match first in byte order.
+// there is one, else the case-insensitive match first in byte order. The
+// directory is read straight from the system into a buffer on the stack, so
+// that resolving a path takes nothing from the heap.
 bool FindHostEntry(const char* hostDir, const char* component, size_t length, char* found, size_t foundSize) {
-  DIR* dir = opendir(hostDir);
-  if (!dir) return false;
-  bool have = false;
-  while (const dirent* entry = readdir(dir)) {
-    if (!EqualIgnoringAsciiCase(entry->d_name, component, length)) continue;
-    bool exact = std::strncmp(entry->d_name, component, length) == 0;
-    if (exact || !have || std::strcmp(entry->d_name, found) < 0) {
-      size_t n = std::strlen(entry->d_name);
-      if (n + 1 > foundSize) continue;
-      std::memcpy(found, entry->d_name, n + 1);
-      have = true;
-      if (exact) break;
+  if (length == 0 || length > NAME_MAX || length + 1 > foundSize) return false;
+  const int dir = open(hostDir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  char exact[NAME_MAX + 1];
+  std::memcpy(exact, component, length);
+  exact[length] = '\0';
+  struct stat st{};
+  bool have = fstatat(dir, exact, &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (have) {
+    std::memcpy(found, exact, length + 1);
+  } else {
+    alignas(dirent64) char entries[8192];
+    for (;;) {
+      const ssize_t n = getdents64(dir, entries, sizeof entries);
+      if (n <= 0) break;
+      for (ssize_t at = 0; at < n;) {
+        const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+        at += entry->d_reclen;
+        if (!EqualIgnoringAsciiCase(entry->d_name, component, length)) continue;
+        if (have && std::strcmp(entry->d_name, found) >= 0) continue;
+        std::memcpy(found, entry->d_name, length + 1);  // the same length as the component
+        have = true;
+      }
     }
   }
-  closedir(dir);
+  close(dir);
   return have;
 }
 
@@ -217,9 +234,19 @@ bool MatchWildcard(const char* name, const char* pattern) {
 
 // ---- the plain-file layer ------------------------------------------------------
 
+// A plain file is a descriptor and a position, in a fixed table: opening and
+// reading files takes nothing from the heap (an archive search tries a file
+// per folder, and rooms are loaded in play).
 struct PlainFile {
-  FILE* stream;
+  int fd = -1;          // -1: the record is free
+  int64_t position = 0;
+  bool atEnd = false;   // a read stopped at the end of the file
 };
+
+namespace {
+constexpr int PLAIN_FILE_SLOTS = 2048;
+PlainFile plainFiles[PLAIN_FILE_SLOTS];
+}  // namespace
 
 struct PlainFind {
   DIR* dir;
@@ -231,54 +258,82 @@ struct PlainFind {
 PlainFile* OpenPlainFile(const char* path, int, int, int) {
   char host[HOST_PATH_MAX];
   if (!platform::ResolveGamePath(path, host, sizeof host)) return nullptr;
-  FILE* stream = std::fopen(host, "rb");
-  if (!stream) return nullptr;
+  PlainFile* file = nullptr;
+  for (PlainFile& f : plainFiles) {
+    if (f.fd < 0) {
+      file = &f;
+      break;
+    }
+  }
+  if (!file) return nullptr;
+  const int fd = open(host, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
   struct stat info{};
-  if (fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(stream);
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
     return nullptr;
   }
-  PlainFile* file = new (std::nothrow) PlainFile{stream};
-  if (!file) std::fclose(stream);
+  *file = PlainFile{fd, 0, false};
   return file;
 }
 
 int ClosePlainFile(PlainFile* file) {
-  if (!file) return -1;
-  std::fclose(file->stream);
-  delete file;
+  if (!file || file->fd < 0) return -1;
+  close(file->fd);
+  *file = PlainFile{};
   return 0;
 }
 
 int64_t TellPlainFile(PlainFile* file) {
-  if (!file) return -1;
-  return static_cast<int64_t>(ftello(file->stream));
+  if (!file || file->fd < 0) return -1;
+  return file->position;
 }
 
 int SeekPlainFile(PlainFile* file, int64_t offset, int origin) {
-  if (!file) return -1;
-  int whence;
+  if (!file || file->fd < 0) return -1;
+  int64_t base;
   switch (origin) {
-    case 0: whence = SEEK_SET; break;
-    case 1: whence = SEEK_CUR; break;
-    case 2: whence = SEEK_END; break;
+    case 0: base = 0; break;
+    case 1: base = file->position; break;
+    case 2: {
+      struct stat info{};
+      if (fstat(file->fd, &info) != 0) return -1;
+      base = info.st_size;
+      break;
+    }
     default: return -1;
   }
-  return fseeko(file->stream, static_cast<off_t>(offset), whence) == 0 ? 0 : -1;
+  int64_t target;
+  if (__builtin_add_overflow(base, offset, &target) || target < 0) return -1;
+  file->position = target;
+  file->atEnd = false;
+  return 0;
 }
 
 int64_t ReadPlainFile(void* buffer, size_t elementSize, size_t count, PlainFile* file) {
-  if (!file || !buffer || elementSize == 0) return file ? 0 : -1;
+  if (!file || file->fd < 0) return -1;
+  if (!buffer || elementSize == 0) return 0;
   if (count > SIZE_MAX / elementSize) return -1;
   // Read bytes, not elements: a last partial element is still copied and
   // the position ends after it, as with the archive's streams.
-  size_t bytes = std::fread(buffer, 1, elementSize * count, file->stream);
-  return static_cast<int64_t>(bytes / elementSize);
+  const size_t wanted = elementSize * count;
+  size_t got = 0;
+  while (got < wanted) {
+    const ssize_t n = pread(file->fd, static_cast<uint8_t*>(buffer) + got, wanted - got, file->position);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      file->atEnd = n == 0;
+      break;
+    }
+    got += static_cast<size_t>(n);
+    file->position += n;
+  }
+  return static_cast<int64_t>(got / elementSize);
 }
 
 int EofPlainFile(PlainFile* file) {
-  if (!file) return -1;
-  return std::feof(file->stream) ? -1 : 0;
+  if (!file || file->fd < 0) return -1;
+  return file->atEnd ? -1 : 0;
 }
 
 int IsPlainFileIdle(PlainFile*) { return 1; }
@@ -496,12 +551,50 @@ int SetCurrentGameDir(const char* gamePath) {
 
 // ---- allocator, character sets, log ---------------------------------------------------
 
+// Small blocks are kept when freed and handed out again for the same size:
+// the archive layer takes a record for every file it opens, and reusing them
+// keeps opening files off the heap once the first few have been opened. Each
+// block carries its size in front of it.
+namespace {
+
+struct alignas(16) BlockHeader {
+  size_t size;
+};
+constexpr size_t KEPT_BLOCK_LIMIT = 4096;
+constexpr int KEPT_BLOCK_SLOTS = 64;
+BlockHeader* keptBlocks[KEPT_BLOCK_SLOTS];
+int keptBlockCount = 0;
+
+}  // namespace
+
 void* AllocMemory(size_t size) {
   if (allocationsUntilFailure > 0 && --allocationsUntilFailure == 0) return nullptr;
-  return std::malloc(size ? size : 1);
+  if (size == 0) size = 1;
+  for (int i = 0; i < keptBlockCount; ++i) {
+    BlockHeader* block = keptBlocks[i];
+    if (block->size != size) continue;
+    keptBlocks[i] = keptBlocks[--keptBlockCount];
+    WIVEL_UNPOISON(block + 1, size);
+    return block + 1;
+  }
+  if (size > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
+  auto* block = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + size));
+  if (!block) return nullptr;
+  block->size = size;
+  return block + 1;
 }
 
-void FreeMemory(void* p) { std::free(p); }
+void FreeMemory(void* p) {
+  if (!p) return;
+  BlockHeader* block = static_cast<BlockHeader*>(p) - 1;
+  if (block->size <= KEPT_BLOCK_LIMIT && keptBlockCount < KEPT_BLOCK_SLOTS) {
+    // Poisoned while kept, so that the sanitizer still reports a use after free.
+    WIVEL_POISON(p, block->size);
+    keptBlocks[keptBlockCount++] = block;
+    return;
+  }
+  std::free(block);
+}
 
 void FailNthAllocation(int n) { allocationsUntilFailure = n > 0 ? n : 0; }
 
@@ -536,21 +629,27 @@ void ToLocalDateTime(int64_t seconds, int out[6]) {
 
 // ---- shared with the loaders ---------------------------------------------------------
 
-bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>& out) {
-  out.clear();
+WholeFile::WholeFile(const char* gamePath) {
   const FileStreamFunctions& fs = ActiveFileStreams();
-  FileStreamHandle handle = fs.open(gamePath, 0, 1, 0);
-  if (handle == 0) return false;
-  bool ok = false;
-  int64_t size = -1;
-  if (fs.seek(handle, 0, 2) == 0) size = fs.tell(handle);
-  if (size >= 0 && size <= WHOLE_FILE_MAX && fs.seek(handle, 0, 0) == 0) {
-    out.resize(static_cast<size_t>(size));
-    ok = size == 0 || fs.read(out.data(), 1, static_cast<size_t>(size), handle) == size;
+  FileStreamHandle handle = gamePath ? fs.open(gamePath, 0, 1, 0) : 0;
+  if (handle == 0) return;
+  int64_t length = -1;
+  if (fs.seek(handle, 0, 2) == 0) length = fs.tell(handle);
+  uint8_t* buffer = nullptr;
+  if (length >= 0 && length <= WHOLE_FILE_MAX && fs.seek(handle, 0, 0) == 0) {
+    buffer = BorrowLoadBuffer(readBuffer, static_cast<size_t>(length));
+  }
+  if (buffer && (length == 0 || fs.read(buffer, 1, static_cast<size_t>(length), handle) == length)) {
+    bytes = buffer;
+    size = static_cast<size_t>(length);
+  } else if (buffer) {
+    GiveBackLoadBuffer(readBuffer);
   }
   fs.close(handle);
-  if (!ok) out.clear();
-  return ok;
+}
+
+WholeFile::~WholeFile() {
+  if (bytes) GiveBackLoadBuffer(readBuffer);
 }
 
 void ResetFiles() {

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "platform/backend.h"
 
@@ -30,10 +29,20 @@ void SnapshotInput(const RawInput& raw);
 void ResetInput();
 
 // ---- files (files.cpp) ----
-// Reads a whole game file through the active file-stream table (open, seek to
-// end, tell, seek 0, read, close). False when it does not open or read whole.
-// Loaders run at start-up and room begin only, so the buffer may allocate.
-bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>& out);
+// A whole game file read through the active file-stream table (open, seek to
+// end, tell, seek 0, read, close) into the loaders' read buffer, which is
+// reused from file to file and so allocates nothing once it has held the
+// largest file. One file at a time: `bytes` is null when the file does not
+// open or read whole, or while another WholeFile holds the buffer.
+struct WholeFile {
+  explicit WholeFile(const char* gamePath);
+  ~WholeFile();
+  WholeFile(const WholeFile&) = delete;
+  WholeFile& operator=(const WholeFile&) = delete;
+
+  const uint8_t* bytes = nullptr;
+  size_t size = 0;
+};
 void ResetFiles();           // also clears the load stand-in
 // The load stand-in in force (SetLoadStandIn), or null.
 LoadStandIn CurrentLoadStandIn();

@@ -1,36 +1,38 @@
-// Pictures and soft images: decoding, the handle tables and the picture draws.
+// Pictures and soft images: the image records, the handle tables, the
+// picture buffers and the picture draws.
 //
-// A picture is a view {shared decoded image, x0, y0, w, h}; the cells of one
-// sheet share their image, which goes when the last view of it goes. Handles
-// are (type tag << 28) | (generation << 16) | index: positive, never 0, and
-// never handed out twice in a run (a slot whose generation would wrap is
-// retired). Loading may allocate; drawing never does.
-#include <SDL.h>
-
+// A picture is a view {image, x0, y0, w, h}; the cells of one sheet share
+// their image, which goes when the last view of it goes. Image pixels live in
+// large chunks outside the heap (memory.h), or in a picture buffer reserved
+// once. Handles are (type tag << 28) | (generation << 16) | index: positive,
+// never 0, and never handed out twice in a run (a slot whose generation would
+// wrap is retired). Loading takes memory from the chunks; drawing, and loading
+// into a picture buffer, allocate nothing.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <vector>
 
+#include "platform/bmp.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
+#include "platform/memory.h"
+#include "platform/picture_buffers.h"
 #include "platform/render.h"
 
 namespace platform {
 namespace {
 
-// Largest picture side and area we decode or make: far above anything the game
-// uses, and small enough that no coordinate sum overflows.
-constexpr int MAX_PICTURE_SIDE = 16384;
-constexpr int64_t MAX_PICTURE_PIXELS = int64_t{1} << 24;
-
 constexpr int PICTURE_SLOTS = 32768;
 constexpr int SOFT_IMAGE_SLOTS = 1024;
+constexpr int IMAGE_SLOTS = PICTURE_SLOTS + SOFT_IMAGE_SLOTS;
+constexpr int PICTURE_BUFFER_SLOTS = 8;
 constexpr int TAG_PICTURE = 1;
 constexpr int TAG_SOFT_IMAGE = 2;
 constexpr int GENERATION_LIMIT = 0x1000;  // 12 bits
+// A buffer keeps a copy of the file it was decoded from, to know the file
+// again; files larger than this are decoded every time.
+constexpr size_t BUFFER_SOURCE_LIMIT = static_cast<size_t>(MAX_PICTURE_PIXELS) * 4 + 65536;
 
 // Versions of picture pixels: every image gets a new one when it is made and
 // whenever its pixels change, so a kept rotated draw of older pixels is never
@@ -38,19 +40,36 @@ constexpr int GENERATION_LIMIT = 0x1000;  // 12 bits
 uint64_t lastPixelVersion = 0;
 
 struct Image {
+  uint32_t* pixels = nullptr;  // 0xAARRGGBB, row after row
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pixels;  // 0xAARRGGBB, row after row
-  uint64_t version = ++lastPixelVersion;
+  int views = 0;     // pictures and soft images that show it; 0: the record is free
+  int chunk = -1;    // the pixel chunk holding the pixels (memory.h), or -1
+  int buffer = -1;   // the picture buffer holding them, or -1
+  uint64_t version = 0;  // set when the record is taken (NewImage)
 };
 
 struct PictureSlot {
-  std::shared_ptr<Image> image;
+  Image* image = nullptr;
   int x0 = 0, y0 = 0, w = 0, h = 0;
 };
 
 struct SoftImageSlot {
-  Image image;  // raw RGB, A = 255
+  Image* image = nullptr;  // raw RGB, A = 255
+};
+
+// Pixels reserved once for the largest picture, taken by one image at a time.
+// What it decoded last stays with it: loading the same bytes again (with the
+// same key) keeps the pixels instead of decoding them again.
+struct PictureBuffer {
+  uint32_t* pixels = nullptr;    // MAX_PICTURE_PIXELS
+  uint8_t* source = nullptr;     // BUFFER_SOURCE_LIMIT bytes
+  size_t sourceSize = 0;         // bytes of the file the pixels show; 0: none
+  int width = 0, height = 0;
+  bool keyed = false;
+  uint32_t key = 0;
+  Image* image = nullptr;        // the image using the buffer, if any
+  size_t guardAt = MAX_PICTURE_PIXELS;   // where the sanitizer's guard lies
 };
 
 // Hands out slot indices and generations for one table.
@@ -95,83 +114,134 @@ PictureSlot pictures[PICTURE_SLOTS];
 SlotTable<SOFT_IMAGE_SLOTS> softImageTable;
 SoftImageSlot softImages[SOFT_IMAGE_SLOTS];
 
-uint32_t ReadLe32(const uint8_t* p) {
-  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
-uint16_t ReadLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+Image images[IMAGE_SLOTS];
+int freeImages[IMAGE_SLOTS];
+int freeImageCount = 0;
+int imagesNeverUsed = 0;
 
-// Checks the BMP header's size fields before the decoder sees them, so that an
-// absurd header fails here instead of asking for gigabytes.
-bool BmpHeaderPlausible(const std::vector<uint8_t>& bytes) {
-  if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M') return false;
-  uint32_t headerSize = ReadLe32(&bytes[14]);
-  int64_t width, height;
-  if (headerSize == 12) {
-    width = ReadLe16(&bytes[18]);
-    height = ReadLe16(&bytes[20]);
-  } else if (headerSize >= 16 && bytes.size() >= 26) {
-    width = static_cast<int32_t>(ReadLe32(&bytes[18]));
-    height = static_cast<int32_t>(ReadLe32(&bytes[22]));
+PictureBuffer pictureBuffers[PICTURE_BUFFER_SLOTS];
+int pictureBufferCount = 0;
+
+Image* NewImage() {
+  int index;
+  if (freeImageCount > 0) {
+    index = freeImages[--freeImageCount];
+  } else if (imagesNeverUsed < IMAGE_SLOTS) {
+    index = imagesNeverUsed++;
   } else {
-    return false;
+    return nullptr;
   }
-  if (height < 0) height = -height;  // top-down
-  return width >= 1 && height >= 1 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
-         width * height <= MAX_PICTURE_PIXELS;
+  images[index] = Image{};
+  images[index].version = ++lastPixelVersion;
+  return &images[index];
 }
 
-// Decodes a BMP held in memory to 0xAARRGGBB with A = 255.
-bool DecodeBmp(const std::vector<uint8_t>& bytes, Image& out) {
-  if (!BmpHeaderPlausible(bytes)) return false;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return false;
-  SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
-  if (!loaded) return false;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!argb) return false;
-  bool ok =
-      argb->w >= 1 && argb->h >= 1 && argb->w <= MAX_PICTURE_SIDE && argb->h <= MAX_PICTURE_SIDE;
-  if (ok) {
-    SDL_LockSurface(argb);
-    out.width = argb->w;
-    out.height = argb->h;
-    out.pixels.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
-    for (int y = 0; y < argb->h; ++y) {
-      const uint8_t* row =
-          static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch;
-      uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * argb->w;
-      std::memcpy(dst, row, static_cast<size_t>(argb->w) * 4);
-      for (int x = 0; x < argb->w; ++x) dst[x] |= 0xFF000000u;
+// Ends one view of an image; the last one gives its pixels back.
+void DropView(Image* image) {
+  if (!image || --image->views > 0) return;
+  if (image->chunk >= 0) GivePixels(image->chunk);
+  if (image->buffer >= 0) pictureBuffers[image->buffer].image = nullptr;
+  *image = Image{};
+  freeImages[freeImageCount++] = static_cast<int>(image - images);
+}
+
+PictureBuffer* FreeBuffer(int buffer) {
+  if (buffer < 0 || buffer >= pictureBufferCount) return nullptr;
+  PictureBuffer& b = pictureBuffers[buffer];
+  return b.image ? nullptr : &b;
+}
+
+// Under the sanitizer, the line after the picture in a buffer is poisoned, so
+// that a read past the picture's pixels is caught.
+void GuardBuffer(PictureBuffer& b, size_t pixels) {
+  constexpr size_t GUARD = 64;
+  const size_t capacity = static_cast<size_t>(MAX_PICTURE_PIXELS);
+  if (b.guardAt < capacity) WIVEL_UNPOISON(b.pixels + b.guardAt, std::min(GUARD, capacity - b.guardAt) * 4);
+  b.guardAt = pixels;
+  if (pixels < capacity) WIVEL_POISON(b.pixels + pixels, std::min(GUARD, capacity - pixels) * 4);
+}
+
+bool SameSource(const PictureBuffer& b, const uint8_t* bytes, size_t size, const BmpInfo& info, bool keyed,
+                uint32_t key) {
+  return b.sourceSize == size && b.width == info.width && b.height == info.height && b.keyed == keyed &&
+         (!keyed || b.key == key) && std::memcmp(b.source, bytes, size) == 0;
+}
+
+// Decodes a BMP file read whole into a new image without views: into the
+// picture buffer when one is given and free, else into fresh pixel memory.
+// Keyed images get A = 0 where the transparent colour in force is.
+Image* DecodeImage(const WholeFile& file, const BmpInfo& info, bool keyed, int buffer) {
+  keyed = keyed && TransColorSet();
+  const uint32_t key = keyed ? (TransColor() & 0x00FFFFFFu) : 0;
+  Image* image = NewImage();
+  if (!image) return nullptr;
+  image->width = info.width;
+  image->height = info.height;
+
+  if (PictureBuffer* b = FreeBuffer(buffer)) {
+    GuardBuffer(*b, static_cast<size_t>(info.width) * static_cast<size_t>(info.height));
+    if (!SameSource(*b, file.bytes, file.size, info, keyed, key)) {
+      b->sourceSize = 0;  // the pixels stop matching any file from here
+      if (!DecodeBmp(file.bytes, file.size, info, b->pixels, keyed, key)) {
+        freeImages[freeImageCount++] = static_cast<int>(image - images);
+        return nullptr;
+      }
+      b->width = info.width;
+      b->height = info.height;
+      b->keyed = keyed;
+      b->key = key;
+      if (file.size <= BUFFER_SOURCE_LIMIT) {
+        std::memcpy(b->source, file.bytes, file.size);
+        b->sourceSize = file.size;
+      }
     }
-    SDL_UnlockSurface(argb);
+    b->image = image;
+    image->pixels = b->pixels;
+    image->buffer = buffer;
+    return image;
   }
-  SDL_FreeSurface(argb);
-  return ok;
-}
 
-bool LoadBmpFile(const char* fileName, Image& out) {
-  if (!fileName) return false;
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(fileName, bytes)) return false;
-  return DecodeBmp(bytes, out);
-}
-
-// A decoded pixel that exactly equals the transparent colour in force gets
-// A = 0 and keeps its RGB.
-void ApplyKey(Image& image) {
-  if (!TransColorSet()) return;
-  uint32_t key = TransColor() | 0xFF000000u;
-  for (uint32_t& p : image.pixels) {
-    if (p == key) p &= 0x00FFFFFFu;
+  image->pixels = TakePixels(static_cast<size_t>(info.width) * static_cast<size_t>(info.height), &image->chunk);
+  if (!image->pixels || !DecodeBmp(file.bytes, file.size, info, image->pixels, keyed, key)) {
+    if (image->pixels) GivePixels(image->chunk);
+    freeImages[freeImageCount++] = static_cast<int>(image - images);
+    return nullptr;
   }
+  return image;
 }
 
-int AddPicture(const std::shared_ptr<Image>& image, int x0, int y0, int w, int h) {
+Image* LoadImage(const char* fileName, bool keyed, int buffer) {
+  if (!fileName) return nullptr;
+  WholeFile file(fileName);
+  BmpInfo info;
+  if (!file.bytes || !InspectBmp(file.bytes, file.size, info)) return nullptr;
+  return DecodeImage(file, info, keyed, buffer);
+}
+
+// Gives back an image that no view took.
+void DiscardImage(Image* image) {
+  image->views = 1;
+  DropView(image);
+}
+
+int AddPicture(Image* image, int x0, int y0, int w, int h) {
   int index = pictureTable.Take();
   if (index < 0) return -1;
+  ++image->views;
   pictures[index] = PictureSlot{image, x0, y0, w, h};
   return pictureTable.HandleOf(TAG_PICTURE, index);
+}
+
+void RemovePicture(int index) {
+  DropView(pictures[index].image);
+  pictures[index] = PictureSlot{};
+  pictureTable.Give(index);
+}
+
+void RemoveSoftImage(int index) {
+  DropView(softImages[index].image);
+  softImages[index] = SoftImageSlot{};
+  softImageTable.Give(index);
 }
 
 const PictureSlot* FindPicture(int handle) {
@@ -180,7 +250,30 @@ const PictureSlot* FindPicture(int handle) {
 }
 
 uint32_t* PictureRow(const PictureSlot& p, int row) {
-  return p.image->pixels.data() + static_cast<size_t>(p.y0 + row) * p.image->width + p.x0;
+  return p.image->pixels + static_cast<size_t>(p.y0 + row) * p.image->width + p.x0;
+}
+
+int LoadPicture(const char* fileName, int buffer) {
+  if (LoadStandIn standIn = CurrentLoadStandIn()) return standIn({LoadKind::PICTURE, fileName});
+  Image* image = LoadImage(fileName, true, buffer);
+  if (!image) return -1;
+  const int handle = AddPicture(image, 0, 0, image->width, image->height);
+  if (handle == -1) DiscardImage(image);
+  return handle;
+}
+
+int LoadSoftPicture(const char* fileName, int buffer) {
+  if (LoadStandIn standIn = CurrentLoadStandIn()) return standIn({LoadKind::SOFT_IMAGE, fileName});
+  Image* image = LoadImage(fileName, false, buffer);
+  if (!image) return -1;
+  const int index = softImageTable.Take();
+  if (index < 0) {
+    DiscardImage(image);
+    return -1;
+  }
+  image->views = 1;
+  softImages[index].image = image;
+  return softImageTable.HandleOf(TAG_SOFT_IMAGE, index);
 }
 
 // Draws columns [sx0, sx0 + w) and rows [sy0, sy0 + h) of a picture with its
@@ -239,31 +332,32 @@ RotatedBox BoxAround(int x, int y, double extentX, double extentY) {
 
 void ReleaseAllPictures() {
   for (int i = 0; i < PICTURE_SLOTS; ++i) {
-    if (pictureTable.used[i]) {
-      pictures[i] = PictureSlot{};
-      pictureTable.Give(i);
-    }
+    if (pictureTable.used[i]) RemovePicture(i);
   }
   for (int i = 0; i < SOFT_IMAGE_SLOTS; ++i) {
-    if (softImageTable.used[i]) {
-      softImages[i] = SoftImageSlot{};
-      softImageTable.Give(i);
-    }
+    if (softImageTable.used[i]) RemoveSoftImage(i);
   }
   ForgetKeptRotations();
 }
+
+int ReservePictureBuffer() {
+  if (pictureBufferCount >= PICTURE_BUFFER_SLOTS) return -1;
+  PictureBuffer& b = pictureBuffers[pictureBufferCount];
+  b.pixels = static_cast<uint32_t*>(ReserveMemory(static_cast<size_t>(MAX_PICTURE_PIXELS) * sizeof(uint32_t)));
+  b.source = static_cast<uint8_t*>(ReserveMemory(BUFFER_SOURCE_LIMIT));
+  if (!b.pixels || !b.source) return -1;   // what was reserved stays for a later try
+  return pictureBufferCount++;
+}
+
+int LoadGraphToBuffer(const char* fileName, int buffer) { return LoadPicture(fileName, buffer); }
+
+int LoadSoftImageToBuffer(const char* fileName, int buffer) { return LoadSoftPicture(fileName, buffer); }
 
 }  // namespace platform
 
 using namespace platform;
 
-int LoadGraph(const char* fileName, int) {
-  if (LoadStandIn standIn = CurrentLoadStandIn()) return standIn({LoadKind::PICTURE, fileName});
-  auto image = std::make_shared<Image>();
-  if (!LoadBmpFile(fileName, *image)) return -1;
-  ApplyKey(*image);
-  return AddPicture(image, 0, 0, image->width, image->height);
-}
+int LoadGraph(const char* fileName, int) { return LoadPicture(fileName, -1); }
 
 int LoadDivGraph(const char* fileName, int allNum, int xNum, int yNum, int xSize, int ySize,
                  int* handleBuf, int) {
@@ -271,15 +365,19 @@ int LoadDivGraph(const char* fileName, int allNum, int xNum, int yNum, int xSize
     return standIn({LoadKind::SHEET, fileName, allNum, xNum, yNum, xSize, ySize, handleBuf});
   if (!handleBuf || allNum < 1 || xNum < 1 || yNum < 1 || xSize < 1 || ySize < 1) return -1;
   if (int64_t{allNum} > int64_t{xNum} * yNum) return -1;
-  auto image = std::make_shared<Image>();
-  if (!LoadBmpFile(fileName, *image)) return -1;
-  // Every cell handed out must lie inside the picture.
+  // The file is decoded once the cells are known to fit: every cell handed
+  // out must lie inside the picture, and the table must have room for all.
+  if (!fileName) return -1;
+  WholeFile file(fileName);
+  BmpInfo info;
+  if (!file.bytes || !InspectBmp(file.bytes, file.size, info)) return -1;
   for (int i = 0; i < allNum; ++i) {
     int64_t cx = int64_t{i % xNum} * xSize, cy = int64_t{i / xNum} * ySize;
-    if (cx + xSize > image->width || cy + ySize > image->height) return -1;
+    if (cx + xSize > info.width || cy + ySize > info.height) return -1;
   }
   if (pictureTable.Available() < allNum) return -1;
-  ApplyKey(*image);
+  Image* image = DecodeImage(file, info, true, -1);
+  if (!image) return -1;
   for (int i = 0; i < allNum; ++i) {
     handleBuf[i] = AddPicture(image, (i % xNum) * xSize, (i / xNum) * ySize, xSize, ySize);
   }
@@ -289,8 +387,7 @@ int LoadDivGraph(const char* fileName, int allNum, int xNum, int yNum, int xSize
 int DeleteGraph(int handle, int) {
   int index = pictureTable.IndexOf(TAG_PICTURE, handle);
   if (index < 0) return -1;
-  pictures[index] = PictureSlot{};
-  pictureTable.Give(index);
+  RemovePicture(index);
   return 0;
 }
 
@@ -299,11 +396,20 @@ int MakeGraph(int width, int height, int) {
       int64_t{width} * height > MAX_PICTURE_PIXELS) {
     return -1;
   }
-  auto image = std::make_shared<Image>();
+  Image* image = NewImage();
+  if (!image) return -1;
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
   image->width = width;
   image->height = height;
-  image->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
-  return AddPicture(image, 0, 0, width, height);
+  image->pixels = TakePixels(count, &image->chunk);
+  if (!image->pixels) {
+    freeImages[freeImageCount++] = static_cast<int>(image - images);
+    return -1;
+  }
+  std::fill_n(image->pixels, count, 0xFF000000u);
+  const int handle = AddPicture(image, 0, 0, width, height);
+  if (handle == -1) DiscardImage(image);
+  return handle;
 }
 
 int GetGraphSize(int handle, int* width, int* height) {
@@ -426,7 +532,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
 
   const int64_t stride = p->image->width;
   SampledDraw draw;
-  draw.origin = p->image->pixels.data() + p->y0 * stride + p->x0;
+  draw.origin = p->image->pixels + p->y0 * stride + p->x0;
   draw.stride = stride;
   draw.width = p->w;
   draw.height = p->h;
@@ -462,20 +568,12 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
 
 // ---- soft images ---------------------------------------------------------------
 
-int LoadSoftImage(const char* fileName) {
-  if (LoadStandIn standIn = CurrentLoadStandIn()) return standIn({LoadKind::SOFT_IMAGE, fileName});
-  Image image;
-  if (!LoadBmpFile(fileName, image)) return -1;
-  int index = softImageTable.Take();
-  if (index < 0) return -1;
-  softImages[index].image = std::move(image);
-  return softImageTable.HandleOf(TAG_SOFT_IMAGE, index);
-}
+int LoadSoftImage(const char* fileName) { return LoadSoftPicture(fileName, -1); }
 
 int GetPixelSoftImage(int handle, int x, int y, int* r, int* g, int* b, int* a) {
   int index = softImageTable.IndexOf(TAG_SOFT_IMAGE, handle);
   if (index < 0) return -1;
-  const Image& image = softImages[index].image;
+  const Image& image = *softImages[index].image;
   if (x < 0 || y < 0 || x >= image.width || y >= image.height) return -1;
   uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
   if (r) *r = static_cast<int>((p >> 16) & 0xFF);
@@ -488,15 +586,14 @@ int GetPixelSoftImage(int handle, int x, int y, int* r, int* g, int* b, int* a) 
 int GetSoftImageSize(int handle, int* width, int* height) {
   int index = softImageTable.IndexOf(TAG_SOFT_IMAGE, handle);
   if (index < 0) return -1;
-  if (width) *width = softImages[index].image.width;
-  if (height) *height = softImages[index].image.height;
+  if (width) *width = softImages[index].image->width;
+  if (height) *height = softImages[index].image->height;
   return 0;
 }
 
 int DeleteSoftImage(int handle) {
   int index = softImageTable.IndexOf(TAG_SOFT_IMAGE, handle);
   if (index < 0) return -1;
-  softImages[index] = SoftImageSlot{};
-  softImageTable.Give(index);
+  RemoveSoftImage(index);
   return 0;
 }

@@ -113,10 +113,10 @@ int32_t GainOf(int volume) {
 
 // Decodes a WAV held in memory into 44100 Hz stereo s16. False on anything
 // SDL cannot read, and on sounds longer than we keep.
-bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& out) {
+bool DecodeWav(const uint8_t* bytes, size_t size, std::vector<int16_t>& out) {
   out.clear();
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (!rw) return false;
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
@@ -247,9 +247,13 @@ using namespace platform;
 int LoadSoundMem(const char* fileName, int /*bufferNum*/, int /*unionHandle*/) {
   if (LoadStandIn standIn = CurrentLoadStandIn()) return standIn({LoadKind::SOUND, fileName});
   if (!fileName) return -1;
-  std::vector<uint8_t> bytes;
   std::vector<int16_t> pcm;
-  if (!ReadWholeFile(fileName, bytes) || !DecodeWav(bytes, pcm)) {
+  bool decoded;
+  {
+    WholeFile file(fileName);
+    decoded = DecodeWav(file.bytes, file.size, pcm);
+  }
+  if (!decoded) {
     Tell("load-failed", fileName);
     return -1;
   }

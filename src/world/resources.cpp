@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/kit.h"
+#include "world/room_map.h"
 
 // ---- sprite sheets -----------------------------------------------------------
 int sheetTosek[17];
@@ -846,6 +847,7 @@ void LoadAllResources() {
 
   transitionScreen = MakeGraph(SCREEN_WIDTH, SCREEN_HEIGHT, 0);
   darknessScreen = MakeGraph(SCREEN_WIDTH, SCREEN_HEIGHT, 0);
+  ReserveRoomPictures();
 }
 
 int ResourceLoadCount() { return loadCount; }

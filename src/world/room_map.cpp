@@ -1,7 +1,10 @@
 #include "world/room_map.h"
 
+#include <initializer_list>
+
 #include "app/music.h"
 #include "platform/kit.h"
+#include "platform/picture_buffers.h"
 #include "save/run_state.h"
 #include "stages/stage_table.h"
 #include "world/float_to_int.h"
@@ -10,6 +13,13 @@
 uint8_t stageMap[MAP_ROWS][MAP_COLUMNS];
 
 namespace {
+
+// The buffers the room's pictures are loaded into (-1 until start-up reserved
+// them): a room change then takes no memory, and a picture whose file holds
+// the same bytes as the previous room's is not decoded again.
+int nearBackgroundBuffer = -1;
+int farBackgroundBuffer = -1;
+int blockMapBuffer = -1;
 
 bool IsHalfLevel(int v) { return v == 127 || v == 128; }
 
@@ -58,17 +68,22 @@ void OpenRightEdge() {
   CopyColumn(c + 19, c + 20);
 }
 
+void ReserveRoomPictures() {
+  for (int* buffer : {&nearBackgroundBuffer, &farBackgroundBuffer, &blockMapBuffer})
+    if (*buffer == -1) *buffer = platform::ReservePictureBuffer();
+}
+
 void LoadStageMap() {
   DeleteGraph(nearBackground, 0);
   DeleteGraph(farBackground, 0);
   // Only stages of the file-name tables have files; any other loads nothing.
   const bool named = currentStage >= 0 && currentStage < STAGE_TABLE_SIZE;
-  nearBackground = named ? LoadGraph(stageNearBackFiles[currentStage], 0) : -1;
-  farBackground = named ? LoadGraph(stageFarBackFiles[currentStage], 0) : -1;
+  nearBackground = named ? platform::LoadGraphToBuffer(stageNearBackFiles[currentStage], nearBackgroundBuffer) : -1;
+  farBackground = named ? platform::LoadGraphToBuffer(stageFarBackFiles[currentStage], farBackgroundBuffer) : -1;
   farBackgroundLoaded = farBackground != -1 ? 1 : 0;
   SelectStageBgm();
 
-  const int picture = named ? LoadSoftImage(stageBlockMapFiles[currentStage]) : -1;
+  const int picture = named ? platform::LoadSoftImageToBuffer(stageBlockMapFiles[currentStage], blockMapBuffer) : -1;
   // A failed read keeps the previous colour, so a picture narrower or lower
   // than the grid repeats its last pixel; a missing picture gives empty cells.
   int r = 0, g = 0, b = 0;

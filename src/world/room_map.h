@@ -33,6 +33,9 @@ bool IsSolidCell(int cell);
 // columns outside 0..319 are empty.
 int GetMapCell(float x, float y);
 
+// Reserves, once for the run, the memory the room's backgrounds and block map
+// are loaded into at every room begin (start-up calls it).
+void ReserveRoomPictures();
 // Loads the current stage's backgrounds and block map, starts its music and
 // opens the edges that have exits (not in a boss room).
 void LoadStageMap();

@@ -286,14 +286,21 @@ TEST_F(ArchiveReader, FailedAllocationsFailTheOpen) {
   EXPECT_EQ(context.sourceFile, nullptr);
 
   ASSERT_EQ(OpenArchiveFromFile(&context, "a.dat", defaultArchiveKeyString), 0);
+  // The first stream borrows the reader's shared buffers and allocates
+  // nothing; a second one open beside it allocates its own decoded buffer
+  // (the block read from the file is only held during a synchronous open, so
+  // the shared one is free again by then).
+  ArchiveEntryStream first;
+  platform::FailNthAllocation(1);
+  ASSERT_EQ(OpenArchiveEntryStream(&first, &context, "Big.bin", 0), 0);
+  platform::FailNthAllocation(0);
   ArchiveEntryStream s;
   platform::FailNthAllocation(1);  // the decoded buffer
-  EXPECT_EQ(OpenArchiveEntryStream(&s, &context, "Big.bin", 0), -1);
-  platform::FailNthAllocation(2);  // the block read from the file
   EXPECT_EQ(OpenArchiveEntryStream(&s, &context, "Big.bin", 0), -1);
   platform::FailNthAllocation(0);
   ASSERT_EQ(OpenArchiveEntryStream(&s, &context, "Big.bin", 0), 0);
   CloseArchiveEntryStream(&s);
+  CloseArchiveEntryStream(&first);
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ class FilesTest : public ::testing::Test {
     return host;
   }
   std::string ReadThroughActive(const char* gamePath) {
-    std::vector<uint8_t> data;
-    if (!platform::ReadWholeFile(gamePath, data)) return "<fails>";
-    return std::string(data.begin(), data.end());
+    platform::WholeFile file(gamePath);
+    if (!file.bytes) return "<fails>";
+    return std::string(file.bytes, file.bytes + file.size);
   }
   std::string root;
 };
@@ -273,18 +273,39 @@ TEST_F(FilesTest, WholeFileReadsRefuseAbsurdSizesAndShortReads) {
   };
   for (const Case& c : cases) {
     MemoryStreams::reportedSize = c.reportedSize;
-    std::vector<uint8_t> out = {1, 2, 3};
-    EXPECT_EQ(platform::ReadWholeFile("a.bin", out), c.ok) << c.reportedSize;
-    if (!c.ok) {
-      EXPECT_TRUE(out.empty());
+    {
+      platform::WholeFile file("a.bin");
+      EXPECT_EQ(file.bytes != nullptr, c.ok) << c.reportedSize;
+      if (c.ok) {
+        EXPECT_EQ(std::string(file.bytes, file.bytes + file.size), "short");
+      }
     }
     EXPECT_FALSE(MemoryStreams::isOpen) << "left open";
   }
   Write("empty.bin", "");
   SelectFileStreamFunctions(nullptr);
-  std::vector<uint8_t> out = {1};
-  EXPECT_TRUE(platform::ReadWholeFile("EMPTY.BIN", out));
-  EXPECT_TRUE(out.empty());
+  platform::WholeFile empty("EMPTY.BIN");
+  EXPECT_NE(empty.bytes, nullptr);
+  EXPECT_EQ(empty.size, 0u);
+}
+
+TEST_F(FilesTest, WholeFilesShareOneReadBufferOneAtATime) {
+  Write("a.bin", "first");
+  Write("b.bin", "second");
+  const uint8_t* first;
+  {
+    platform::WholeFile a("a.bin");
+    ASSERT_NE(a.bytes, nullptr);
+    first = a.bytes;
+    // The buffer is lent until the first file is done with it.
+    platform::WholeFile b("b.bin");
+    EXPECT_EQ(b.bytes, nullptr);
+    EXPECT_EQ(std::string(a.bytes, a.bytes + a.size), "first");
+  }
+  platform::WholeFile b("b.bin");
+  ASSERT_NE(b.bytes, nullptr);
+  EXPECT_EQ(b.bytes, first);   // the same memory again
+  EXPECT_EQ(std::string(b.bytes, b.bytes + b.size), "second");
 }
 
 TEST_F(FilesTest, IncompleteTablesAreRefused) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_buffers.h"
 #include "platform/render_fixture.h"
 
 namespace {
@@ -419,6 +420,72 @@ TEST_F(PicturesTest, DecodesBmpVariants) {
   int h = LoadGraph("odd.bmp");
   DrawGraph(0, 0, h, 0);
   for (int i = 0; i < 15; ++i) EXPECT_EQ(Pixel(i % 5, i / 5), odd[i]) << i;
+}
+
+// A picture buffer holds one picture at a time and keeps what it decoded last:
+// whatever is loaded into it, and in whatever order, each handle shows its
+// own file's pixels as the transparent colour stood when it was loaded.
+TEST_F(PicturesTest, PictureBuffersShowWhatWasLoadedIntoThem) {
+  static int buffer = platform::ReservePictureBuffer();   // buffers last for the run
+  ASSERT_GE(buffer, 0);
+  WriteGameFile("a.bmp", MakeBmp24(2, 1, {RED, GREEN}));
+  WriteGameFile("a-again.bmp", MakeBmp24(2, 1, {RED, GREEN}));
+  WriteGameFile("b.bmp", MakeBmp24(3, 1, {BLUE, WHITE, GREEN}));
+  // Passes the header checks, then fails on its second pixel (past the palette).
+  WriteGameFile("bad.bmp", MakeBmp8(2, 1, {1, 5}, {RED, BLUE}));
+  auto row = [](int handle, int width) {
+    DrawBox(0, 0, 4, 1, Rgb(9, 9, 9), 1);
+    DrawGraph(0, 0, handle, 1);
+    std::vector<uint32_t> pixels;
+    for (int x = 0; x < width; ++x) pixels.push_back(Pixel(x, 0));
+    return pixels;
+  };
+  const uint32_t GREY = Rgb(9, 9, 9);
+
+  int a = platform::LoadGraphToBuffer("a.bmp", buffer);
+  ASSERT_GT(a, 0);
+  EXPECT_EQ(row(a, 2), (std::vector<uint32_t>{RED, GREEN}));
+  // In use: a second load takes fresh memory and leaves the first alone.
+  int b = platform::LoadGraphToBuffer("b.bmp", buffer);
+  ASSERT_GT(b, 0);
+  EXPECT_EQ(row(a, 2), (std::vector<uint32_t>{RED, GREEN}));
+  EXPECT_EQ(row(b, 3), (std::vector<uint32_t>{BLUE, WHITE, GREEN}));
+  DeleteGraph(b);
+
+  // The same bytes under another name, after the key changed: keyed anew.
+  DeleteGraph(a);
+  SetTransColor(0, 255, 0);
+  int again = platform::LoadGraphToBuffer("a-again.bmp", buffer);
+  ASSERT_GT(again, 0);
+  EXPECT_NE(again, a);
+  EXPECT_EQ(row(again, 2), (std::vector<uint32_t>{RED, GREY}));
+  EXPECT_EQ(DrawGraph(0, 0, a, 1), -1);   // the old handle stays dead
+
+  // Another file; then a file that fails half-way, and the bytes the buffer
+  // held before it once more.
+  DeleteGraph(again);
+  int other = platform::LoadGraphToBuffer("b.bmp", buffer);
+  EXPECT_EQ(row(other, 3), (std::vector<uint32_t>{BLUE, WHITE, GREY}));
+  DeleteGraph(other);
+  EXPECT_EQ(platform::LoadGraphToBuffer("bad.bmp", buffer), -1);
+  other = platform::LoadGraphToBuffer("b.bmp", buffer);
+  EXPECT_EQ(row(other, 3), (std::vector<uint32_t>{BLUE, WHITE, GREY}));
+  DeleteGraph(other);
+
+  // A soft image in the buffer keeps raw colour, after a keyed picture of
+  // the same bytes.
+  int soft = platform::LoadSoftImageToBuffer("a.bmp", buffer);
+  ASSERT_GT(soft, 0);
+  int r = 0, g = 0, bl = 0;
+  ASSERT_EQ(GetPixelSoftImage(soft, 1, 0, &r, &g, &bl, nullptr), 0);
+  EXPECT_EQ(Rgb(r, g, bl), GREEN);
+  EXPECT_EQ(DeleteSoftImage(soft), 0);
+
+  // No buffer, or one that does not exist: the plain loads.
+  int plain = platform::LoadGraphToBuffer("b.bmp", -1);
+  int unknown = platform::LoadGraphToBuffer("b.bmp", 12345);
+  EXPECT_EQ(row(plain, 3), (std::vector<uint32_t>{BLUE, WHITE, GREY}));
+  EXPECT_EQ(row(unknown, 3), (std::vector<uint32_t>{BLUE, WHITE, GREY}));
 }
 
 // Damaged files fail cleanly (the sanitizers watch the decoder).

@@ -1,0 +1,62 @@
+// Large memory for the loaders, straight from the system and outside the heap:
+// the pixels of pictures, and buffers that every load reuses.
+//
+// Start-up decodes some 150 MB of pictures; touching that much fresh memory
+// page by page was most of its time. Blocks here are mapped in large pieces
+// with transparent huge pages asked for (where the kernel gives them, one
+// fault maps 2 MiB instead of 4 KiB), and address space is reserved up front
+// so that a buffer can grow without moving and without a heap call: the
+// system commits memory only as it is first touched.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Marks memory that must not be touched (and back) for AddressSanitizer, which
+// cannot see into memory that does not come from the heap; nothing otherwise.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define WIVEL_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define WIVEL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define WIVEL_POISON(p, n) ((void)(p), (void)(n))
+#define WIVEL_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace platform {
+
+// ---- buffers reused from load to load ---------------------------------------------
+
+// A buffer that one load at a time borrows: its address space is reserved at
+// the first use, up to `LOAD_BUFFER_LIMIT`; it keeps the memory a load touched
+// for the next one.
+constexpr size_t LOAD_BUFFER_LIMIT = size_t{256} << 20;
+
+struct LoadBuffer {
+  uint8_t* data = nullptr;
+  size_t reserved = 0;
+  size_t lentBytes = 0;
+  bool lent = false;
+};
+
+// The buffer's first `bytes` bytes (uninitialised), lent until GiveBackLoadBuffer;
+// null when it is lent already, when `bytes` is beyond the limit or when the
+// system refuses the reservation.
+uint8_t* BorrowLoadBuffer(LoadBuffer& buffer, size_t bytes);
+void GiveBackLoadBuffer(LoadBuffer& buffer);
+
+// ---- pixel memory ---------------------------------------------------------------------
+
+// Memory for the pixels of one picture, 64-byte aligned, taken in order from
+// large chunks. A chunk is given back to the system when the last picture in
+// it is released (pictures loaded together are released together: a sheet's
+// cells, or everything at the program's restart). `chunk` receives the chunk's
+// number for GivePixels. Null when the system has no memory left.
+uint32_t* TakePixels(size_t count, int* chunk);
+void GivePixels(int chunk);
+
+// Address space reserved once and never given back, huge pages asked for
+// (pictures that a buffer holds in turn). Null when the system refuses.
+void* ReserveMemory(size_t bytes);
+
+}  // namespace platform
