@@ -47,8 +47,8 @@ def ReadCosts(path):
             if line.startswith("#"):
                 continue
             v = [int(x) for x in line.split()]
-            rows.append({"frame": v[0], "time": v[1], "cpu": v[2], "calls": v[3], "bytes": v[4], "faults": v[5],
-                         "state": v[6], "timer": v[7], "stage": v[8]})
+            rows.append({"frame": v[0], "time": v[1], "cpu": v[2], "calls": v[3], "bytes": v[4], "takes": v[5],
+                         "faults": v[6], "state": v[7], "timer": v[8], "stage": v[9]})
     return rows
 
 

@@ -40,6 +40,9 @@ class Backend {
   virtual void WaitForFrame() = 0;
   // Shows a 640x480 frame of 0x00RRGGBB.
   virtual void Present(const uint32_t* pixels) = 0;
+  // Whether the next Present reads its frame. When it does not, the flip
+  // leaves the front buffer as it was and Present gets null.
+  virtual bool ReadsNextFrame() { return true; }
   // Handles pending events and updates the raw input; returns false once the
   // window has been closed.
   virtual bool Pump(RawInput& input) = 0;
@@ -89,7 +92,8 @@ void SetLoadStandIn(LoadStandIn standIn);
 // Releases every picture, soft image and sound (the program's restart pass).
 void ReleaseAllPicturesAndSounds();
 
-// The frame buffers: back (drawn into) and front (last presented), 640x480.
+// The frame buffers: back (drawn into) and front (the last frame presented to
+// a backend that read it), 640x480.
 const uint32_t* BackBuffer();
 const uint32_t* FrontBuffer();
 // 64-bit hash of a 640x480 frame (platform/word_hash.h), for traces and tests.

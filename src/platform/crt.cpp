@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 
@@ -54,6 +56,35 @@ int RemoveGameFile(const char* gamePath) {
   char host[4096];
   if (!ResolveGamePath(gamePath, host, sizeof host)) return -1;
   return std::remove(host) == 0 ? 0 : -1;
+}
+
+int GameFileOpenError(const char* gamePath, bool forUpdate) {
+  if (!gamePath) return EINVAL;
+  char host[4096];
+  if (!ResolveGamePath(gamePath, host, sizeof host)) return ENOENT;
+  const int fd = open(host, (forUpdate ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) return errno ? errno : EIO;
+  struct stat info{};
+  const bool folder = fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+  close(fd);
+  return folder ? EISDIR : 0;   // as fopen_s refuses a folder
+}
+
+int WriteGameFile(const char* gamePath, const void* bytes, size_t size) {
+  if (!gamePath || (!bytes && size > 0)) return -1;
+  char host[4096];
+  if (!ResolveGamePath(gamePath, host, sizeof host)) return -1;
+  const int fd = open(host, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, static_cast<const uint8_t*>(bytes) + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool closed = close(fd) == 0;
+  return done == size && closed ? 0 : -1;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // chosen once here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -37,6 +38,14 @@ double pow(double x, double y);
 // resolve as fopen_s resolves them. Each returns 0, or -1 when it failed.
 int RenameGameFile(const char* fromGamePath, const char* toGamePath);
 int RemoveGameFile(const char* gamePath);
+// The error fopen_s would give opening the game path for reading ("rb") or
+// for update ("r+b"): 0 when it opens. The file is not kept open.
+int GameFileOpenError(const char* gamePath, bool forUpdate);
+// Writes a whole game file as fopen_s with "wb" and one fwrite would (created,
+// or cut to the new bytes), but with the system's own calls and no stream
+// buffer, so that saving during play takes nothing from the heap. Returns 0,
+// or -1 when the file could not be opened, written whole or closed.
+int WriteGameFile(const char* gamePath, const void* bytes, size_t size);
 
 }  // namespace platform
 

@@ -19,6 +19,7 @@ class HeadlessBackend : public Backend {
   uint32_t NowMs() override;
   void WaitForFrame() override;
   void Present(const uint32_t* pixels) override;
+  bool ReadsNextFrame() override;
   bool Pump(RawInput& input) override;
   bool HasAudioDevice() const override { return false; }
 
@@ -55,6 +56,10 @@ struct HeadlessConfig {
   // Called after each presented frame with its number (1 for the first) and
   // the presented pixels. Input changes for the next frame go through Headless().
   std::function<void(uint64_t frame, const uint32_t* pixels)> onFrame;
+  // Whether onFrame reads the pixels of a frame (null: of every frame). For a
+  // frame it does not read, the flip skips the copy to the front buffer and
+  // onFrame gets null pixels.
+  std::function<bool(uint64_t frame)> readsFrame;
 };
 
 // Runs a whole program entry on the headless backend and returns its result.

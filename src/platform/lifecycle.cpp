@@ -132,9 +132,12 @@ int SetWaitVSyncFlag(int flag) {
 int ScreenFlip() {
   if (!life.initialised) return -1;
   platform::Backend* backend = GetBackend();
-  platform::CopyBackToFront();
+  // A frame nobody reads (a headless run that neither traces nor shoots it)
+  // is not copied to the front.
+  const bool read = backend->ReadsNextFrame();
+  if (read) platform::CopyBackToFront();
   if (life.waitVSync) backend->WaitForFrame();
-  backend->Present(platform::FrontBuffer());
+  backend->Present(read ? platform::FrontBuffer() : nullptr);
   if (!backend->HasAudioDevice()) platform::AdvanceMixerFrames(platform::MIXER_FRAMES_PER_FLIP);
   return 0;
 }

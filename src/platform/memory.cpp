@@ -45,6 +45,7 @@ struct Chunk {
 
 Chunk chunks[CHUNK_SLOTS];
 int currentChunk = -1;   // the chunk new pictures are taken from
+uint64_t takes = 0;
 
 // Gives a chunk's memory back to the system.
 void ReleaseChunk(int index) {
@@ -89,6 +90,7 @@ void GiveBackLoadBuffer(LoadBuffer& buffer) {
 }
 
 uint32_t* TakePixels(size_t count, int* chunk) {
+  ++takes;
   if (count > (SIZE_MAX - PIXEL_ALIGNMENT - REDZONE_BYTES) / sizeof(uint32_t)) return nullptr;
   // Under the sanitizer at least one poisoned line follows each picture.
   const size_t bytes = RoundUp(count * sizeof(uint32_t) + REDZONE_BYTES, PIXEL_ALIGNMENT);
@@ -132,8 +134,11 @@ void GivePixels(int chunk) {
 }
 
 void* ReserveMemory(size_t bytes) {
+  ++takes;
   if (bytes == 0 || bytes > SIZE_MAX - 2 * HUGE_PAGE) return nullptr;
   return MapAligned(RoundUp(bytes, HUGE_PAGE));
 }
+
+uint64_t MemoryTakes() { return takes; }
 
 }  // namespace platform

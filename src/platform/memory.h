@@ -59,4 +59,8 @@ void GivePixels(int chunk);
 // (pictures that a buffer holds in turn). Null when the system refuses.
 void* ReserveMemory(size_t bytes);
 
+// How many times memory was taken here so far (TakePixels and ReserveMemory
+// calls): with the heap's calls, what a frame allocated.
+uint64_t MemoryTakes();
+
 }  // namespace platform

@@ -106,21 +106,13 @@ bool TempPathFor(const char* gamePath, char* tempPath, size_t size) {
 
 // Anything there but "no such file" counts as existing: a file that cannot
 // even be read is still not to be replaced.
-bool Exists(const char* gamePath) {
-  FILE* file = nullptr;
-  const int error = fopen_s(&file, gamePath, "rb");
-  if (file) std::fclose(file);
-  return error != ENOENT;
-}
+bool Exists(const char* gamePath) { return platform::GameFileOpenError(gamePath, false) != ENOENT; }
 
 }  // namespace
 
-bool CanUpdateSaveFile(const char* gamePath) {
-  FILE* file = nullptr;
-  if (fopen_s(&file, gamePath, "r+b") != 0 || file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
+// Saving runs in play (a room's entry, a medal): these take nothing from the
+// heap, as opening C streams would.
+bool CanUpdateSaveFile(const char* gamePath) { return platform::GameFileOpenError(gamePath, true) == 0; }
 
 bool CanCreateBeside(const char* gamePath) {
   char tempPath[300];
@@ -138,12 +130,7 @@ bool WriteWholeSaveFile(const char* gamePath, const uint8_t* buffer, size_t size
   // as opening it for writing would.
   if (Exists(gamePath) && !CanUpdateSaveFile(gamePath)) return false;
 
-  FILE* file = nullptr;
-  if (fopen_s(&file, tempPath, "wb") != 0 || file == nullptr) return false;
-  const size_t written = std::fwrite(buffer, 1, size, file);
-  const bool flushed = std::fflush(file) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (written != size || !flushed || !closed) {
+  if (platform::WriteGameFile(tempPath, buffer, size) != 0) {
     platform::RemoveGameFile(tempPath);
     return false;
   }

@@ -140,6 +140,34 @@ TEST_F(LifecycleTest, WindowSettingsBeforeInitReachTheBackendAndLaterOnesTheLive
   EXPECT_EQ(std::strlen(headless.Title()), 255u);
 }
 
+// Frames the run does not read are not copied to the front; the frames it
+// reads are the frames as drawn, whatever was skipped before them.
+TEST_F(LifecycleTest, FramesNobodyReadsAreNotCopied) {
+  std::vector<std::pair<uint64_t, uint32_t>> seen;
+  platform::HeadlessConfig config;
+  config.readsFrame = [](uint64_t frame) { return frame % 3 == 0; };
+  config.onFrame = [&](uint64_t frame, const uint32_t* pixels) {
+    EXPECT_EQ(pixels != nullptr, frame % 3 == 0) << frame;
+    if (pixels) {
+      EXPECT_EQ(pixels, platform::FrontBuffer());
+      seen.emplace_back(frame, pixels[640 * 5 + 7]);
+    }
+    if (frame == 7) platform::Headless().RequestClose();
+  };
+  platform::RunHeadless(config, [] {
+    if (DxLib_Init() == -1) return -1;
+    for (int k = 1; ProcessMessage() == 0; ++k) {
+      DrawBox(0, 0, 640, 480, GetColor(k, 2 * k, 3 * k), 1);
+      ScreenFlip();
+    }
+    DxLib_End();
+    return 0;
+  });
+  const std::vector<std::pair<uint64_t, uint32_t>> expected = {{3, 0x030609u}, {6, 0x060C12u}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(platform::FrontBuffer()[640 * 5 + 7], 0x060C12u);   // frame 7 was not copied
+}
+
 TEST_F(LifecycleTest, RunHeadlessRunsTheEntryAndNumbersItsFrames) {
   // Left over from an earlier run: a close request and a kit still open.
   ASSERT_EQ(DxLib_Init(), 0);

@@ -32,6 +32,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "platform/memory.h"
 #include "save/medals.h"
 #include "save/run_state.h"
 #include "save/slots.h"
@@ -368,6 +369,7 @@ struct FrameCost {
   uint64_t timeNs = 0;
   uint64_t cpuNs = 0;
   HeapCount heap;
+  uint64_t memoryTakes = 0;
   uint64_t pageFaults = 0;
   int screenState = 0;
   int screenTimer = 0;
@@ -387,16 +389,18 @@ uint64_t PageFaults() {
 }
 
 // One line per frame: when it was presented (the monotonic clock), then the
-// processor time, heap calls, heap bytes and page faults that were the
-// frame's own (the first frame's: everything since the process started).
+// processor time, heap calls, heap bytes, takes of the platform's big memory
+// (pixels and reserved buffers, outside the heap) and page faults that were
+// the frame's own (the first frame's: everything since the process started).
 bool WriteFrameCosts(const std::string& path, const std::vector<FrameCost>& costs) {
   FILE* out = std::fopen(path.c_str(), "w");
   if (!out) return false;
-  std::fprintf(out, "# frame time_ns cpu_ns heap_calls heap_bytes page_faults screenState screenTimer currentStage\n");
+  std::fprintf(out, "# frame time_ns cpu_ns heap_calls heap_bytes memory_takes page_faults screenState screenTimer currentStage\n");
   FrameCost previous;
   for (const FrameCost& c : costs) {
-    std::fprintf(out, "%" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %d %d %d\n", c.frame,
-                 c.timeNs, c.cpuNs - previous.cpuNs, c.heap.calls - previous.heap.calls, c.heap.bytes - previous.heap.bytes,
+    std::fprintf(out, "%" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %d %d %d\n",
+                 c.frame, c.timeNs, c.cpuNs - previous.cpuNs, c.heap.calls - previous.heap.calls,
+                 c.heap.bytes - previous.heap.bytes, c.memoryTakes - previous.memoryTakes,
                  c.pageFaults - previous.pageFaults, c.screenState, c.screenTimer, c.currentStage);
     previous = c;
   }
@@ -479,6 +483,13 @@ int main(int argc, char** argv) {
   uint64_t presented = 0;
   platform::HeadlessConfig config;
   config.failInit = options.failInit;
+  // The frame's pixels are read for the trace's hash and for screenshots only.
+  config.readsFrame = [&](uint64_t frame) {
+    if (trace) return true;
+    for (const Shot& shot : shots)
+      if (shot.frame == frame) return true;
+    return false;
+  };
   config.onFrame = [&](uint64_t frame, const uint32_t* pixels) {
     presented = frame;
     soundFrame = frame + 1;
@@ -501,6 +512,7 @@ int main(int argc, char** argv) {
       cost.timeNs = ClockNs(CLOCK_MONOTONIC);
       cost.cpuNs = ClockNs(CLOCK_PROCESS_CPUTIME_ID);
       cost.heap = ReadHeapCount();
+      cost.memoryTakes = platform::MemoryTakes();
       cost.pageFaults = PageFaults();
       cost.frame = frame;
       cost.screenState = static_cast<int>(screenState);

@@ -66,6 +66,10 @@ void HeadlessBackend::Present(const uint32_t* pixels) {
   if (runConfig && runConfig->onFrame) runConfig->onFrame(presented_, pixels);
 }
 
+bool HeadlessBackend::ReadsNextFrame() {
+  return !runConfig || !runConfig->readsFrame || runConfig->readsFrame(presented_ + 1);
+}
+
 bool HeadlessBackend::Pump(RawInput& input) {
   if (closeRequested_) return false;
   input = pending_;
