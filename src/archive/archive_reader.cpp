@@ -611,3 +611,13 @@ int CloseArchiveEntryStream(ArchiveEntryStream* stream) {
   std::memset(stream, 0, sizeof *stream);
   return 0;
 }
+
+const uint8_t* GetArchiveEntryContent(ArchiveEntryStream* stream, size_t* size) {
+  WaitForPendingRead(stream);
+  const ArchiveContext* context = stream->context;
+  if (!context) return nullptr;
+  *size = stream->size;
+  if (stream->decoded) return stream->decoded;
+  if (context->sourceImage) return context->sourceImage + stream->dataPosition;
+  return nullptr;
+}

@@ -99,3 +99,7 @@ int SeekArchiveEntryStream(ArchiveEntryStream* stream, int64_t offset, int origi
 int64_t TellArchiveEntryStream(ArchiveEntryStream* stream);
 int ArchiveEntryStreamEof(ArchiveEntryStream* stream);
 int CloseArchiveEntryStream(ArchiveEntryStream* stream);
+// The file's whole content where the reader holds it (a compressed file's
+// decoded buffer, or the file inside an archive image), with its size; null
+// for a stored file read from the archive file, or a stream that failed.
+const uint8_t* GetArchiveEntryContent(ArchiveEntryStream* stream, size_t* size);

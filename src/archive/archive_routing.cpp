@@ -376,6 +376,12 @@ int ArchiveStreamIdle(FileStreamHandle handle) {
   return record->inArchive ? CompleteArchiveEntryLoad(&record->stream) : IsPlainFileIdle(record->plainFile);
 }
 
+const uint8_t* ArchiveStreamContent(FileStreamHandle handle, size_t* size) {
+  OpenFileSlot* record = GetOpenFileSlot(handle);
+  if (!record || !record->inArchive || !size) return nullptr;
+  return GetArchiveEntryContent(&record->stream, size);
+}
+
 int ArchiveSetCurrentDir(const char* path) { return platform::SetCurrentGameDir(path); }
 
 int ArchiveGetCurrentDir(char* buffer) { return platform::GetCurrentGameDir(buffer, ARCHIVE_PATH_SIZE); }
@@ -391,7 +397,9 @@ const FileStreamFunctions& ArchiveFileStreams() {
   return table;
 }
 
-void InitArchiveLayer() { platform::RegisterArchiveFileStreams(&ArchiveFileStreams(), ReleaseUnusedArchiveSlots); }
+void InitArchiveLayer() {
+  platform::RegisterArchiveFileStreams(&ArchiveFileStreams(), ReleaseUnusedArchiveSlots, ArchiveStreamContent);
+}
 
 void CloseArchiveLayer() {
   for (int i = 0; i < OPEN_FILE_SLOT_COUNT; ++i)

@@ -86,5 +86,9 @@ FileFindHandle ArchiveFindFirst(const char* pattern, FileFindInfo* info);
 int ArchiveFindNext(FileFindHandle find, FileFindInfo* info);
 int ArchiveFindClose(FileFindHandle find);
 
+// The content view the platform's loaders use (GetArchiveEntryContent of an
+// archived file's stream; null for a plain file).
+const uint8_t* ArchiveStreamContent(FileStreamHandle handle, size_t* size);
+
 // The twelve operations above, in the table's order.
 const FileStreamFunctions& ArchiveFileStreams();

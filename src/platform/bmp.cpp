@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -11,6 +15,7 @@ constexpr uint32_t OPAQUE = 0xFF000000u;
 constexpr size_t FILE_HEADER_BYTES = 14;
 constexpr uint32_t CORE_HEADER_BYTES = 12;
 constexpr uint32_t BI_RGB = 0;
+constexpr uint32_t NO_KEY = 0xFFFFFFFFu;   // matches no colour
 
 uint32_t ReadLe32(const uint8_t* p) {
   return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
@@ -86,22 +91,60 @@ bool DecodeIndexedRow(const uint8_t* src, int width, int bits, const uint32_t* p
   return true;
 }
 
-void DecodeDirectRow(const uint8_t* src, int width, int bits, bool keyed, uint32_t key, uint32_t* dst) {
-  const int step = bits / 8;
+// The colour of a stored pixel (blue, green, red): opaque, or with A = 0 when
+// it is the key. A key that is not a colour (above 0xFFFFFF) matches nothing.
+uint32_t Keyed(uint32_t rgb, uint32_t key) { return rgb == key ? rgb : (rgb | OPAQUE); }
+
+void DecodeRow32(const uint8_t* src, int width, uint32_t key, uint32_t* dst) {
   for (int x = 0; x < width; ++x) {
-    const uint8_t* p = src + static_cast<size_t>(x) * step;
-    const uint32_t rgb = uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
-    dst[x] = keyed && rgb == key ? rgb : (rgb | OPAQUE);
+    uint32_t v;
+    std::memcpy(&v, src + static_cast<size_t>(x) * 4, 4);
+    dst[x] = Keyed(v & 0x00FFFFFFu, key);
   }
 }
 
+// Pixels [from, width) of a 24-bit row.
+void DecodeRow24From(const uint8_t* src, int from, int width, uint32_t key, uint32_t* dst) {
+  for (int x = from; x < width; ++x) {
+    const uint8_t* p = src + static_cast<size_t>(x) * 3;
+    dst[x] = Keyed(uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0], key);
+  }
+}
+
+#if defined(__x86_64__)
+// Four pixels from each 12 bytes with one shuffle: most of the pictures are
+// 24-bit sheets, and this is most of their decoding.
+__attribute__((target("ssse3"))) void DecodeRow24Ssse3(const uint8_t* src, int width, uint32_t key, uint32_t* dst) {
+  const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(OPAQUE));
+  const __m128i keys = _mm_set1_epi32(static_cast<int>(key));
+  int x = 0;
+  // Each load reads 16 bytes of which 12 are used: it stays inside the row's pixels.
+  for (; 3 * x + 16 <= 3 * width; x += 4) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + static_cast<size_t>(x) * 3));
+    const __m128i rgb = _mm_shuffle_epi8(bytes, spread);
+    const __m128i isKey = _mm_cmpeq_epi32(rgb, keys);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(rgb, _mm_andnot_si128(isKey, opaque)));
+  }
+  DecodeRow24From(src, x, width, key, dst);
+}
+const bool haveSsse3 = __builtin_cpu_supports("ssse3");
+#endif
+
+void DecodeRow24(const uint8_t* src, int width, uint32_t key, uint32_t* dst) {
+#if defined(__x86_64__)
+  if (haveSsse3) return DecodeRow24Ssse3(src, width, key, dst);
+#endif
+  DecodeRow24From(src, 0, width, key, dst);
+}
+
 bool DecodeOwn(const uint8_t* bytes, const BmpInfo& info, uint32_t* pixels, bool keyed, uint32_t key) {
+  if (!keyed) key = NO_KEY;
   uint32_t palette[256] = {};   // entries past the file's are never shown
   const uint32_t count = static_cast<uint32_t>(info.paletteCount);
   for (uint32_t i = 0; i < count; ++i) {
     const uint8_t* p = bytes + info.paletteOffset + static_cast<size_t>(i) * info.paletteEntryBytes;
-    const uint32_t rgb = uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
-    palette[i] = keyed && rgb == key ? rgb : (rgb | OPAQUE);
+    palette[i] = Keyed(uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0], key);
   }
   for (int row = 0; row < info.height; ++row) {
     const int stored = info.topDown ? row : info.height - 1 - row;
@@ -109,8 +152,10 @@ bool DecodeOwn(const uint8_t* bytes, const BmpInfo& info, uint32_t* pixels, bool
     uint32_t* dst = pixels + static_cast<size_t>(row) * info.width;
     if (count > 0) {
       if (!DecodeIndexedRow(src, info.width, info.bitsPerPixel, palette, count, dst)) return false;
+    } else if (info.bitsPerPixel == 24) {
+      DecodeRow24(src, info.width, key, dst);
     } else {
-      DecodeDirectRow(src, info.width, info.bitsPerPixel, keyed, key, dst);
+      DecodeRow32(src, info.width, key, dst);
     }
   }
   return true;

@@ -238,7 +238,8 @@ bool MatchWildcard(const char* name, const char* pattern) {
 // reading files takes nothing from the heap (an archive search tries a file
 // per folder, and rooms are loaded in play).
 struct PlainFile {
-  int fd = -1;          // -1: the record is free
+  bool open = false;
+  int fd = 0;
   int64_t position = 0;
   bool atEnd = false;   // a read stopped at the end of the file
 };
@@ -260,7 +261,7 @@ PlainFile* OpenPlainFile(const char* path, int, int, int) {
   if (!platform::ResolveGamePath(path, host, sizeof host)) return nullptr;
   PlainFile* file = nullptr;
   for (PlainFile& f : plainFiles) {
-    if (f.fd < 0) {
+    if (!f.open) {
       file = &f;
       break;
     }
@@ -273,24 +274,24 @@ PlainFile* OpenPlainFile(const char* path, int, int, int) {
     close(fd);
     return nullptr;
   }
-  *file = PlainFile{fd, 0, false};
+  *file = PlainFile{true, fd, 0, false};
   return file;
 }
 
 int ClosePlainFile(PlainFile* file) {
-  if (!file || file->fd < 0) return -1;
+  if (!file || !file->open) return -1;
   close(file->fd);
   *file = PlainFile{};
   return 0;
 }
 
 int64_t TellPlainFile(PlainFile* file) {
-  if (!file || file->fd < 0) return -1;
+  if (!file || !file->open) return -1;
   return file->position;
 }
 
 int SeekPlainFile(PlainFile* file, int64_t offset, int origin) {
-  if (!file || file->fd < 0) return -1;
+  if (!file || !file->open) return -1;
   int64_t base;
   switch (origin) {
     case 0: base = 0; break;
@@ -311,7 +312,7 @@ int SeekPlainFile(PlainFile* file, int64_t offset, int origin) {
 }
 
 int64_t ReadPlainFile(void* buffer, size_t elementSize, size_t count, PlainFile* file) {
-  if (!file || file->fd < 0) return -1;
+  if (!file || !file->open) return -1;
   if (!buffer || elementSize == 0) return 0;
   if (count > SIZE_MAX / elementSize) return -1;
   // Read bytes, not elements: a last partial element is still copied and
@@ -332,7 +333,7 @@ int64_t ReadPlainFile(void* buffer, size_t elementSize, size_t count, PlainFile*
 }
 
 int EofPlainFile(PlainFile* file) {
-  if (!file || file->fd < 0) return -1;
+  if (!file || !file->open) return -1;
   return file->atEnd ? -1 : 0;
 }
 
@@ -464,6 +465,7 @@ FileStreamFunctions activeStreams = PLAIN_STREAMS;
 FileStreamFunctions archiveStreams{};
 bool archiveStreamsRegistered = false;
 void (*archiveReleaseUnused)() = nullptr;
+platform::FileContentView archiveContentView = nullptr;
 
 bool IsComplete(const FileStreamFunctions& t) {
   return t.open && t.close && t.tell && t.seek && t.read && t.eof && t.idle && t.setCurrentDir &&
@@ -493,10 +495,12 @@ namespace platform {
 const FileStreamFunctions& ActiveFileStreams() { return activeStreams; }
 const FileStreamFunctions& PlainFileStreams() { return PLAIN_STREAMS; }
 
-void RegisterArchiveFileStreams(const FileStreamFunctions* table, void (*releaseUnused)()) {
+void RegisterArchiveFileStreams(const FileStreamFunctions* table, void (*releaseUnused)(),
+                                FileContentView contentView) {
   archiveStreamsRegistered = table && IsComplete(*table);
   archiveStreams = archiveStreamsRegistered ? *table : FileStreamFunctions{};
   archiveReleaseUnused = releaseUnused;
+  archiveContentView = archiveStreamsRegistered ? contentView : nullptr;
 }
 
 // ---- the game's folder and paths ----------------------------------------------------
@@ -633,6 +637,17 @@ WholeFile::WholeFile(const char* gamePath) {
   const FileStreamFunctions& fs = ActiveFileStreams();
   FileStreamHandle handle = gamePath ? fs.open(gamePath, 0, 1, 0) : 0;
   if (handle == 0) return;
+  // A file the archive layer holds decoded is used where it lies, until the
+  // file is closed here.
+  size_t held = 0;
+  const uint8_t* content = archiveContentView && fs.open == archiveStreams.open ? archiveContentView(handle, &held)
+                                                                                  : nullptr;
+  if (content && held <= static_cast<size_t>(WHOLE_FILE_MAX)) {
+    bytes = content;
+    size = held;
+    openHandle_ = handle;
+    return;
+  }
   int64_t length = -1;
   if (fs.seek(handle, 0, 2) == 0) length = fs.tell(handle);
   uint8_t* buffer = nullptr;
@@ -649,7 +664,11 @@ WholeFile::WholeFile(const char* gamePath) {
 }
 
 WholeFile::~WholeFile() {
-  if (bytes) GiveBackLoadBuffer(readBuffer);
+  if (openHandle_ != 0) {
+    ActiveFileStreams().close(openHandle_);
+  } else if (bytes) {
+    GiveBackLoadBuffer(readBuffer);
+  }
 }
 
 void ResetFiles() {

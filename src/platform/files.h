@@ -69,8 +69,14 @@ namespace platform {
 const FileStreamFunctions& ActiveFileStreams();
 // The plain set: the plain-file layer behind the twelve operations.
 const FileStreamFunctions& PlainFileStreams();
-// The archive layer registers its set and its release operation here.
-void RegisterArchiveFileStreams(const FileStreamFunctions* table, void (*releaseUnused)());
+// The whole content of a file open through the archive set, when the archive
+// layer holds it in memory (size in `size`), else null; valid until the file
+// is closed.
+using FileContentView = const uint8_t* (*)(FileStreamHandle handle, size_t* size);
+// The archive layer registers its set, its release operation and its content
+// view here.
+void RegisterArchiveFileStreams(const FileStreamFunctions* table, void (*releaseUnused)(),
+                                FileContentView contentView = nullptr);
 
 // The game's folder: game paths resolve below it. Defaults to the process's
 // working directory at the first use; tests point it elsewhere.

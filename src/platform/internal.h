@@ -32,8 +32,10 @@ void ResetInput();
 // A whole game file read through the active file-stream table (open, seek to
 // end, tell, seek 0, read, close) into the loaders' read buffer, which is
 // reused from file to file and so allocates nothing once it has held the
-// largest file. One file at a time: `bytes` is null when the file does not
-// open or read whole, or while another WholeFile holds the buffer.
+// largest file; a file that the archive layer holds decoded is used where it
+// lies instead, and kept open until the WholeFile goes. One file at a time:
+// `bytes` is null when the file does not open or read whole, or while another
+// WholeFile holds the buffer.
 struct WholeFile {
   explicit WholeFile(const char* gamePath);
   ~WholeFile();
@@ -42,6 +44,9 @@ struct WholeFile {
 
   const uint8_t* bytes = nullptr;
   size_t size = 0;
+
+ private:
+  uintptr_t openHandle_ = 0;   // the archived file whose content `bytes` shows
 };
 void ResetFiles();           // also clears the load stand-in
 // The load stand-in in force (SetLoadStandIn), or null.

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+// The linker's marks of the zero-initialised data: its start and the end of
+// the program's data.
+extern "C" char __bss_start[];
+extern "C" char _end[];
+
 namespace platform {
 namespace {
 
@@ -67,6 +72,18 @@ int NewChunk(size_t size) {
   return -1;
 }
 
+// Huge pages for the program's zero-initialised globals: the object pools,
+// the frame buffers and the picture tables are megabytes that start-up would
+// otherwise fault in page by page. Only a range that no page of has been
+// touched yet can be backed that way, so this runs when the program is
+// loaded, before any initialiser and before main. Harmless where the kernel
+// says no.
+__attribute__((constructor(101))) void AskHugePagesForGlobals() {
+  const uintptr_t begin = RoundUp(reinterpret_cast<uintptr_t>(__bss_start), HUGE_PAGE);
+  const uintptr_t end = reinterpret_cast<uintptr_t>(_end) / HUGE_PAGE * HUGE_PAGE;
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 uint8_t* BorrowLoadBuffer(LoadBuffer& buffer, size_t bytes) {
@@ -89,48 +106,50 @@ void GiveBackLoadBuffer(LoadBuffer& buffer) {
   buffer.lent = false;
 }
 
-uint32_t* TakePixels(size_t count, int* chunk) {
+void* TakeMemory(size_t bytes, bool alone, int* chunk) {
   ++takes;
-  if (count > (SIZE_MAX - PIXEL_ALIGNMENT - REDZONE_BYTES) / sizeof(uint32_t)) return nullptr;
-  // Under the sanitizer at least one poisoned line follows each picture.
-  const size_t bytes = RoundUp(count * sizeof(uint32_t) + REDZONE_BYTES, PIXEL_ALIGNMENT);
+  if (bytes > SIZE_MAX - PIXEL_ALIGNMENT - REDZONE_BYTES - HUGE_PAGE) return nullptr;
+  // Under the sanitizer at least one poisoned line follows each block.
+  const size_t span = RoundUp(bytes + REDZONE_BYTES, PIXEL_ALIGNMENT);
   int at = currentChunk;
-  if (at < 0 || chunks[at].size - chunks[at].used < bytes) {
-    if (bytes > CHUNK_BYTES) {
-      // A picture larger than a chunk gets one of its own; the current chunk
-      // stays current for the pictures after it.
-      at = NewChunk(RoundUp(bytes, HUGE_PAGE));
-    } else {
-      at = NewChunk(CHUNK_BYTES);
-      if (at >= 0) {
-        const int previous = currentChunk;
-        currentChunk = at;
-        // A current chunk that nothing uses any more was kept for reuse; now
-        // it is passed over, it goes.
-        if (previous >= 0 && chunks[previous].live == 0) ReleaseChunk(previous);
-      }
+  if (alone || bytes > CHUNK_BYTES) {
+    // The current chunk stays current for what comes after.
+    at = NewChunk(RoundUp(span, HUGE_PAGE));
+  } else if (at < 0 || chunks[at].size - chunks[at].used < span) {
+    at = NewChunk(CHUNK_BYTES);
+    if (at >= 0) {
+      const int previous = currentChunk;
+      currentChunk = at;
+      // A current chunk that nothing uses any more was kept for reuse; now
+      // it is passed over, it goes.
+      if (previous >= 0 && chunks[previous].live == 0) ReleaseChunk(previous);
     }
-    if (at < 0) return nullptr;
   }
+  if (at < 0) return nullptr;
   Chunk& c = chunks[at];
-  uint32_t* pixels = reinterpret_cast<uint32_t*>(c.base + c.used);
-  WIVEL_UNPOISON(pixels, count * sizeof(uint32_t));
-  c.used += bytes;
+  uint8_t* block = c.base + c.used;
+  WIVEL_UNPOISON(block, bytes);
+  c.used += span;
   ++c.live;
   *chunk = at;
-  return pixels;
+  return block;
 }
 
-void GivePixels(int chunk) {
+void GiveMemory(int chunk) {
   if (chunk < 0 || chunk >= CHUNK_SLOTS || !chunks[chunk].base || chunks[chunk].live <= 0) return;
   Chunk& c = chunks[chunk];
   if (--c.live > 0) return;
   if (chunk == currentChunk) {
-    c.used = 0;   // kept, already touched, for the pictures to come
+    c.used = 0;   // kept, already touched, for what comes next
     WIVEL_POISON(c.base, c.size);
     return;
   }
   ReleaseChunk(chunk);
+}
+
+uint32_t* TakePixels(size_t count, int* chunk) {
+  if (count > SIZE_MAX / sizeof(uint32_t)) return nullptr;
+  return static_cast<uint32_t*>(TakeMemory(count * sizeof(uint32_t), false, chunk));
 }
 
 void* ReserveMemory(size_t bytes) {

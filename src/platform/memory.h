@@ -45,21 +45,27 @@ struct LoadBuffer {
 uint8_t* BorrowLoadBuffer(LoadBuffer& buffer, size_t bytes);
 void GiveBackLoadBuffer(LoadBuffer& buffer);
 
-// ---- pixel memory ---------------------------------------------------------------------
+// ---- memory that loads keep ---------------------------------------------------------
 
-// Memory for the pixels of one picture, 64-byte aligned, taken in order from
-// large chunks. A chunk is given back to the system when the last picture in
-// it is released (pictures loaded together are released together: a sheet's
-// cells, or everything at the program's restart). `chunk` receives the chunk's
-// number for GivePixels. Null when the system has no memory left.
+// Memory for what a load keeps (a picture's pixels, a sound's samples),
+// 64-byte aligned and uninitialised. By default it is taken in order from
+// large shared chunks, which go back to the system when the last thing in them
+// is given back (things loaded together go together: a sheet's cells, or
+// everything at the program's restart). `alone` gives it a mapping of its own
+// instead, which goes back as soon as it is given back: for large things that
+// come and go. `chunk` receives the number to give back. Null when the system
+// has no memory left.
+void* TakeMemory(size_t bytes, bool alone, int* chunk);
+void GiveMemory(int chunk);
+
+// Pixels (0xAARRGGBB) for a picture: shared chunks, unless larger than one.
 uint32_t* TakePixels(size_t count, int* chunk);
-void GivePixels(int chunk);
 
 // Address space reserved once and never given back, huge pages asked for
 // (pictures that a buffer holds in turn). Null when the system refuses.
 void* ReserveMemory(size_t bytes);
 
-// How many times memory was taken here so far (TakePixels and ReserveMemory
+// How many times memory was taken here so far (TakeMemory and ReserveMemory
 // calls): with the heap's calls, what a frame allocated.
 uint64_t MemoryTakes();
 

@@ -39,14 +39,18 @@ constexpr size_t BUFFER_SOURCE_LIMIT = static_cast<size_t>(MAX_PICTURE_PIXELS) *
 // taken for the new ones.
 uint64_t lastPixelVersion = 0;
 
+struct PictureBuffer;
+
+// All zero when free, so that the table starts out in zero-filled memory.
 struct Image {
   uint32_t* pixels = nullptr;  // 0xAARRGGBB, row after row
   int width = 0;
   int height = 0;
-  int views = 0;     // pictures and soft images that show it; 0: the record is free
-  int chunk = -1;    // the pixel chunk holding the pixels (memory.h), or -1
-  int buffer = -1;   // the picture buffer holding them, or -1
-  uint64_t version = 0;  // set when the record is taken (NewImage)
+  int views = 0;                    // pictures and soft images that show it; 0: the record is free
+  bool chunked = false;             // the pixels were taken with TakePixels (memory.h)...
+  int chunk = 0;                    // ...this one
+  PictureBuffer* buffer = nullptr;  // or the picture buffer holding them
+  uint64_t version = 0;             // set when the record is taken (NewImage)
 };
 
 struct PictureSlot {
@@ -139,8 +143,8 @@ Image* NewImage() {
 // Ends one view of an image; the last one gives its pixels back.
 void DropView(Image* image) {
   if (!image || --image->views > 0) return;
-  if (image->chunk >= 0) GivePixels(image->chunk);
-  if (image->buffer >= 0) pictureBuffers[image->buffer].image = nullptr;
+  if (image->chunked) GiveMemory(image->chunk);
+  if (image->buffer) image->buffer->image = nullptr;
   *image = Image{};
   freeImages[freeImageCount++] = static_cast<int>(image - images);
 }
@@ -197,13 +201,14 @@ Image* DecodeImage(const WholeFile& file, const BmpInfo& info, bool keyed, int b
     }
     b->image = image;
     image->pixels = b->pixels;
-    image->buffer = buffer;
+    image->buffer = b;
     return image;
   }
 
   image->pixels = TakePixels(static_cast<size_t>(info.width) * static_cast<size_t>(info.height), &image->chunk);
+  image->chunked = image->pixels != nullptr;
   if (!image->pixels || !DecodeBmp(file.bytes, file.size, info, image->pixels, keyed, key)) {
-    if (image->pixels) GivePixels(image->chunk);
+    if (image->pixels) GiveMemory(image->chunk);
     freeImages[freeImageCount++] = static_cast<int>(image - images);
     return nullptr;
   }
@@ -402,6 +407,7 @@ int MakeGraph(int width, int height, int) {
   image->width = width;
   image->height = height;
   image->pixels = TakePixels(count, &image->chunk);
+  image->chunked = image->pixels != nullptr;
   if (!image->pixels) {
     freeImages[freeImageCount++] = static_cast<int>(image - images);
     return -1;

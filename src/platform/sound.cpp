@@ -7,18 +7,18 @@
 //
 // The audio thread (when a backend has a device) runs MixAudio under the
 // backend's audio lock; every change the game makes takes the same lock.
-// Loading decodes outside the lock and may allocate; playing and mixing never do.
+// Loading decodes outside the lock into memory taken for the samples (memory.h);
+// playing and mixing never allocate.
 #include <SDL.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <utility>
-#include <vector>
 
 #include "platform/internal.h"
 #include "platform/kit.h"
+#include "platform/memory.h"
 
 namespace platform {
 namespace {
@@ -44,10 +44,26 @@ struct Voice {
 
 constexpr size_t SOUND_NAME_SIZE = 128;
 
-struct SoundSlot {
-  std::vector<int16_t> pcm;   // interleaved stereo
-  char name[SOUND_NAME_SIZE] = {};   // as the game named it, for the observer
+// Decoded samples, in memory taken for them (memory.h).
+struct Samples {
+  int16_t* pcm = nullptr;   // interleaved stereo
   int64_t frames = 0;
+  bool taken = false;
+  int chunk = 0;
+};
+
+// A sound this long (some 6 s) or longer gets memory of its own, which goes
+// as soon as the sound is deleted: music comes and goes.
+constexpr size_t OWN_MEMORY_BYTES = size_t{1} << 20;
+
+void GiveBack(Samples& samples) {
+  if (samples.taken) GiveMemory(samples.chunk);
+  samples = Samples{};
+}
+
+struct SoundSlot {
+  Samples samples;
+  char name[SOUND_NAME_SIZE] = {};   // as the game named it, for the observer
   int32_t gain = FULL_GAIN;
   Voice voices[VOICES_PER_SOUND];
   int nextVoice = 0;
@@ -94,6 +110,7 @@ int TakeSlot() {
 }
 
 void FreeSlot(int index) {
+  GiveBack(sounds[index].samples);
   sounds[index] = SoundSlot{};
   used[index] = false;
   ++generation[index];
@@ -111,10 +128,11 @@ int32_t GainOf(int volume) {
   return static_cast<int32_t>(std::lround(gain * FULL_GAIN));
 }
 
-// Decodes a WAV held in memory into 44100 Hz stereo s16. False on anything
-// SDL cannot read, and on sounds longer than we keep.
-bool DecodeWav(const uint8_t* bytes, size_t size, std::vector<int16_t>& out) {
-  out.clear();
+// Decodes a WAV held in memory into 44100 Hz stereo s16, straight into
+// memory taken for the samples. False on anything SDL cannot read, and on
+// sounds longer than we keep.
+bool DecodeWav(const uint8_t* bytes, size_t size, Samples& out) {
+  out = Samples{};
   if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (!rw) return false;
@@ -132,9 +150,10 @@ bool DecodeWav(const uint8_t* bytes, size_t size, std::vector<int16_t>& out) {
       SDL_AudioStream* stream =
           SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, MIX_CHANNELS, MIX_RATE);
       if (stream) {
-        // The resampler holds back the last few hundred frames even when
-        // flushed; a tail of silence pushes them out, and the result is cut
-        // back to the sound's own length.
+        // The whole sound goes in at once: the resampler's output depends on
+        // how its input is cut. It holds back the last few hundred frames
+        // even when flushed; a tail of silence pushes them out, and the
+        // result is cut back to the sound's own length.
         bool put = SDL_AudioStreamPut(stream, buffer, static_cast<int>(inFrames * inFrameBytes)) == 0;
         uint8_t silence[4096];
         std::memset(silence, spec.silence, sizeof silence);
@@ -146,10 +165,14 @@ bool DecodeWav(const uint8_t* bytes, size_t size, std::vector<int16_t>& out) {
           const int frameBytes = MIX_CHANNELS * static_cast<int>(sizeof(int16_t));
           int64_t frames = SDL_AudioStreamAvailable(stream) / frameBytes;
           if (frames > outFrames) frames = outFrames;
-          if (frames >= 0) {
-            out.resize(static_cast<size_t>(frames) * MIX_CHANNELS);
-            const int want = static_cast<int>(out.size() * sizeof(int16_t));
-            ok = want == 0 || SDL_AudioStreamGet(stream, out.data(), want) == want;
+          if (frames > 0) {
+            const size_t want = static_cast<size_t>(frames) * frameBytes;
+            out.pcm = static_cast<int16_t*>(TakeMemory(want, want >= OWN_MEMORY_BYTES, &out.chunk));
+            out.taken = out.pcm != nullptr;
+            out.frames = frames;
+            ok = out.pcm && SDL_AudioStreamGet(stream, out.pcm, static_cast<int>(want)) == static_cast<int>(want);
+          } else {
+            ok = frames == 0;
           }
         }
         SDL_FreeAudioStream(stream);
@@ -157,7 +180,7 @@ bool DecodeWav(const uint8_t* bytes, size_t size, std::vector<int16_t>& out) {
     }
   }
   SDL_FreeWAV(buffer);
-  if (!ok) out.clear();
+  if (!ok) GiveBack(out);
   return ok;
 }
 
@@ -181,15 +204,15 @@ int32_t accumulator[MIX_CHUNK * MIX_CHANNELS];
 void MixVoice(const SoundSlot& s, Voice& v, int32_t* acc, int frames) {
   int done = 0;
   while (done < frames && v.playing) {
-    int64_t left = s.frames - v.pos;
+    int64_t left = s.samples.frames - v.pos;
     int n = left < frames - done ? static_cast<int>(left) : frames - done;
-    const int16_t* src = s.pcm.data() + v.pos * MIX_CHANNELS;
+    const int16_t* src = s.samples.pcm + v.pos * MIX_CHANNELS;
     int32_t* dst = acc + done * MIX_CHANNELS;
     for (int i = 0; i < n * MIX_CHANNELS; ++i) {
       dst[i] += static_cast<int32_t>((int64_t{src[i]} * s.gain + 32768) >> 16);
     }
     done += n;
-    AdvanceVoice(v, s.frames, n);
+    AdvanceVoice(v, s.samples.frames, n);
   }
 }
 
@@ -220,7 +243,7 @@ void AdvanceMixerFrames(int frames) {
   AudioLock lock;
   for (int i = 0; i < SOUND_SLOTS; ++i) {
     if (!used[i]) continue;
-    for (Voice& v : sounds[i].voices) AdvanceVoice(v, sounds[i].frames, frames);
+    for (Voice& v : sounds[i].voices) AdvanceVoice(v, sounds[i].samples.frames, frames);
   }
 }
 
@@ -247,11 +270,11 @@ using namespace platform;
 int LoadSoundMem(const char* fileName, int /*bufferNum*/, int /*unionHandle*/) {
   if (LoadStandIn standIn = CurrentLoadStandIn()) return standIn({LoadKind::SOUND, fileName});
   if (!fileName) return -1;
-  std::vector<int16_t> pcm;
+  Samples samples;
   bool decoded;
   {
     WholeFile file(fileName);
-    decoded = DecodeWav(file.bytes, file.size, pcm);
+    decoded = DecodeWav(file.bytes, file.size, samples);
   }
   if (!decoded) {
     Tell("load-failed", fileName);
@@ -260,14 +283,14 @@ int LoadSoundMem(const char* fileName, int /*bufferNum*/, int /*unionHandle*/) {
   AudioLock lock;
   const int index = TakeSlot();
   if (index < 0) {
+    GiveBack(samples);
     Tell("load-failed", fileName);
     return -1;
   }
   used[index] = true;
   SoundSlot& s = sounds[index];
   s = SoundSlot{};
-  s.frames = static_cast<int64_t>(pcm.size() / MIX_CHANNELS);
-  s.pcm = std::move(pcm);
+  s.samples = samples;
   std::snprintf(s.name, sizeof s.name, "%s", fileName);
   Tell("load", s.name);
   return HandleOf(index);
@@ -281,9 +304,9 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
   Voice& v = s.voices[s.nextVoice];
   s.nextVoice = (s.nextVoice + 1) % VOICES_PER_SOUND;
   // Without the restart flag a voice carries on from where it was stopped.
-  if (topPositionFlag || v.pos >= s.frames) v.pos = 0;
+  if (topPositionFlag || v.pos >= s.samples.frames) v.pos = 0;
   v.loop = playType == DX_PLAYTYPE_LOOP;
-  v.playing = s.frames > 0;
+  v.playing = s.samples.frames > 0;
   Tell(v.loop ? "loop" : "play", s.name);
   return 0;
 }

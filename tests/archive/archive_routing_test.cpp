@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/internal.h"
 #include "routing_fixture.h"
 
 using namespace archivetest;
@@ -172,6 +173,35 @@ TEST_F(ArchiveRouting, OpenFilesAreLimitedAndArchivesStayUntilReleased) {
   EXPECT_EQ(archiveSlotCount, 0);
   EXPECT_EQ(archiveSlots[0], nullptr);
   EXPECT_EQ(ReadAll("gr\\a.bmp"), "a");  // opens again (the cache hint is stale)
+}
+
+// The loaders' whole-file reads take a compressed file's content where the
+// reader decoded it (the file stays open meanwhile); a stored file is read
+// into the read buffer; a second compressed file held at the same time has
+// a buffer of its own.
+TEST_F(ArchiveRouting, WholeFilesOfArchivedFilesAreUsedWhereTheyLie) {
+  const std::vector<uint8_t> big = RepetitiveBytes(5000, 1), other = RepetitiveBytes(7000, 2);
+  WriteArchive("gr.dat", Folder("", {File("big.bmp", big), File("small.txt", Bytes("0123456789")),
+                                     File("other.bmp", other)}));
+  auto content = [](const platform::WholeFile& f) { return std::vector<uint8_t>(f.bytes, f.bytes + f.size); };
+  {
+    platform::WholeFile a("gr\\big.bmp");
+    ASSERT_NE(a.bytes, nullptr);
+    EXPECT_EQ(content(a), big);
+    EXPECT_EQ(openFileCount, 1);
+    platform::WholeFile b("gr\\small.txt");
+    ASSERT_NE(b.bytes, nullptr);
+    EXPECT_EQ(content(b), Bytes("0123456789"));
+    EXPECT_EQ(openFileCount, 1);   // read whole and closed
+    platform::WholeFile c("gr\\other.bmp");
+    ASSERT_NE(c.bytes, nullptr);
+    EXPECT_EQ(content(c), other);
+    EXPECT_EQ(content(a), big);
+    EXPECT_EQ(openFileCount, 2);
+  }
+  EXPECT_EQ(openFileCount, 0);
+  platform::WholeFile again("GR\\BIG.BMP");
+  EXPECT_EQ(content(again), big);
 }
 
 TEST_F(ArchiveRouting, FailedAllocationsLeaveNothingBehind) {

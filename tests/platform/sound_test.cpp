@@ -1,5 +1,6 @@
 // Sounds: decoding from the game's files, the three voices, the volume law and
 // the mixer, on the headless backend (the mixer moves 735 samples a flip).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -232,6 +233,45 @@ TEST_F(SoundTest, DecodesU8Mono22050AndS16Stereo44100) {
   EXPECT_EQ(CheckSoundMem(stereo), 1);
   Flips(1);
   EXPECT_EQ(CheckSoundMem(stereo), 0);
+}
+
+// A sound at another rate and layout plays exactly SDL's conversion of the
+// whole file, cut to the sound's own length (the resampler's output depends
+// on how its input is cut, so the file goes in at once).
+TEST_F(SoundTest, ConvertedSoundsAreSdlsConversionOfTheWholeFile) {
+  WavFormat mono;
+  mono.channels = 1;
+  mono.rate = 22050;
+  std::vector<uint8_t> data;
+  uint32_t seed = 5;
+  for (int i = 0; i < 30011; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    Put16(data, (seed >> 16) & 0xFFFF);
+  }
+  const int handle = Load("noise.wav", MakeWav(mono, data));
+  ASSERT_GT(handle, 0);
+
+  SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16LSB, 1, 22050, AUDIO_S16SYS, 2, 44100);
+  ASSERT_NE(stream, nullptr);
+  ASSERT_EQ(SDL_AudioStreamPut(stream, data.data(), static_cast<int>(data.size())), 0);
+  // Then a tail of silence in pieces of 4096 bytes, which pushes out what the
+  // resampler holds back.
+  const uint8_t silence[4096] = {};
+  for (int pad = (22050 / 10 + 4096) * 2; pad > 0; pad -= 4096)
+    ASSERT_EQ(SDL_AudioStreamPut(stream, silence, pad < 4096 ? pad : 4096), 0);
+  ASSERT_EQ(SDL_AudioStreamFlush(stream), 0);
+  const int frames = static_cast<int>((30011LL * 44100 + 11025) / 22050);
+  std::vector<int16_t> expected(static_cast<size_t>(frames) * 2);
+  ASSERT_EQ(SDL_AudioStreamGet(stream, expected.data(), static_cast<int>(expected.size() * 2)),
+            static_cast<int>(expected.size() * 2));
+  SDL_FreeAudioStream(stream);
+
+  ChangeVolumeSoundMem(255, handle);   // the full gain: samples pass unchanged
+  PlaySoundMem(handle, DX_PLAYTYPE_BACK, 1);
+  std::vector<int16_t> played = Mix(frames + 10);
+  EXPECT_TRUE(std::all_of(played.begin() + 2 * frames, played.end(), [](int16_t v) { return v == 0; }));
+  played.resize(expected.size());
+  EXPECT_EQ(played, expected);
 }
 
 TEST_F(SoundTest, MalformedFilesGiveMinusOne) {
