@@ -17,7 +17,7 @@ constexpr size_t CHUNK_BYTES = size_t{64} << 20;
 constexpr size_t PIXEL_ALIGNMENT = 64;
 constexpr int CHUNK_SLOTS = 512;
 constexpr size_t GUARD_BYTES = 4096;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(WIVEL_ADDRESS_SANITIZER)
 constexpr size_t REDZONE_BYTES = PIXEL_ALIGNMENT;
 #else
 constexpr size_t REDZONE_BYTES = 0;

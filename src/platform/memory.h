@@ -15,6 +15,13 @@
 // Marks memory that must not be touched (and back) for AddressSanitizer, which
 // cannot see into memory that does not come from the heap; nothing otherwise.
 #if defined(__SANITIZE_ADDRESS__)
+#define WIVEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WIVEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(WIVEL_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define WIVEL_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
 #define WIVEL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))

@@ -149,6 +149,12 @@ void DropView(Image* image) {
   freeImages[freeImageCount++] = static_cast<int>(image - images);
 }
 
+// Gives back an image that no view took.
+void DiscardImage(Image* image) {
+  image->views = 1;
+  DropView(image);
+}
+
 PictureBuffer* FreeBuffer(int buffer) {
   if (buffer < 0 || buffer >= pictureBufferCount) return nullptr;
   PictureBuffer& b = pictureBuffers[buffer];
@@ -187,7 +193,7 @@ Image* DecodeImage(const WholeFile& file, const BmpInfo& info, bool keyed, int b
     if (!SameSource(*b, file.bytes, file.size, info, keyed, key)) {
       b->sourceSize = 0;  // the pixels stop matching any file from here
       if (!DecodeBmp(file.bytes, file.size, info, b->pixels, keyed, key)) {
-        freeImages[freeImageCount++] = static_cast<int>(image - images);
+        DiscardImage(image);
         return nullptr;
       }
       b->width = info.width;
@@ -208,8 +214,7 @@ Image* DecodeImage(const WholeFile& file, const BmpInfo& info, bool keyed, int b
   image->pixels = TakePixels(static_cast<size_t>(info.width) * static_cast<size_t>(info.height), &image->chunk);
   image->chunked = image->pixels != nullptr;
   if (!image->pixels || !DecodeBmp(file.bytes, file.size, info, image->pixels, keyed, key)) {
-    if (image->pixels) GiveMemory(image->chunk);
-    freeImages[freeImageCount++] = static_cast<int>(image - images);
+    DiscardImage(image);
     return nullptr;
   }
   return image;
@@ -221,12 +226,6 @@ Image* LoadImage(const char* fileName, bool keyed, int buffer) {
   BmpInfo info;
   if (!file.bytes || !InspectBmp(file.bytes, file.size, info)) return nullptr;
   return DecodeImage(file, info, keyed, buffer);
-}
-
-// Gives back an image that no view took.
-void DiscardImage(Image* image) {
-  image->views = 1;
-  DropView(image);
 }
 
 int AddPicture(Image* image, int x0, int y0, int w, int h) {
@@ -409,7 +408,7 @@ int MakeGraph(int width, int height, int) {
   image->pixels = TakePixels(count, &image->chunk);
   image->chunked = image->pixels != nullptr;
   if (!image->pixels) {
-    freeImages[freeImageCount++] = static_cast<int>(image - images);
+    DiscardImage(image);
     return -1;
   }
   std::fill_n(image->pixels, count, 0xFF000000u);

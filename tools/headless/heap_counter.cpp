@@ -7,6 +7,8 @@
 // library's internal entry points.
 #include "heap_counter.h"
 
+#include "platform/memory.h"   // WIVEL_ADDRESS_SANITIZER
+
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
@@ -24,7 +26,7 @@ void Count(size_t bytes) {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(WIVEL_ADDRESS_SANITIZER)
 
 // The sanitizer runtime's hook registration (not in every compiler's headers).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
