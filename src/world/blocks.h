@@ -53,6 +53,20 @@ constexpr int BLOCK_CYCLE_ONCE = 2;
 // state of a block: 2 is hidden by its cycle (not solid).
 constexpr int8_t BLOCK_HIDDEN = 2;
 
+// The ten floats every block carries, in the order the spawners take them.
+struct BlockFloats {
+  float baseVx = 0.0f;
+  float baseVy = 0.0f;
+  float maxVx = 0.0f;
+  float maxVy = 0.0f;
+  float accelX = 0.0f;
+  float accelY = 0.0f;
+  float amplitudeX = 0.0f;
+  float amplitudeY = 0.0f;
+  float phaseSpeed = 0.0f;
+  float phaseStart = 0.0f;
+};
+
 struct BlockRecord {
   ObjectHeader header;   // hit box 2 pixels smaller than the shape; animDivisor: base frame
   int slot = 0;
@@ -99,12 +113,44 @@ extern int blockCycleSoundPlayed;
 extern int switchStates[SWITCH_STATE_COUNT];
 extern int beltsReversed;
 
+// Places a block of `shape` (0 to 31; any other creates nothing) with its
+// top-left corner at (x, y), in the lowest free slot; with every slot in use
+// nothing happens.
+void SpawnBlock(float x, float y, int shape, int8_t motion, float baseVx, float baseVy, float maxVx, float maxVy,
+                float accelX, float accelY, float amplitudeX, float amplitudeY, float phaseSpeed,
+                float phaseStart, int8_t orbitMode, float beltSpeed, int8_t overlay, int frame, int delay,
+                int8_t pushWeight);
+// The spawners behind SpawnBlock: a block of w x h with its top-left corner
+// at (x, y) in the lowest free slot, with no cycle; lastBlockIndex := the
+// slot. The Switch and Subkind forms also set switchColour (and subKind).
+void SpawnBlockPlain(float x, float y, float w, float h, int* graphics, int frameCount, int frame, int8_t motion,
+                     int delay, int8_t pushWeight, const BlockFloats& floats, int8_t orbitMode, float beltSpeed,
+                     int8_t overlay);
+void SpawnBlockSwitch(float x, float y, float w, float h, int* graphics, int frameCount, int frame,
+                      int8_t motion, int delay, int8_t pushWeight, const BlockFloats& floats, int8_t orbitMode,
+                      float beltSpeed, int8_t overlay, int switchColour);
+void SpawnBlockSubkind(float x, float y, float w, float h, int* graphics, int frameCount, int frame,
+                       int8_t motion, int delay, int8_t pushWeight, const BlockFloats& floats, int8_t orbitMode,
+                       float beltSpeed, int8_t overlay, int switchColour, int subKind);
+// Fills the record centred on (centreX, centreY) and makes it present; the
+// hit box is 2 pixels smaller than w x h.
+void InitBlock(int slot, BlockRecord& block, int frame, float centreX, float centreY, float w, float h,
+               int* graphics, int frameCount, int8_t motion, int delay, int8_t pushWeight, const BlockFloats& floats,
+               int8_t orbitMode, float beltSpeed, int8_t overlay);
+// Gives the block created last an appear/vanish cycle, from its start.
+void SetLastBlockCycle(int cycleMode, int cycleLength, int visibleLength, int cyclePhase, float cycleValue);
+
+// Free motion: base speeds accelerate up to their caps, the phase advances
+// and the orbit pattern (orbitMode) gives vx and vy.
+void MoveBlock(BlockRecord& block);
 // One frame of a block: age, flipping, its motion, launching, landing,
 // being pushed, moving and culling. The frame loop calls it in key order.
 void UpdateBlock(BlockRecord& block);
 // Draws one block and runs its appear/vanish cycle (present, hidden or gone
 // from the next frame on; riders of a vanishing block drop).
 void DrawBlock(BlockRecord& block);
+// The count-down digits and direction arrows over a plain block.
+void DrawBlockOverlay(BlockRecord& block);
 
 // Coloured switch blocks are solid while their colour's switch is on.
 bool IsColourBlock(const BlockRecord& block);

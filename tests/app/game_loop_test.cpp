@@ -180,6 +180,7 @@ TEST_F(GameLoopTest, TheFollowedPlayerIsSlotTwoOnlyWhileItPushes) {
   blocks[0].header = {};
   blocks[0].header.state = 1;
   blocks[0].header.x = 3200.0f + 64.0f;
+  blocks[0].maxVx = BLOCK_NEVER_CULLED;   // far outside this test's room
   RunWorldFrame();
   EXPECT_EQ(blocks[0].sortKeyX, 2);
   RunWorldFrame();   // the push flag was cleared: slot 1 is followed again

@@ -5,6 +5,7 @@
 
 #include "block_fixture.h"
 #include "platform/crt.h"
+#include "support/block_walk.h"
 #include "world/block_collision.h"
 #include "world/projectile_collision.h"
 
@@ -227,20 +228,6 @@ TEST_F(BlockCollisionTest, RidingAFreedBlockEndsTheRide) {
   EXPECT_EQ(body.x, BLOCK_X);
 }
 
-// The order of the walk the blocks are met in: every key from 0 to 199, and
-// within a key every slot in turn.
-int LiteralVisitOrder(int id, int (&slots)[BLOCK_COUNT]) {
-  int count = 0;
-  for (int k = 0; k < BLOCK_VISIT_KEYS; ++k)
-    for (int i = 0; i < BLOCK_COUNT; ++i) {
-      const BlockRecord& b = blocks[i];
-      if (b.sortKeyX != k) continue;
-      if (b.header.state != 1 || b.motion >= BLOCK_MOTION_LAUNCHER || (id > 0 && i == id - 1)) continue;
-      slots[count++] = i;
-    }
-  return count;
-}
-
 TEST_F(BlockCollisionTest, VisitOrderIsTheLiteralWalks) {
   platform::ResetRand();
   for (int round = 0; round < 50; ++round) {
@@ -256,7 +243,7 @@ TEST_F(BlockCollisionTest, VisitOrderIsTheLiteralWalks) {
     for (int id : {PLAYER, ITEM, 1 + round % BLOCK_COUNT}) {
       int expected[BLOCK_COUNT];
       int got[BLOCK_COUNT];
-      const int n = LiteralVisitOrder(id, expected);
+      const int n = testsupport::LiteralBlockVisitOrder(id, expected);
       ASSERT_EQ(CollectBlockVisitOrder(id, got), n) << round;
       for (int i = 0; i < n; ++i) ASSERT_EQ(got[i], expected[i]) << round << " " << i;
     }
