@@ -18,6 +18,7 @@
 #include "app/game_loop.h"
 #include "app/input.h"
 #include "enemy/enemies.h"
+#include "enemy/spawn.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/internal.h"
@@ -29,7 +30,6 @@
 #include "world/resources.h"
 #include "world/room.h"
 #include "world/room_map.h"
-#include "world/spawn.h"
 
 namespace {
 

@@ -8,12 +8,13 @@
 #include "app/game_loop.h"
 #include "app/hud.h"
 #include "app/input.h"
-#include "app/music.h"
 #include "app/pause.h"
 #include "app/screen_state.h"
 #include "app/status_screen.h"
 #include "app/title.h"
 #include "platform/field_table.h"
+#include "world/music.h"
+#include "world/room.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "app/input.h"
-#include "app/number_drawing.h"
+#include "app/screen_helpers.h"
 #include "app/screen_state.h"
 #include "app/status_screen.h"
 #include "app/title.h"
@@ -13,11 +13,9 @@
 #include "save/records.h"
 #include "save/run_state.h"
 #include "world/float_to_int.h"
+#include "world/number_drawing.h"
 #include "world/resources.h"
 #include "world/room.h"
-
-float leftRoomEntryX = 0.0f;
-float leftRoomEntryY = 0.0f;
 
 namespace {
 
@@ -44,8 +42,8 @@ int* PractisedBestRank() {
 }
 
 bool IsPress() {
-  return IsActionPressed(0, 0) || IsActionPressed(0, 1) || IsActionPressed(1, 0) ||
-         IsActionPressed(1, 1);
+  return IsActionPressed(0, ACTION_DECIDE) || IsActionPressed(0, ACTION_CANCEL) ||
+         IsActionPressed(1, ACTION_DECIDE) || IsActionPressed(1, ACTION_CANCEL);
 }
 
 // The rank is not shown when the player who used the door stands where the

@@ -3,11 +3,6 @@
 // change. In boss practice it grades the fight and offers retry or quit.
 #pragma once
 
-// The entry point of the room being left, stored by the doors, warps and
-// exits that open the card.
-extern float leftRoomEntryX;
-extern float leftRoomEntryY;
-
 // The clear rank of slot s (0 best .. 4) from its deaths and damage, with
 // the practice scale in boss practice.
 int ComputeClearRank(int slot);

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/ending.h"
+#include "app/frame_pattern.h"
 #include "app/frame_trace.h"
 #include "app/hud.h"
 #include "app/input.h"
@@ -34,10 +35,6 @@
 #include "world/room.h"
 
 uint8_t leaveGameLoop = 0;
-int bossVariantFlag = 0;
-float hardLevel = 0.0f;
-float difficultyFactor = 1.0f;
-int drainFreeArea = 0;
 
 const float difficultyFactorTable[4] = {1.1764705f, 1.0f, 0.8547009f, 0.7462686f};
 
@@ -155,8 +152,6 @@ void UpdateBlocksInOrder() {
   }
 }
 
-bool IsDoorKind(int kind) { return kind >= 35000 && kind <= 35399; }
-bool IsCurrentKind(int kind) { return kind >= 34000 && kind <= 34499; }
 bool IsEarlyEnemyKind(int kind) { return kind == 43 || kind == 38; }
 
 template <typename Pick>

@@ -4,11 +4,9 @@
 
 #include <cstdint>
 
+#include "common/run_values.h"
+
 extern uint8_t leaveGameLoop;
-extern int bossVariantFlag;
-extern float hardLevel;
-extern float difficultyFactor;
-extern int drainFreeArea;
 
 extern const float difficultyFactorTable[4];
 

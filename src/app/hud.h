@@ -1,11 +1,6 @@
-// The HUD.
+// The HUD (the boss gauge's values: common/run_values.h).
 #pragma once
 
-// Frames of the boss gauge's intro in a boss room.
-extern int bossGaugeIntroFrames;
-// The boss gauge: the hit points of enemy slot 1 / 20 in a boss room, and
-// its full length.
-extern int bossGaugeHp;
-extern int bossGaugeMaxHp;
+#include "common/run_values.h"
 
 void DrawHud();

@@ -5,11 +5,6 @@
 #include "save/run_state.h"
 #include "save/settings.h"
 
-int heldInput[2] = {};
-int pressedInput[2] = {};
-int releasedInput[2] = {};
-int actionMasks[2][5] = {};
-
 namespace {
 void TakeReading(int player, int now) {
   pressedInput[player] = now & ~heldInput[player];

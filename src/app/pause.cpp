@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/input.h"
+#include "app/screen_helpers.h"
 #include "app/screen_state.h"
 #include "platform/crt.h"
 #include "platform/kit.h"
@@ -222,7 +223,7 @@ void MoveSlot(int slot, int direction) {
 }
 
 void ReadSlotInput(int slot) {
-  if (IsActionHeld(slot, 0) || IsActionHeld(slot, 1)) {
+  if (IsActionHeld(slot, ACTION_DECIDE) || IsActionHeld(slot, ACTION_CANCEL)) {
     if (pausePanelTimer[slot] > 80) pausePanelTimer[slot] = 80;
   }
   static constexpr int directions[] = {PAD_INPUT_LEFT, PAD_INPUT_RIGHT, PAD_INPUT_UP, PAD_INPUT_DOWN};
@@ -230,7 +231,7 @@ void ReadSlotInput(int slot) {
     if (pressedInput[slot] & direction) MoveSlot(slot, direction);
 
   RosterEntry& r = roster[MemberOf(slot)];
-  if (r.down == 1 && IsActionPressed(slot, 0)) {
+  if (r.down == 1 && IsActionPressed(slot, ACTION_DECIDE)) {
     if (lives >= 1) {
       PlayScreenSound(upitemSound);
       r.down = 0;
@@ -316,8 +317,8 @@ bool StepPause() {
     ReadInput();
     DrawCaptureUnder(128);
     DrawPausePanel(320);
-    const bool asked = (playMode != PLAY_MODE_SECOND && IsActionPressed(0, 3)) ||
-                       (playMode != PLAY_MODE_FIRST && IsActionPressed(1, 3));
+    const bool asked = (playMode != PLAY_MODE_SECOND && IsActionPressed(0, ACTION_PAUSE)) ||
+                       (playMode != PLAY_MODE_FIRST && IsActionPressed(1, ACTION_PAUSE));
     if (asked) {
       if (CanClosePause()) {
         PlayScreenSound(closeSound);

@@ -5,8 +5,9 @@
 #include "app/ending.h"
 #include "app/game_loop.h"
 #include "app/input.h"
-#include "app/music.h"
+#include "app/new_game.h"
 #include "app/pause.h"
+#include "app/screen_helpers.h"
 #include "app/status_screen.h"
 #include "app/title.h"
 #include "platform/kit.h"
@@ -16,15 +17,11 @@
 #include "save/run_state.h"
 #include "stages/room_setup.h"
 #include "stages/stage_table.h"
+#include "world/music.h"
 #include "world/resources.h"
 #include "world/room.h"
 
-ScreenState screenState = SCREEN_PLAY;
-int screenTimer = 0;
-int doorTransition = 0;
-int doorCurtain = 0;
 int menuCursor = 0;
-int messageMember = 0;
 float practiceEntryX = 0.0f;
 float practiceEntryY = 0.0f;
 
@@ -50,12 +47,6 @@ int AreaOf(int stage) {
 void StopLoopingShotSounds() {
   for (int index : LOOPING_SHOT_SOUNDS)
     if (CheckSoundMem(shotSounds[index]) == 1) StopSoundMem(shotSounds[index]);
-}
-
-void DrawBlackBox(int alpha) {
-  SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
-  DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, static_cast<unsigned>(colorBlack), 1);
-  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 }
 
 void DrawDoorOverlay() {
@@ -112,19 +103,20 @@ bool CheckLeavingPlay() {
   if (AnyLongSpecialRunning() || screenState != SCREEN_PLAY) return true;
   const bool calm = !AnyPlayerDead();
   if (playMode == PLAY_MODE_FIRST && calm &&
-      (IsActionPressed(1, 0) || IsActionPressed(1, 3))) {
+      (IsActionPressed(1, ACTION_DECIDE) || IsActionPressed(1, ACTION_PAUSE))) {
     TryJoin(1);
   } else if (playMode == PLAY_MODE_SECOND && calm &&
-             (IsActionPressed(0, 0) || IsActionPressed(0, 3))) {
+             (IsActionPressed(0, ACTION_DECIDE) || IsActionPressed(0, ACTION_PAUSE))) {
     TryJoin(0);
-  } else if (((CheckHitKey(KEY_INPUT_ESCAPE) != 0 && endingMode == 0) || IsActionPressed(0, 4)) &&
+  } else if (((CheckHitKey(KEY_INPUT_ESCAPE) != 0 && endingMode == 0) ||
+              IsActionPressed(0, ACTION_STATUS)) &&
              calm) {
     screenTimer = 0;
     menuCursor = 0;
     screenState = SCREEN_STATUS;
     areasReachedCount = CountAreasReached();
     UpdateAllTreasureTaken();
-  } else if (IsActionPressed(0, 3) || IsActionPressed(1, 3)) {
+  } else if (IsActionPressed(0, ACTION_PAUSE) || IsActionPressed(1, ACTION_PAUSE)) {
     if (!calm) return false;
     PlayScreenSound(openSound);
     screenTimer = 0;
@@ -176,36 +168,6 @@ int AlphaOf(int t, int from, int scale) { return scale * (t - from); }
 
 }  // namespace
 
-bool IsActionPressed(int player, int action) {
-  return (pressedInput[player] & actionMasks[player][action]) != 0;
-}
-
-bool IsActionHeld(int player, int action) {
-  return (heldInput[player] & actionMasks[player][action]) != 0;
-}
-
-void PlayScreenSound(int handle) { PlaySoundMem(handle, DX_PLAYTYPE_BACK, 1); }
-
-void DrawCaptureUnder(int alpha) {
-  DrawGraph(0, 0, transitionScreen, 0);
-  DrawBlackBox(alpha);
-}
-
-void DrawMenuCursor(int x, int y) {
-  // The angle is a float quotient like every other of play.
-  DrawRotaGraph(x, y, 1.0, static_cast<float>(frameCounter) / 10.0f, sheetOnnmyou[0], 1);
-}
-
-void UpdateAllTreasureTaken() {
-  for (int a = 0; a < AREA_COUNT; ++a) {
-    int sum = 0;
-    for (int i = 0; i < 100; ++i) sum += treasureSlots[a * 100 + i];
-    areas[a].allTreasureTaken = sum >= 0 ? 1 : 0;
-  }
-}
-
-void ApplyChosenMembers() { ApplyMembersToPlayers(); }
-
 int ReadPracticeMenu(int entries) {
   if (pressedInput[0] & PAD_INPUT_UP) {
     PlayScreenSound(selectSound);
@@ -215,7 +177,7 @@ int ReadPracticeMenu(int entries) {
     PlayScreenSound(selectSound);
     menuCursor = menuCursor >= entries - 1 ? 0 : menuCursor + 1;
   }
-  if (IsActionPressed(0, 0)) {
+  if (IsActionPressed(0, ACTION_DECIDE)) {
     PlayScreenSound(decideSound);
     return menuCursor;
   }
@@ -286,7 +248,8 @@ bool StepGameOver() {
   if (t >= 310 && t < GAME_OVER_CLOSING_TIMER) {
     ReadInput();
     for (int p = 0; p < 2; ++p)
-      if (IsActionPressed(p, 0) || IsActionPressed(p, 1)) screenTimer = GAME_OVER_CLOSING_TIMER;
+      if (IsActionPressed(p, ACTION_DECIDE) || IsActionPressed(p, ACTION_CANCEL))
+        screenTimer = GAME_OVER_CLOSING_TIMER;
   }
   const int now = screenTimer;
   if (now == 16) {

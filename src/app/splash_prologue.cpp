@@ -1,9 +1,11 @@
 // The splash logo (while everything loads) and the opening prologue.
 #include "app/app.h"
+#include "app/frame_pattern.h"
 #include "app/input.h"
-#include "app/music.h"
+#include "boss/boss_frame.h"
 #include "platform/kit.h"
 #include "save/settings.h"
+#include "world/music.h"
 #include "world/pools.h"
 #include "world/resources.h"
 
@@ -25,6 +27,7 @@ void DrawBlendedFullScreenBox(int color, int alpha) {
 
 void LinkAndLoad() {
   LinkObjectPools();
+  LinkBossFrame();
   LoadAllResources();
 }
 }  // namespace

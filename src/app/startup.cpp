@@ -2,28 +2,17 @@
 
 #include "app/app.h"
 #include "app/game_loop.h"
-#include "app/input.h"
 #include "app/title.h"
-#include "platform/backend.h"
+#include "archive/archive.h"
+#include "archive/archive_format.h"
+#include "platform/files.h"
 #include "platform/kit.h"
 #include "save/medals.h"
 #include "save/records.h"
 #include "save/settings.h"
 
-#include "archive/archive.h"
-#include "archive/archive_format.h"
-#include "platform/files.h"
-
 AppFlow appFlow = FLOW_PLAY;
-int frameCounter = 0;
-int lastFrameTime = 0;
 int padAssignStep = 0;
-
-int colorWhite = 0;
-int colorBlack = 0;
-int colorRed = 0;
-int colorLightGreen = 0;
-int colorOrange = 0;
 
 void InitColorGlobals() {
   colorWhite = static_cast<int>(GetColor(255, 255, 255));
@@ -40,30 +29,6 @@ void ConfigureArchives() {
   SetDXArchiveKeyString(defaultArchiveKeyString);
   // From here on every picture and sound is looked up in its folder's archive first.
   SelectFileStreamFunctions(nullptr);
-}
-
-bool IsQuitChordHeld() {
-  return CheckHitKey(KEY_INPUT_LALT) != 0 && CheckHitKey(KEY_INPUT_RALT) != 0 &&
-         CheckHitKey(KEY_INPUT_F4) != 0;
-}
-
-void BeginLoop() {
-  SetDrawScreen(DX_SCREEN_BACK);
-  SetWaitVSyncFlag(1);
-  for (int p = 0; p < 2; ++p) {
-    heldInput[p] = 0;
-    pressedInput[p] = 0;
-  }
-  frameCounter = 0;
-}
-
-bool BeginFrame(void (*pace)()) {
-  if (IsQuitChordHeld()) return false;
-  ClearDrawScreen();
-  if (pace) pace();
-  lastFrameTime = GetNowCount();
-  frameCounter += 1;
-  return true;
 }
 
 bool StartUpKit() {

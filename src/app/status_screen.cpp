@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "app/game_loop.h"
 #include "app/input.h"
-#include "app/number_drawing.h"
+#include "app/screen_helpers.h"
 #include "app/screen_state.h"
 #include "platform/crt.h"
 #include "platform/kit.h"
@@ -11,6 +11,7 @@
 #include "save/areas.h"
 #include "save/run_state.h"
 #include "world/float_to_int.h"
+#include "world/number_drawing.h"
 #include "world/resources.h"
 
 int statusMapOffsetX = 0;
@@ -73,7 +74,7 @@ void ReadMenu() {
     PlayScreenSound(selectSound);
     menuCursor = menuCursor >= 2 ? 0 : menuCursor + 1;
   }
-  if (!IsActionPressed(0, 0)) return;
+  if (!IsActionPressed(0, ACTION_DECIDE)) return;
   PlayScreenSound(decideSound);
   if (menuCursor == 0) {
     screenTimer = STATUS_CLOSING_TIMER;
@@ -122,7 +123,7 @@ void StepMapView() {
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 192);
     DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, static_cast<unsigned>(colorBlack), 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-    if (IsActionPressed(0, 0)) {
+    if (IsActionPressed(0, ACTION_DECIDE)) {
       PlayScreenSound(decideSound);
       statusMapListMode = statusMapListMode == 0 ? 1 : 0;
     }
@@ -132,7 +133,7 @@ void StepMapView() {
     if (held & PAD_INPUT_LEFT) statusMapOffsetX = ClampOffset(statusMapOffsetX + MAP_SCROLL_STEP);
     if (held & PAD_INPUT_RIGHT) statusMapOffsetX = ClampOffset(statusMapOffsetX - MAP_SCROLL_STEP);
     DrawMapViewContent();
-    if (IsActionPressed(0, 1) || IsActionPressed(0, 2)) {
+    if (IsActionPressed(0, ACTION_CANCEL) || IsActionPressed(0, ACTION_GUARD)) {
       PlayScreenSound(cancelSound);
       t = STATUS_MAP_CLOSING_TIMER;
     }

@@ -1,9 +1,10 @@
 #include "app/title.h"
 
 #include "app/app.h"
+#include "app/frame_pattern.h"
 #include "app/input.h"
-#include "app/music.h"
-#include "app/number_drawing.h"
+#include "app/new_game.h"
+#include "app/screen_helpers.h"
 #include "app/screen_state.h"
 #include "platform/crt.h"
 #include "platform/kit.h"
@@ -13,6 +14,8 @@
 #include "save/settings.h"
 #include "save/slots.h"
 #include "world/float_to_int.h"
+#include "world/music.h"
+#include "world/number_drawing.h"
 #include "world/resources.h"
 
 TitleState titleState = TITLE_MAIN;
@@ -26,8 +29,8 @@ int slotEraseHold = 0;
 namespace {
 
 bool Pressed(int bits) { return (pressedInput[0] & bits) != 0; }
-bool DecidePressed() { return IsActionPressed(0, 0); }
-bool CancelPressed() { return IsActionPressed(0, 1); }
+bool DecidePressed() { return IsActionPressed(0, ACTION_DECIDE); }
+bool CancelPressed() { return IsActionPressed(0, ACTION_CANCEL); }
 
 void ChangeTo(TitleState state) {
   titleState = state;

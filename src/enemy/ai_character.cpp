@@ -1,7 +1,7 @@
 // Characters (the members' look-alikes and the scripted characters): the
 // shared walker classes, each kind's own classes 10 to 13, classes 16, 17,
 // 19 and 20, and the entrance of kinds 19 and 26.
-#include "app/app.h"
+#include "common/frame.h"
 #include "enemy/enemy_ai.h"
 #include "platform/crt.h"
 #include "save/run_state.h"

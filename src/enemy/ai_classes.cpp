@@ -1,5 +1,5 @@
 // The dispatch of the AI classes and the timetable words the families share.
-#include "app/app.h"
+#include "common/frame.h"
 #include "enemy/enemy_ai.h"
 #include "enemy/enemy_kinds.h"
 #include "enemy/volleys.h"

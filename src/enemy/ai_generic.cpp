@@ -3,11 +3,11 @@
 // and a homing flight.
 #include "enemy/enemy_ai.h"
 #include "enemy/shot_patterns.h"
+#include "enemy/spawn.h"
 #include "platform/crt.h"
 #include "player/player.h"
 #include "save/run_state.h"
 #include "world/float_to_int.h"
-#include "world/spawn.h"
 
 using namespace enemyai;
 

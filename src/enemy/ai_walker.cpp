@@ -1,7 +1,7 @@
 // The classes fairies and characters share: hoppers on a slot-staggered
 // beat, standing shooters, and walkers that jump or dash when a player
 // presses a button.
-#include "app/app.h"
+#include "common/frame.h"
 #include "enemy/enemy_ai.h"
 #include "enemy/shot_patterns.h"
 #include "platform/crt.h"

@@ -1,12 +1,11 @@
 #include "enemy/enemies.h"
 
-#include "app/game_loop.h"
+#include "common/run_values.h"
 #include "player/player.h"
 #include "save/run_state.h"
 
-EnemyRecord enemies[ENEMY_COUNT];
-int enemyBulletSoundCooldown = 0;
 uint8_t debugOverlay = 0;
+void (*bossBehaviour)(EnemyRecord& enemy) = nullptr;
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "enemy/enemy_bullets.h"
 
-EnemyBulletRecord enemyBullets[ENEMY_BULLET_COUNT];
-
 // The bullets themselves arrive with the enemies' fire.
 void InitEnemyBullet(EnemyBulletRecord&, int, float, float, float, float, float, float, float, float, int, int,
                      uint8_t) {}

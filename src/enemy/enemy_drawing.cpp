@@ -2,9 +2,8 @@
 // to three passes of the kind's animation rule and sprite. The drawing owns
 // three timers (hitFlash, knockBackTimer, fadeTimer), the animation counter,
 // the facing and the bosses' entrance sounds: every pass animates.
-#include "app/app.h"
-#include "app/game_loop.h"
-#include "app/hud.h"
+#include "common/frame.h"
+#include "common/run_values.h"
 #include "enemy/enemies.h"
 #include "enemy/enemy_kinds.h"
 #include "platform/crt.h"

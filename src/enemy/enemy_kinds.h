@@ -2,73 +2,12 @@
 // cell, hit box, frames, contact damage), which damage multipliers it starts
 // with, which AI family and animation rule it follows and what it drops.
 // One row per kind that SpawnEnemy accepts; every rule keyed by kind reads
-// this table.
+// this table. The kinds' names (EnemyKind) are world/enemy_record.h.
 #pragma once
 
 #include <cstdint>
 
-enum EnemyKind : int {
-  ENEMY_KIND_FUZZBALL = 1,
-  ENEMY_KIND_SMALL_FUZZBALL = 2,
-  ENEMY_KIND_BIG_FUZZBALL = 3,
-  ENEMY_KIND_RIBBON_FAIRY = 4,
-  ENEMY_KIND_MAID_FAIRY = 5,
-  ENEMY_KIND_DOLL = 7,
-  ENEMY_KIND_DOPAL = 8,
-  ENEMY_KIND_KESH = 9,
-  ENEMY_KIND_TARVIK = 13,
-  ENEMY_KIND_GREVEO = 14,
-  ENEMY_KIND_MALKO = 19,
-  ENEMY_KIND_GHOST = 23,
-  ENEMY_KIND_CROW = 25,
-  ENEMY_KIND_PLOM = 26,
-  ENEMY_KIND_ELVO = 27,
-  ENEMY_KIND_NEEDLE_BALL = 28,
-  ENEMY_KIND_ULVAN = 29,
-  ENEMY_KIND_KESABO = 30,
-  ENEMY_KIND_DORVAN = 31,
-  ENEMY_KIND_SKELO = 32,
-  ENEMY_KIND_OMBRIT = 33,
-  ENEMY_KIND_FASK = 34,
-  ENEMY_KIND_PRISK = 35,
-  ENEMY_KIND_HARVEO = 36,
-  ENEMY_KIND_ICE_BLOCK_A = 39,
-  ENEMY_KIND_ICE_BLOCK_B = 40,
-  ENEMY_KIND_PENDULUM = 43,
-  ENEMY_KIND_DWESKA_SPARE = 45,   // accepted by the spawn; nothing spawns it
-  ENEMY_KIND_INVISIBLE = 49,
-  ENEMY_KIND_ZORP_COPY = 50,
-  ENEMY_KIND_FRIX = 96,
-  ENEMY_KIND_KESABO_NPC = 103,
-  ENEMY_KIND_VUB_NPC = 111,
-  ENEMY_KIND_NURO_NPC = 115,
-  ENEMY_KIND_PIRLAX_NPC = 116,
-  ENEMY_KIND_QUESNA_NPC = 120,
-  ENEMY_KIND_ULM_NPC = 121,
-  ENEMY_KIND_VESP = 130,
-  ENEMY_KIND_TRODAN = 131,
-  ENEMY_KIND_JALVENOR = 132,
-  ENEMY_KIND_PRAKEL = 133,
-  ENEMY_KIND_DOOR_LOOK = 134,
-  ENEMY_KIND_TOLKA = 210,
-  ENEMY_KIND_VUB = 211,
-  ENEMY_KIND_ZORP = 212,
-  ENEMY_KIND_DWESKA = 213,
-  ENEMY_KIND_FALBO = 214,
-  ENEMY_KIND_NURO = 215,
-  ENEMY_KIND_PIRLAX = 216,
-  ENEMY_KIND_VOSTA = 217,
-  ENEMY_KIND_LENTRO = 218,
-  ENEMY_KIND_BREL = 219,
-  ENEMY_KIND_QUESNA = 220,
-  ENEMY_KIND_ULM = 221,
-  ENEMY_KIND_DIRKO = 222,
-  ENEMY_KIND_SEMPRA = 223,
-  ENEMY_KIND_TIVOLK = 224,
-  ENEMY_KIND_KOBRIN = 1120,
-  ENEMY_KIND_SNUVEL = 1121,
-  ENEMY_KIND_VARTOLIN = 1122,
-};
+#include "world/enemy_record.h"
 
 constexpr int BOSS_KIND_FIRST = 29;
 

@@ -1,13 +1,12 @@
 // An enemy's frame: waking, knock-back, the behaviour step (reactions, boss
 // timeline, stage events of defeated bodies, AI classes, volley window,
 // dodge, integration, wave, move) and the collisions.
-#include "app/ending.h"
-#include "app/game_loop.h"
-#include "app/input.h"
-#include "boss/boss_behaviour.h"
+#include "common/input_words.h"
+#include "common/run_values.h"
 #include "enemy/enemies.h"
 #include "enemy/enemy_ai.h"
 #include "enemy/enemy_damage.h"
+#include "enemy/spawn.h"
 #include "platform/crt.h"
 #include "platform/kit.h"
 #include "player/player.h"
@@ -16,7 +15,6 @@
 #include "world/resources.h"
 #include "world/room.h"
 #include "world/room_map.h"
-#include "world/spawn.h"
 
 namespace {
 
@@ -290,7 +288,7 @@ void RunEnemyBehaviour(EnemyRecord& enemy) {
   const EnemyReactions reactions = ReadReactions(enemy);
   if (enemy.attackPoseTimer > 0) enemy.attackPoseTimer -= 1;
   enemy.targetPlayer = playMode == PLAY_MODE_SECOND ? 1 : 0;
-  RunBossBehaviour(enemy);
+  if (bossBehaviour) bossBehaviour(enemy);
   RunDefeatedBodyEvents(enemy);
   RunEnemyAiClasses(enemy, reactions);
   CountVolleyWindow(enemy);

@@ -1,10 +1,4 @@
 #include "enemy/stage_objects.h"
 
-StageObjectRecord stageObjects[STAGE_OBJECT_COUNT];
-
-// The stage objects arrive with their own part of the game.
-void InitStageObject(StageObjectRecord&, int, int, float, float, float, float, float, float, float, float, float,
-                     float, float, int, int) {}
-
 void UpdateStageObject(StageObjectRecord&) {}
 void DrawStageObject(StageObjectRecord&) {}

@@ -89,9 +89,6 @@ struct LoadRequest {
 using LoadStandIn = int (*)(const LoadRequest& request);
 void SetLoadStandIn(LoadStandIn standIn);
 
-// Releases every picture, soft image and sound (the program's restart pass).
-void ReleaseAllPicturesAndSounds();
-
 // The frame buffers: back (drawn into) and front (the last frame presented to
 // a backend that read it), 640x480.
 const uint32_t* BackBuffer();

@@ -142,3 +142,12 @@ int ChangeVolumeSoundMem(int volume, int handle);
 // ---- input -----------------------------------------------------------------------
 
 int GetJoypadInputState(int inputType);
+
+// ---- beyond the kit -------------------------------------------------------------
+
+namespace platform {
+
+// Releases every picture, soft image and sound (the program's restart pass).
+void ReleaseAllPicturesAndSounds();
+
+}  // namespace platform

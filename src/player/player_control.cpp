@@ -2,9 +2,8 @@
 
 #include <initializer_list>
 
-#include "app/area_card.h"
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "common/input_words.h"
+#include "common/screen.h"
 #include "platform/kit.h"
 #include "player/firing.h"
 #include "player/player.h"
@@ -14,7 +13,7 @@
 #include "player/player_drawing.h"
 #include "save/run_state.h"
 #include "world/blocks.h"
-#include "world/doors.h"
+#include "world/door_table.h"
 #include "world/float_to_int.h"
 #include "world/map_collision.h"
 #include "world/resources.h"
@@ -24,12 +23,6 @@
 uint8_t stairStartStep = 0;
 
 namespace {
-
-// Actions of the key configuration.
-constexpr int ACTION_ATTACK = 0;
-constexpr int ACTION_JUMP = 1;
-constexpr int ACTION_GUARD = 2;
-constexpr int ACTION_WARP = 3;
 
 // The input words of one slot for this frame.
 struct SlotInput {
@@ -435,12 +428,6 @@ void UpdateRespawnPoint(PlayerRecord& player) {
 }
 
 }  // namespace
-
-int SlotMemberOf(const PlayerRecord& player) {
-  if (player.playerIndex < 0 || player.playerIndex >= PLAYER_COUNT) return -1;
-  const int member = activeMembers[player.playerIndex];
-  return member >= 0 && member < ROSTER_SIZE ? member : -1;
-}
 
 void ControlPlayer(PlayerRecord& player) {
   if (player.playerIndex < 0 || player.playerIndex >= PLAYER_COUNT) return;

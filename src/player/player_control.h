@@ -1,6 +1,6 @@
 // Turning a slot's input into motion, and the order of the rest of a
-// player's frame. ControlPlayer and StepPlayer are declared with the record
-// (player/player.h).
+// player's frame. ControlPlayer and StepPlayer are declared in
+// player/player.h.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,3 @@ struct PlayerRecord;
 // and right, 2 up and left). One for both slots: the next stair frame of
 // whichever slot is on stairs takes it.
 extern uint8_t stairStartStep;
-
-// The member standing in the player's slot, or -1 when the slot index or
-// the member (a damaged save) is out of range.
-int SlotMemberOf(const PlayerRecord& player);

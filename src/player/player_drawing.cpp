@@ -1,9 +1,9 @@
 #include "player/player_drawing.h"
 
-#include "app/app.h"
-#include "app/game_loop.h"
-#include "app/input.h"
-#include "app/screen_state.h"
+#include "common/frame.h"
+#include "common/input_words.h"
+#include "common/run_values.h"
+#include "common/screen.h"
 #include "platform/kit.h"
 #include "player/character_multipliers.h"
 #include "player/player.h"

@@ -1,6 +1,4 @@
 #include "player/shots.h"
 
-ShotRecord shots[SHOT_COUNT];
-
 void UpdateShot(ShotRecord&) {}
 void AnimateAndDrawShot(ShotRecord&) {}

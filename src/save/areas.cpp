@@ -1,6 +1,6 @@
 #include "save/areas.h"
 
-#include "app/game_loop.h"
+#include "common/run_values.h"
 #include "platform/kit.h"
 #include "save/run_state.h"
 

@@ -1,21 +1,5 @@
 #include "save/run_state.h"
 
-#include <cstring>
-#include <initializer_list>
-
-#include "app/ending.h"
-#include "app/hud.h"
-#include "app/screen_state.h"
-#include "player/character_parameters.h"
-#include "player/player.h"
-#include "save/areas.h"
-#include "save/medals.h"
-#include "stages/room_setup.h"
-#include "stages/stage_table.h"
-#include "world/blocks.h"
-#include "world/resources.h"
-#include "world/room.h"
-
 RosterEntry roster[ROSTER_SIZE];
 int baseHp[ROSTER_SIZE] = {};
 int baseGauge[ROSTER_SIZE] = {};
@@ -45,6 +29,13 @@ const int pickupFlagKinds[PICKUP_FLAG_COUNT] = {2, 4, 5, 6, 7, 8, 9, 11, 16};
 uint8_t stagePickupTaken[PICKUP_FLAG_COUNT][FLAGGED_STAGE_COUNT] = {};
 uint8_t stageBossBeaten[FLAGGED_STAGE_COUNT] = {};
 uint8_t stageWarpUsed[FLAGGED_STAGE_COUNT] = {};
+signed char treasureSlots[TREASURE_SLOT_COUNT] = {};
+
+int entryKind = 0;
+float entryX = 0.0f;
+float entryY = 0.0f;
+uint8_t entryFlag = 0;
+int entryFacing = 0;
 
 namespace {
 
@@ -53,30 +44,6 @@ constexpr int BASE_HP[ROSTER_SIZE] = {100, 110, 100, 80,  140, 60,  110, 100, 11
                                       140, 110, 90,  100, 120, 100, 130, 100, 120, 110, 130, 100};
 constexpr int BASE_GAUGE[ROSTER_SIZE] = {110, 100, 100, 70,  60,  140, 110, 130, 100, 130, 70,  80, 140,
                                          140, 100, 120, 110, 120, 140, 120, 100, 110, 120, 140, 140};
-
-constexpr int NEW_GAME_LIVES = 3;
-
-void SetStartEntry() {
-  entryX = NEW_GAME_ENTRY_X;
-  entryY = NEW_GAME_ENTRY_Y;
-  currentStage = NEW_GAME_STAGE;
-  lastBegunStage = NEW_GAME_STAGE;
-  entryKind = ENTRY_AT_POSITION;
-}
-
-void FillPartyHealth() {
-  for (RosterEntry& member : roster) {
-    member.hp = member.maxHp;
-    member.gauge = static_cast<float>(member.gaugeMax);
-    member.subGauge = static_cast<float>(member.gaugeMax);
-  }
-}
-
-void ClearTreasureAndCount() {
-  for (int& count : treasureCounts) count = 0;
-  std::memset(treasureSlots, 0, sizeof treasureSlots);
-  RunCensus();
-}
 
 }  // namespace
 
@@ -120,15 +87,6 @@ void InitRosterBaseStats() {
   }
 }
 
-void RunCensus() {
-  censusMode = 1;
-  for (int stage = 0; stage < FLAGGED_STAGE_COUNT; ++stage) {
-    currentStage = stage;
-    RunStageSetup(stage);
-  }
-  censusMode = 0;
-}
-
 void AddScore(int points) {
   // Wide sums: neither value is capped, and a score near the top of the
   // range must neither overflow nor miss the thresholds.
@@ -140,116 +98,4 @@ void AddScore(int points) {
   lives += count;
   lastExtendCount = count;
   score = static_cast<int>(static_cast<uint32_t>(score) + static_cast<uint32_t>(points));
-}
-
-void StartNewGame() {
-  playMode = newGameTwoPlayers == 1 ? PLAY_MODE_BOTH : PLAY_MODE_FIRST;
-  for (PlayerRecord& player : players) {
-    player.header.fallSpeed = 0.0f;
-    player.sidePush = 0.0f;
-    player.currentPushX = 0.0f;
-    player.currentPushY = 0.0f;
-  }
-  InitBossTables();
-  bossRoom = 0;
-  bossGaugeIntroFrames = 0;
-  medalNoticeTimer = 0;
-  medalNoticeActive = 0;
-
-  for (int slot = 0; slot < 2; ++slot) {
-    PlayerRecord& player = players[slot];
-    player.playerIndex = slot;
-    player.header.airborne = 0;
-    player.jumpCutAllowed = 0;
-    player.stairMode = 0;
-    player.invulnerableTimer = 0;
-    player.header.probeAlt = 0;
-    player.controlFreeze = 0;
-  }
-  entryFlag = 0;
-  for (int slot = 0; slot < 2; ++slot) {
-    slotDamaged[slot] = 0;
-    slotDeaths[slot] = 0;
-  }
-
-  // The door table is rebuilt here too once the doors keep one.
-  InitAreas();
-  InitAreaColours();
-  ClearTreasureAndCount();
-  SetStartEntry();
-
-  for (RosterEntry& member : roster) {
-    member.joined = 1;
-    member.down = 0;
-  }
-  for (int m = 2; m < ROSTER_SIZE; ++m) roster[m].joined = 0;
-
-  score = 0;
-  lives = NEW_GAME_LIVES;
-  hpUpCount = 0;
-  gaugeUpCount = 0;
-  powerUpCount = 0;
-  teamHpUpCount = 0;
-  teamGaugeUpCount = 0;
-
-  activeMembers[0] = 0;
-  activeMembers[1] = 1;
-  ApplyMembersToPlayers();
-  InitRosterBaseStats();
-
-  std::memset(stagePickupTaken, 0, sizeof stagePickupTaken);
-  std::memset(stageBossBeaten, 0, sizeof stageBossBeaten);
-  std::memset(stageWarpUsed, 0, sizeof stageWarpUsed);
-
-  for (RosterEntry& member : roster) {
-    member.hpLevel = 0;
-    member.teamHpLevel = 0;
-    member.gaugeLevel = 0;
-    member.teamGaugeLevel = 0;
-    member.powerLevel = 0;
-  }
-  FillPartyHealth();
-  playTime = 0.0f;
-
-  // The census spawned blocks; the first room begin clears the other pools.
-  for (BlockRecord& block : blocks) block.header.state = 0;
-  bossRoom = 0;
-}
-
-void RestartFromBeginning() {
-  lives = NEW_GAME_LIVES;
-  // Heals, recoveries, extra lives and big sub-gauge pickups come back; the
-  // stat-ups, bosses beaten and warps used stay taken.
-  for (int kind : {11, 2, 4, 5}) std::memset(stagePickupTaken[PickupFlagIndex(kind)], 0, FLAGGED_STAGE_COUNT);
-  ClearTreasureAndCount();
-  score = 0;
-  FillPartyHealth();
-  for (RosterEntry& member : roster) member.down = 0;
-
-  activeMembers[0] = 0;
-  activeMembers[1] = 1;
-  ApplyMembersToPlayers();
-
-  for (PlayerRecord& player : players) {
-    player.header.fallSpeed = 0.0f;
-    player.sidePush = 0.0f;
-    player.currentPushX = 0.0f;
-    player.currentPushY = 0.0f;
-    player.header.onBlock = 0;
-    player.header.airborne = 0;
-    player.jumpCutAllowed = 0;
-    player.stairMode = 0;
-    player.invulnerableTimer = 0;
-    player.header.probeAlt = 0;
-    player.controlFreeze = 0;
-  }
-
-  SetStartEntry();
-  bossRoom = 0;
-  entryFlag = 0;
-  entryFacing = 0;
-  endingMode = 0;
-  screenState = SCREEN_AREA_CARD;
-  screenTimer = 1;
-  RunStageSetup(NEW_GAME_STAGE);
 }

@@ -1,7 +1,8 @@
 // The state of a run that every part of the game reads: the roster, the
 // members in the two slots, play mode, score and lives with the extends, the
-// counters and per-stage flags a save slot keeps, and the two operations that
-// put them into their starting state.
+// counters, treasure and per-stage flags a save slot keeps, and where the
+// run continues (the entry values). A new game and the restart after a game
+// over are app/new_game.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,10 @@ constexpr int FLAGGED_STAGE_COUNT = 2300;
 constexpr int EXTEND_SCORE_COUNT = 100;
 constexpr int TREASURE_KIND_COUNT = 4;
 constexpr int PICKUP_FLAG_COUNT = 9;
+constexpr int TREASURE_SLOTS_PER_STAGE = 10;
+constexpr int TREASURE_SLOT_COUNT = 3000 * TREASURE_SLOTS_PER_STAGE;
+constexpr signed char TREASURE_SLOT_PRESENT = -60;   // registered, not taken
+constexpr signed char TREASURE_SLOT_TAKEN = 1;
 
 // Where a new game and a restart begin: stage 10 at its door 0, whose
 // arrival point lies 13 pixels below the door.
@@ -32,6 +37,16 @@ struct RosterEntry {
   int32_t powerLevel = 0;
   uint8_t joined = 0;      // 1 = in the party
   uint8_t down = 0;        // 1 = knocked out, cannot be chosen
+};
+
+// How the next room begin places the players; other values leave them where
+// they are.
+enum EntryKind : int {
+  ENTRY_AT_RIGHT_EDGE = 1,
+  ENTRY_AT_LEFT_EDGE = 2,
+  ENTRY_AT_BOTTOM = 3,
+  ENTRY_AT_TOP = 4,
+  ENTRY_AT_POSITION = 38,
 };
 
 enum PlayMode : uint8_t {
@@ -72,6 +87,16 @@ extern const int pickupFlagKinds[PICKUP_FLAG_COUNT];   // 2, 4, 5, 6, 7, 8, 9, 1
 extern uint8_t stagePickupTaken[PICKUP_FLAG_COUNT][FLAGGED_STAGE_COUNT];
 extern uint8_t stageBossBeaten[FLAGGED_STAGE_COUNT];
 extern uint8_t stageWarpUsed[FLAGGED_STAGE_COUNT];
+// Per stage and treasure number (stage x 10 + k): 0 none, -60 present, 1 taken.
+extern signed char treasureSlots[TREASURE_SLOT_COUNT];
+
+// Where the next room begin places the players: written by room exits, door
+// objects and the game start, read by room begin.
+extern int entryKind;
+extern float entryX;
+extern float entryY;
+extern uint8_t entryFlag;
+extern int entryFacing;
 
 // The row of stagePickupTaken that holds item kind `itemKind`, or -1 for a
 // kind that has no per-stage flag.
@@ -80,15 +105,6 @@ int PickupFlagIndex(int itemKind);
 // Base stats of every member; every member's maxHp, gaugeMax, hp, gauges to
 // their base values and their own levels to 0 (the team levels stay).
 void InitRosterBaseStats();
-// The whole run state to the start of a new game, the census included.
-void StartNewGame();
-// After a game over: lives, the returning pickups, the treasure, score and
-// the party's health start again; levels, joined members and progress stay.
-// Sets stage 10 up inside the running game loop.
-void RestartFromBeginning();
 // Adds points to the score and one life for every extend threshold crossed;
 // lastExtendCount tells how many.
 void AddScore(int points);
-// Runs every stage's set-up handler 0..2299 in census mode, so that every
-// treasure of the world is registered as present in treasureSlots.
-void RunCensus();

@@ -1,6 +1,6 @@
 #include "save/settings.h"
 
-#include "app/input.h"
+#include "common/input_words.h"
 #include "save/save_file.h"
 
 uint8_t windowed = 0;

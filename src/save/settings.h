@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
+#include "common/input_words.h"
+
 constexpr int CONFIG_FILE_SIZE = 226;
-constexpr int ACTION_COUNT = 5;
 
 extern uint8_t windowed;                 // 1 windowed, 0 full screen
 extern uint8_t cameraFollowsPlayerOne;

@@ -3,13 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "player/character_parameters.h"
 #include "save/areas.h"
 #include "save/records.h"
 #include "save/save_file.h"
-#include "stages/room_setup.h"
-#include "stages/stage_table.h"
-#include "world/room.h"
 
 int saveSlot = 0;
 SlotSummary slotSummaries[SAVE_SLOT_COUNT];
@@ -40,21 +36,15 @@ bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && 
 
 int32_t PeekI32(const uint8_t* bytes, size_t at) { return GetI32(bytes, at); }
 
-bool StageHasRoom(int32_t stage) {
-  if (!InRange(stage, 0, LAST_STAGE)) return false;
-  const StageSetupFunction setup = stageSetupTable[stage];
-  return setup != nullptr && setup != &SetupEmptyStage;
-}
-
-// What the game indexes with: the members in the player slots, the stage
-// (which must also have a room to continue in), the difficulty, the slot
-// number and the facing.
+// What the game indexes with: the members in the player slots, the stage,
+// the difficulty, the slot number and the facing. Whether the stage has a
+// room to continue in is for LoadSlot to ask the stage table.
 bool IsSlotImageSound(const uint8_t* bytes) {
   constexpr size_t ACTIVE_MEMBERS = 1226;
   constexpr size_t ENTRY_FACING = 109713;
   return InRange(PeekI32(bytes, ACTIVE_MEMBERS), 0, LAST_MEMBER) &&
          InRange(PeekI32(bytes, ACTIVE_MEMBERS + 4), 0, LAST_MEMBER) &&
-         StageHasRoom(PeekI32(bytes, SLOT_OFFSET_CURRENT_STAGE)) &&
+         InRange(PeekI32(bytes, SLOT_OFFSET_CURRENT_STAGE), 0, LAST_STAGE) &&
          InRange(bytes[SLOT_OFFSET_DIFFICULTY], 0, LAST_DIFFICULTY) &&
          InRange(bytes[SLOT_OFFSET_SAVE_SLOT], 0, SAVE_SLOT_COUNT - 1) &&
          InRange(PeekI32(bytes, ENTRY_FACING), 0, 1);
@@ -266,15 +256,12 @@ void LoadSlotSummaries() {
   }
 }
 
-bool LoadSlot() {
+bool ReadSlotFile(int slot, uint8_t* bytes) {
   char path[64];
-  if (!SlotFilePath(saveSlot, path, sizeof path)) return false;
-  static uint8_t bytes[SLOT_FILE_SIZE];
-  if (!ReadWholeSaveFile(path, bytes, sizeof bytes) || !ReadSlotFileBytes(bytes, sizeof bytes)) return false;
-  RepairSlotMembers();
-  ApplyMembersToPlayers();
-  return true;
+  return SlotFilePath(slot, path, sizeof path) && ReadWholeSaveFile(path, bytes, SLOT_FILE_SIZE);
 }
+
+int32_t SlotFileStage(const uint8_t* bytes) { return PeekI32(bytes, SLOT_OFFSET_CURRENT_STAGE); }
 
 void RepairSlotMembers() {
   switch (playMode) {

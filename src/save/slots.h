@@ -55,13 +55,12 @@ bool SaveSlot();
 // Reads the ten summaries. A summary file that is missing, not exactly 354
 // bytes, or names a difficulty outside 0..3 reads as an empty slot.
 void LoadSlotSummaries();
-// Loads the slot file of saveSlot over the run state that StartNewGame set,
-// then puts usable members into the player slots. A file that is missing,
-// not exactly 109,847 bytes, or holds a member, stage, difficulty, slot
-// number or facing out of range, or a stage without a room, is refused:
-// false, and nothing changes (the title plays the cancel sound).
-// saveSlot stays the slot chosen on screen whatever the file's byte says.
-bool LoadSlot();
+// Reads the whole file of slot `slot` (SLOT_FILE_SIZE bytes) into bytes.
+// False when it is missing or of another size. Loading it into play is
+// LoadSlot (app/new_game.h).
+bool ReadSlotFile(int slot, uint8_t* bytes);
+// The stage a slot file image continues in.
+int32_t SlotFileStage(const uint8_t* bytes);
 // Puts usable members (joined and not down) into the player slots by play
 // mode after a load; a two-player game with fewer than two usable members
 // becomes a one-player game.
@@ -70,8 +69,9 @@ void RepairSlotMembers();
 // The file images behind SaveSlot and LoadSlot (tests and fuzzing).
 void BuildSlotFileBytes(uint8_t* bytes);      // SLOT_FILE_SIZE bytes
 void BuildSlotSummaryBytes(uint8_t* bytes);   // SLOT_SUMMARY_FILE_SIZE bytes
-// Checks a slot file image and, when it is sound, loads it into the run
-// state (without the member repair). False, changing nothing, otherwise.
+// Checks a slot file image and, when it is sound (every value the game
+// indexes with in range), loads it into the run state (without the member
+// repair). False, changing nothing, otherwise.
 bool ReadSlotFileBytes(const uint8_t* bytes, size_t size);
 // Reads a summary image into `summary`; false (and an empty summary) when
 // the image is not sound.

@@ -4,8 +4,6 @@
 #include "world/items.h"
 #include "world/room.h"
 
-signed char treasureSlots[TREASURE_SLOT_COUNT] = {};
-
 void SetRoomLimits(float minX, float maxX, int left, int right, int up, int down) {
   cameraMinX = minX;
   cameraMaxX = maxX;

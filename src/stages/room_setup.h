@@ -6,15 +6,11 @@
 
 #include <cstdint>
 
-constexpr int TREASURE_SLOTS_PER_STAGE = 10;
-constexpr int TREASURE_SLOT_COUNT = 3000 * TREASURE_SLOTS_PER_STAGE;
-constexpr signed char TREASURE_SLOT_PRESENT = -60;   // registered, not taken
-constexpr signed char TREASURE_SLOT_TAKEN = 1;
+#include "save/run_state.h"
 
-// Per stage and treasure number (stage x 10 + k): 0 none, -60 present, 1 taken.
-extern signed char treasureSlots[TREASURE_SLOT_COUNT];
-// The worth and treasure slot that the next created item copies are
-// nextItemValue and nextItemSlot (world/items.h).
+// treasureSlots, which the slot keeps, is save/run_state.h. The worth and
+// treasure slot that the next created item copies are nextItemValue and
+// nextItemSlot (world/items.h).
 
 // Writes the room's scroll limits and its four exits (0 = no exit).
 void SetRoomLimits(float minX, float maxX, int left, int right, int up, int down);

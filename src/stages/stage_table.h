@@ -1,8 +1,7 @@
-// The stage table: one room set-up handler per stage number, and the file
-// names of each stage's backgrounds and block map.
+// The stage table: one room set-up handler per stage number, and the census
+// that runs them all. The file names of each stage's backgrounds and block
+// map are world/stage_files.h.
 #pragma once
-
-#include <array>
 
 using StageSetupFunction = void (*)();
 
@@ -12,15 +11,14 @@ constexpr int STAGE_TABLE_SIZE = 3001;   // stages 0..3000
 // entry after the last is null. Stages without a room hold SetupEmptyStage.
 extern StageSetupFunction stageSetupTable[STAGE_TABLE_SIZE + 1];
 
-// Per stage 0..3000, then a null end: "back\stageNNN.bmp" (near background),
-// "back\stageNNNhaik.bmp" (far layer) and "stage\NNN.bmp" (block map), NNN
-// the stage number with at least three digits.
-extern const std::array<const char*, STAGE_TABLE_SIZE + 1> stageNearBackFiles;
-extern const std::array<const char*, STAGE_TABLE_SIZE + 1> stageFarBackFiles;
-extern const std::array<const char*, STAGE_TABLE_SIZE + 1> stageBlockMapFiles;
-
 // The handler of a stage without a room: it does nothing, so the previous
 // room stays as it is.
 void SetupEmptyStage();
 // Calls the handler of the stage; a stage outside the table sets nothing up.
 void RunStageSetup(int stage);
+// True when the stage (0..2299) has a room to continue in: its handler is
+// not SetupEmptyStage.
+bool StageHasRoom(int stage);
+// Runs every stage's set-up handler 0..2299 in census mode, so that every
+// treasure of the world is registered as present in treasureSlots.
+void RunCensus();

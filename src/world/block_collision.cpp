@@ -1,13 +1,13 @@
 #include "world/block_collision.h"
 
-#include "enemy/enemies.h"
 #include "platform/crt.h"
-#include "player/player.h"
-#include "player/shots.h"
 #include "save/run_state.h"
+#include "world/enemy_record.h"
 #include "world/map_collision.h"
+#include "world/player_record.h"
 #include "world/projectile_collision.h"
 #include "world/room_map.h"
+#include "world/shot_record.h"
 
 namespace {
 

@@ -1,5 +1,10 @@
 // Bodies and bouncing projectiles against the blocks, between the two map
 // passes.
+//
+// A call cycle by design: CollideBodyWithMap's first pass hands the step to
+// CollideBodyWithBlocks, which ends by calling CollideBodyWithMap again with
+// a MAP_PASS_* mode in place of ridingBlock; that second pass moves the body
+// and does not come back here.
 #pragma once
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "common/frame.h"
 #include "platform/kit.h"
-#include "player/player.h"
 #include "save/run_state.h"
 #include "world/float_to_int.h"
+#include "world/player_record.h"
 #include "world/resources.h"
 #include "world/room.h"
 

@@ -1,8 +1,6 @@
-// Doors between rooms of different areas.
+// Doors between rooms of different areas. Where each door leads is the door
+// table (world/door_table.h).
 #pragma once
 
 // Creates the door objects of the current room.
 void SpawnRoomDoors();
-// The arrival point of door `door` of `stage`: the entry's x, and its y + 13.
-// False, with x and y untouched, where the table holds no such entry.
-bool FindDoorArrival(int stage, int door, float& x, float& y);

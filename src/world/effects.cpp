@@ -1,11 +1,11 @@
 #include "world/effects.h"
 
-#include "app/number_drawing.h"
 #include "platform/crt.h"
 #include "platform/kit.h"
 #include "world/draw_helpers.h"
 #include "world/float_to_int.h"
 #include "world/items.h"
+#include "world/number_drawing.h"
 #include "world/pools.h"
 #include "world/resources.h"
 #include "world/room.h"

@@ -1,6 +1,6 @@
 #include "world/items.h"
 
-#include "app/app.h"
+#include "common/frame.h"
 #include "platform/crt.h"
 #include "save/run_state.h"
 #include "world/draw_helpers.h"

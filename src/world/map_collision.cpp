@@ -1,12 +1,12 @@
 #include "world/map_collision.h"
 
-#include "enemy/enemies.h"
 #include "platform/kit.h"
-#include "player/player.h"
 #include "save/run_state.h"
 #include "world/block_collision.h"
 #include "world/blocks.h"
+#include "world/enemy_record.h"
 #include "world/float_to_int.h"
+#include "world/player_record.h"
 #include "world/resources.h"
 #include "world/room_map.h"
 

@@ -1,6 +1,11 @@
 // Bodies (players, walking enemies, items, pushable blocks) against the room
 // map: the step is clipped at solid cells by a fixed set of probe points,
 // then the block collision runs and a second map pass performs the move.
+//
+// A call cycle by design: the first pass calls CollideBodyWithBlocks
+// (world/block_collision.h), which re-enters CollideBodyWithMap for the
+// second pass with a MAP_PASS_* mode in place of ridingBlock; the second
+// pass does not call the blocks again.
 #pragma once
 
 #include <cstdint>

@@ -2,14 +2,14 @@
 
 #include <initializer_list>
 
-#include "enemy/enemies.h"
-#include "enemy/enemy_bullets.h"
-#include "enemy/stage_objects.h"
-#include "player/player.h"
-#include "player/shots.h"
 #include "world/blocks.h"
 #include "world/effects.h"
+#include "world/enemy_bullet_record.h"
+#include "world/enemy_record.h"
 #include "world/items.h"
+#include "world/player_record.h"
+#include "world/shot_record.h"
+#include "world/stage_object_record.h"
 
 int shotRingIndex = 0;
 int enemyBulletRingIndex = 0;

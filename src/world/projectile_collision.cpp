@@ -1,14 +1,14 @@
 #include "world/projectile_collision.h"
 
-#include "enemy/stage_objects.h"
 #include "platform/crt.h"
 #include "platform/kit.h"
-#include "player/shots.h"
 #include "world/block_collision.h"
 #include "world/map_collision.h"
 #include "world/resources.h"
 #include "world/room.h"
 #include "world/room_map.h"
+#include "world/shot_record.h"
+#include "world/stage_object_record.h"
 
 namespace {
 

@@ -284,6 +284,7 @@ int oshimaiPicture = -1;
 int prologuePicture = -1;
 int transitionScreen = -1;
 int darknessScreen = -1;
+int endingPictures[ENDING_PICTURE_COUNT] = {};
 
 // ---- sounds --------------------------------------------------------------------
 int attackSounds[ATTACK_SOUND_COUNT];

@@ -17,6 +17,7 @@ constexpr int ATTACK_SOUND_COUNT = 25;
 constexpr int SHOT_SOUND_COUNT = 100;
 constexpr int STAGE_SOUND_COUNT = 50;
 constexpr int HIT_SOUND_COUNT = 3;
+constexpr int ENDING_PICTURE_COUNT = 30;
 
 // ---- sprite sheets, in load order ----------------------------------------
 extern int sheetTosek[17];  // "gr\tosek.bmp"
@@ -291,6 +292,8 @@ extern int oshimaiPicture;                        // "title\oshimai.bmp"
 extern int prologuePicture;                       // "title\opening.bmp"
 extern int transitionScreen;                      // capture of the last world frame
 extern int darknessScreen;                        // work picture of dark rooms
+// The ending's slides; the last boss's body loads the flash pictures into 0..21.
+extern int endingPictures[ENDING_PICTURE_COUNT];
 
 // ---- sounds ("sddata\<name>.wav"); unloaded entries are 0 and play nothing
 extern int attackSounds[ATTACK_SOUND_COUNT];

@@ -1,13 +1,8 @@
 #include "world/room.h"
 
-#include "app/app.h"
-#include "app/hud.h"
-#include "app/screen_state.h"
-#include "enemy/enemies.h"
-#include "enemy/enemy_bullets.h"
-#include "enemy/stage_objects.h"
-#include "player/player.h"
-#include "player/shots.h"
+#include "common/frame.h"
+#include "common/run_values.h"
+#include "common/screen.h"
 #include "save/areas.h"
 #include "save/run_state.h"
 #include "save/settings.h"
@@ -15,9 +10,14 @@
 #include "world/blocks.h"
 #include "world/doors.h"
 #include "world/effects.h"
+#include "world/enemy_bullet_record.h"
+#include "world/enemy_record.h"
 #include "world/items.h"
+#include "world/player_record.h"
 #include "world/pools.h"
 #include "world/room_map.h"
+#include "world/shot_record.h"
+#include "world/stage_object_record.h"
 
 float cameraX = 0.0f;
 float cameraMinX = 0.0f;
@@ -28,11 +28,8 @@ int exitUp = 0;
 int exitDown = 0;
 uint8_t bossRoom = 0;
 int darkRoom = 0;
-int entryKind = 0;
-float entryX = 0.0f;
-float entryY = 0.0f;
-uint8_t entryFlag = 0;
-int entryFacing = 0;
+float leftRoomEntryX = 0.0f;
+float leftRoomEntryY = 0.0f;
 
 int nearBackground = -1;
 int farBackground = -1;

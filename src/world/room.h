@@ -1,18 +1,9 @@
-// The room being played: scroll limits, exits, entry values, backgrounds and
-// the camera.
+// The room being played: scroll limits, exits, backgrounds and the camera.
+// The entry values that place the players (entryKind, entryX, ...) are run
+// state, kept by the save slot: save/run_state.h.
 #pragma once
 
 #include <cstdint>
-
-// How the next room begin places the players; other values leave them where
-// they are.
-enum EntryKind : int {
-  ENTRY_AT_RIGHT_EDGE = 1,
-  ENTRY_AT_LEFT_EDGE = 2,
-  ENTRY_AT_BOTTOM = 3,
-  ENTRY_AT_TOP = 4,
-  ENTRY_AT_POSITION = 38,
-};
 
 extern float cameraX;
 extern float cameraMinX;
@@ -23,14 +14,13 @@ extern int exitUp;
 extern int exitDown;
 extern uint8_t bossRoom;
 extern int darkRoom;
-extern int entryKind;
 // Stages that can be begun: 0 to 2299.
 constexpr int BEGIN_STAGE_LIMIT = 2300;
 
-extern float entryX;
-extern float entryY;
-extern uint8_t entryFlag;
-extern int entryFacing;
+// The entry point of the room being left, stored by the doors, warps and
+// exits that open the area card (which grades the crossing from it).
+extern float leftRoomEntryX;
+extern float leftRoomEntryY;
 
 extern int nearBackground;
 extern int farBackground;

@@ -2,13 +2,13 @@
 
 #include <initializer_list>
 
-#include "app/music.h"
 #include "platform/kit.h"
 #include "platform/picture_buffers.h"
 #include "save/run_state.h"
-#include "stages/stage_table.h"
 #include "world/float_to_int.h"
+#include "world/music.h"
 #include "world/room.h"
+#include "world/stage_files.h"
 
 uint8_t stageMap[MAP_ROWS][MAP_COLUMNS];
 
@@ -77,7 +77,7 @@ void LoadStageMap() {
   DeleteGraph(nearBackground, 0);
   DeleteGraph(farBackground, 0);
   // Only stages of the file-name tables have files; any other loads nothing.
-  const bool named = currentStage >= 0 && currentStage < STAGE_TABLE_SIZE;
+  const bool named = currentStage >= 0 && currentStage < STAGE_FILE_COUNT;
   nearBackground = named ? platform::LoadGraphToBuffer(stageNearBackFiles[currentStage], nearBackgroundBuffer) : -1;
   farBackground = named ? platform::LoadGraphToBuffer(stageFarBackFiles[currentStage], farBackgroundBuffer) : -1;
   farBackgroundLoaded = farBackground != -1 ? 1 : 0;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/field_table.h"
+#include "save/run_state.h"
 #include "world/blocks.h"
 #include "world/effects.h"
 #include "world/expiry_spawn.h"

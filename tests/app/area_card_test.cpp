@@ -1,4 +1,5 @@
 // The area card: clear ranks, the practice record, and when a press counts.
+#include "app/screen_helpers.h"
 #include "app/screens_fixture.h"
 
 namespace {

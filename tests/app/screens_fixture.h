@@ -16,7 +16,7 @@
 #include "app/frame_trace.h"
 #include "app/game_loop.h"
 #include "app/input.h"
-#include "app/music.h"
+#include "world/music.h"
 #include "app/pause.h"
 #include "app/screen_state.h"
 #include "app/status_screen.h"

@@ -14,18 +14,19 @@
 #include "app/game_loop.h"
 #include "app/hud.h"
 #include "app/input.h"
+#include "boss/boss_frame.h"
 #include "enemy/enemies.h"
+#include "enemy/spawn.h"
 #include "platform/backend.h"
 #include "platform/crt.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
 #include "player/player.h"
 #include "save/run_state.h"
+#include "support/media_files.h"
 #include "world/pools.h"
 #include "world/room.h"
 #include "world/room_map.h"
-#include "world/spawn.h"
-#include "support/media_files.h"
 #include "world/world_fixture.h"
 
 namespace enemytest {
@@ -65,6 +66,7 @@ class EnemyFixture : public worldtest::WorldFixture {
   void SetUp() override {
     WorldFixture::SetUp();
     platform::ResetRand();
+    LinkBossFrame();   // as start-up does: the behaviour step runs the boss frame
     difficulty = 1;
     hardLevel = 0.0f;
     bossVariantFlag = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/game_loop.h"
+#include "app/new_game.h"
 #include "platform/kit.h"
 #include "save/areas.h"
 #include "save/run_state.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/new_game.h"
 #include "app/screen_state.h"
 #include "player/player.h"
 #include "save/areas.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/new_game.h"
 #include "platform/files.h"
 #include "save/areas.h"
 #include "save/records.h"

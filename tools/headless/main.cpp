@@ -26,21 +26,23 @@
 
 #include "app/app.h"
 #include "app/game_loop.h"
+#include "app/new_game.h"
 #include "app/screen_state.h"
 #include "app/title.h"
+#include "boss/boss_frame.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "platform/memory.h"
+#include "player/character_parameters.h"
 #include "save/medals.h"
 #include "save/run_state.h"
 #include "save/slots.h"
+#include "stages/stage_table.h"
 #include "world/pools.h"
 #include "world/resources.h"
 #include "world/room.h"
-#include "player/character_parameters.h"
-#include "stages/stage_table.h"
 
 #include "headless/heap_counter.h"
 #include "headless/manifest.h"
@@ -312,6 +314,7 @@ constexpr int ENTRY_SLOT_REFUSED = -2;
 int RunStartedProgram(const Options& options) {
   if (!StartUpKit()) return -1;
   LinkObjectPools();
+  LinkBossFrame();
   LoadAllResources();
   InitMedalGrades();
 

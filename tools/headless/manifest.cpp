@@ -19,7 +19,6 @@
 
 #include "app/app.h"
 #include "app/game_loop.h"
-#include "app/music.h"
 #include "enemy/enemy_kinds.h"
 #include "platform/backend.h"
 #include "player/character_parameters.h"
@@ -27,10 +26,12 @@
 #include "save/run_state.h"
 #include "stages/room_setup.h"
 #include "stages/stage_table.h"
+#include "world/music.h"
 #include "world/pools.h"
 #include "world/resources.h"
 #include "world/room.h"
 #include "world/room_map.h"
+#include "world/stage_files.h"
 
 namespace {
 
@@ -353,10 +354,10 @@ Json RoomsSection() {
   return list;
 }
 
-// The three file names of every stage of the stage table, by stage number.
+// The three file names of every stage (world/stage_files), by stage number.
 Json StageFilesSection() {
   Json near = Json::array(), far = Json::array(), blockMap = Json::array();
-  for (int stage = 0; stage < STAGE_TABLE_SIZE; ++stage) {
+  for (int stage = 0; stage < STAGE_FILE_COUNT; ++stage) {
     near.push_back(stageNearBackFiles[stage]);
     far.push_back(stageFarBackFiles[stage]);
     blockMap.push_back(stageBlockMapFiles[stage]);

@@ -1,6 +1,6 @@
-#include "player/player.h"
+#include "world/player_record.h"
 
-#include "world/room.h"
+#include "save/run_state.h"
 
 PlayerRecord players[PLAYER_COUNT];
 
@@ -22,4 +22,10 @@ void ResetPlayerForStage(PlayerRecord& player) {
   player.fallOut = 0;
   player.invulnerableTimer = 0;
   player.controlFreeze = 0;
+}
+
+int SlotMemberOf(const PlayerRecord& player) {
+  if (player.playerIndex < 0 || player.playerIndex >= PLAYER_COUNT) return -1;
+  const int member = activeMembers[player.playerIndex];
+  return member >= 0 && member < ROSTER_SIZE ? member : -1;
 }

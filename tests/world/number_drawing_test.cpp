@@ -4,9 +4,9 @@
 #include <iterator>
 #include <vector>
 
-#include "app/app.h"
-#include "app/number_drawing.h"
+#include "common/frame.h"
 #include "platform/render_fixture.h"
+#include "world/number_drawing.h"
 #include "world/resources.h"
 #include "world/room.h"
 

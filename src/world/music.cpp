@@ -1,4 +1,4 @@
-#include "app/music.h"
+#include "world/music.h"
 
 #include <cstdio>
 

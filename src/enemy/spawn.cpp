@@ -1,4 +1,4 @@
-#include "world/spawn.h"
+#include "enemy/spawn.h"
 
 #include "enemy/enemies.h"
 #include "enemy/enemy_bullets.h"

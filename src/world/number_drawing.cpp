@@ -1,6 +1,6 @@
-#include "app/number_drawing.h"
+#include "world/number_drawing.h"
 
-#include "app/app.h"
+#include "common/frame.h"
 #include "platform/kit.h"
 #include "world/float_to_int.h"
 #include "world/resources.h"

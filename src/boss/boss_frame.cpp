@@ -1,4 +1,4 @@
-#include "boss/boss_behaviour.h"
+#include "boss/boss_frame.h"
 
 #include "enemy/enemies.h"
 #include "enemy/enemy_kinds.h"
@@ -14,3 +14,5 @@ void RunBossBehaviour(EnemyRecord& boss) {
   }
   // The living bosses' timelines arrive with the bosses.
 }
+
+void LinkBossFrame() { bossBehaviour = &RunBossBehaviour; }

@@ -1,0 +1,17 @@
+// How a run begins: a new game, a saved slot loaded into play, and the
+// restart from the beginning after a game over.
+#pragma once
+
+// The whole run state to the start of a new game, the census included.
+void StartNewGame();
+// After a game over: lives, the returning pickups, the treasure, score and
+// the party's health start again; levels, joined members and progress stay.
+// Sets stage 10 up inside the running game loop.
+void RestartFromBeginning();
+// Loads the slot file of saveSlot over the run state that StartNewGame set,
+// then puts usable members into the player slots and applies them. A file
+// that is missing, not exactly 109,847 bytes, or holds a member, stage,
+// difficulty, slot number or facing out of range, or a stage without a room,
+// is refused: false, and nothing changes (the title plays the cancel sound).
+// saveSlot stays the slot chosen on screen whatever the file's byte says.
+bool LoadSlot();

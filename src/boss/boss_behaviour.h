@@ -1,6 +1,0 @@
-// The bosses' attack timelines.
-#pragma once
-
-struct EnemyRecord;
-
-void RunBossBehaviour(EnemyRecord& boss);

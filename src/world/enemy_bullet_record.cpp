@@ -1,0 +1,3 @@
+#include "world/enemy_bullet_record.h"
+
+EnemyBulletRecord enemyBullets[ENEMY_BULLET_COUNT];

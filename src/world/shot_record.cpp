@@ -1,0 +1,3 @@
+#include "world/shot_record.h"
+
+ShotRecord shots[SHOT_COUNT];
