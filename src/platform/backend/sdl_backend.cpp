@@ -314,6 +314,14 @@ void SdlBackend::Present(const uint32_t* pixels) {
   if (!texture_ || !pixels) return;
   SDL_UpdateTexture(texture_, nullptr, pixels, SCREEN_WIDTH * 4);
   Redraw();
+#ifdef WIVEL_FIRST_FRAME_NOTICE
+  // Builds with tests only: the window test waits for this line.
+  static bool told = false;
+  if (!told) {
+    told = true;
+    SDL_Log("wivel: first frame presented");
+  }
+#endif
 }
 
 void SdlBackend::Redraw() {
