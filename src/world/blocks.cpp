@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "app/app.h"
+#include "common/frame.h"
 #include "platform/crt.h"
 #include "platform/kit.h"
-#include "player/player.h"
+#include "world/player_record.h"
 #include "save/run_state.h"
 #include "world/draw_helpers.h"
 #include "world/float_to_int.h"
