@@ -2,10 +2,13 @@
 // sheets (labelled coloured frames on the key colour, as the placeholder data
 // draws them) packed into one archive, every file opened, read whole and
 // closed through the archive-aware file-stream table. The goal is at least
-// 200 MB/s of decoded bytes on one core; the second benchmark is the LZ decoder
-// alone on one sheet.
+// 200 MB/s of decoded bytes on one core. A second archive holds data that
+// compresses poorly, as photographs and recorded sound do: each entry shrinks
+// only to 0.6 to 0.95 of its size. The LZ decoder is also measured alone on
+// one entry of each kind.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +24,8 @@ namespace {
 
 constexpr int SHEET_COUNT = 52;
 constexpr int SHEET_W = 512, SHEET_H = 256;
+constexpr int MIXED_COUNT = 16;
+constexpr size_t MIXED_BYTES = size_t{384} << 10;
 
 // A 24-bit picture body: green background, framed cells with a colour each and
 // a few "label" pixels of noise, like a generated sprite sheet.
@@ -57,52 +62,93 @@ std::vector<uint8_t> MakeSheet(int index) {
   return out;
 }
 
+// Bytes that compress poorly: blocks of noise, and now and then a block that
+// repeats one a little way back. The share of repeats grows with the index,
+// from about a fourteenth to a half, so that the entries shrink only
+// to between 0.95 and 0.6 of their size.
+std::vector<uint8_t> MakeMixed(int index) {
+  constexpr size_t BLOCK = 16;
+  std::vector<uint8_t> out(MIXED_BYTES);
+  uint32_t noise = 777u + static_cast<uint32_t>(index) * 104729u;
+  auto next = [&noise] {
+    noise = noise * 1664525u + 1013904223u;
+    return noise;
+  };
+  const uint32_t repeatPerMille = 70 + static_cast<uint32_t>(index) * 430 / (MIXED_COUNT - 1);
+  for (size_t at = 0; at < out.size(); at += BLOCK) {
+    const size_t n = std::min(BLOCK, out.size() - at);
+    if (at >= 4096 && next() % 1000 < repeatPerMille) {
+      const size_t back = BLOCK * (1 + next() % 256);
+      std::copy_n(out.begin() + static_cast<long>(at - back), n, out.begin() + static_cast<long>(at));
+    } else {
+      for (size_t i = 0; i < n; ++i) out[at + i] = static_cast<uint8_t>(next() >> 24);
+    }
+  }
+  return out;
+}
+
 struct PackedFolder {
   std::string root;
   std::vector<std::string> paths;
-  std::vector<uint8_t> firstSheet;
+  std::vector<uint8_t> firstFile;
   int64_t totalBytes = 0;
 
-  PackedFolder() {
+  PackedFolder(const char* folder, int count, std::vector<uint8_t> (*make)(int)) {
     root = (std::filesystem::temp_directory_path() / "wivel-archive-bench-XXXXXX").string();
     if (!mkdtemp(root.data())) std::abort();
     ArchiveWriteNode tree;
     tree.isDirectory = true;
-    for (int i = 0; i < SHEET_COUNT; ++i) {
+    double smallest = 1.0, largest = 0.0;
+    for (int i = 0; i < count; ++i) {
       ArchiveWriteNode file;
-      file.name = "sheet" + std::to_string(i) + ".bmp";
-      file.data = MakeSheet(i);
+      file.name = "file" + std::to_string(i) + ".bin";
+      file.data = make(i);
+      std::vector<uint8_t> block;
+      EncodeArchiveLz(file.data.data(), file.data.size(), block);
+      const double ratio = static_cast<double>(block.size()) / static_cast<double>(file.data.size());
+      smallest = std::min(smallest, ratio);
+      largest = std::max(largest, ratio);
       totalBytes += static_cast<int64_t>(file.data.size());
-      if (i == 0) firstSheet = file.data;
-      paths.push_back("gr\\" + file.name);
+      if (i == 0) firstFile = file.data;
+      paths.push_back(std::string(folder) + "\\" + file.name);
       tree.children.push_back(std::move(file));
     }
     std::vector<uint8_t> image;
     std::string error;
     if (!BuildArchiveImage(tree, ArchiveWriteOptions{}, image, error)) std::abort();
-    std::ofstream(root + "/gr.dat", std::ios::binary)
+    std::ofstream(root + "/" + folder + ".dat", std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    std::printf("packed %lld bytes of sheets into %zu bytes\n", static_cast<long long>(totalBytes), image.size());
+    std::printf("%s: packed %lld bytes into %zu bytes; entries shrink to %.2f to %.2f of their size\n", folder,
+                static_cast<long long>(totalBytes), image.size(), smallest, largest);
+  }
+  ~PackedFolder() {
+    CloseArchiveLayer();
+    std::filesystem::remove_all(root);
+  }
 
+  // Makes this folder the game's, with the archive layer in front of it.
+  void Enter() const {
+    CloseArchiveLayer();
     platform::SetGameRoot(root.c_str());
     SetDXArchiveExtension("dat");
     SetDXArchiveKeyString(defaultArchiveKeyString);
     InitArchiveLayer();
     SelectFileStreamFunctions(nullptr);
   }
-  ~PackedFolder() {
-    CloseArchiveLayer();
-    std::filesystem::remove_all(root);
-  }
 };
 
-PackedFolder& Folder() {
-  static PackedFolder folder;
+PackedFolder& Sheets() {
+  static PackedFolder folder("gr", SHEET_COUNT, MakeSheet);
   return folder;
 }
 
-void BM_ReadPackedFolderThroughRouting(benchmark::State& state) {
-  PackedFolder& folder = Folder();
+PackedFolder& Mixed() {
+  static PackedFolder folder("sddata", MIXED_COUNT, MakeMixed);
+  return folder;
+}
+
+void ReadThroughRouting(benchmark::State& state, const PackedFolder& folder) {
+  folder.Enter();
   const FileStreamFunctions& streams = platform::ActiveFileStreams();
   std::vector<uint8_t> buffer(1 << 20);
   for (auto _ : state) {
@@ -120,19 +166,29 @@ void BM_ReadPackedFolderThroughRouting(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * folder.totalBytes);
 }
+
+void BM_ReadPackedFolderThroughRouting(benchmark::State& state) { ReadThroughRouting(state, Sheets()); }
 BENCHMARK(BM_ReadPackedFolderThroughRouting)->Unit(benchmark::kMillisecond);
 
-void BM_DecodeOneSheet(benchmark::State& state) {
-  const std::vector<uint8_t>& sheet = Folder().firstSheet;
-  std::vector<uint8_t> block, out(sheet.size());
-  EncodeArchiveLz(sheet.data(), sheet.size(), block);
+void BM_ReadPoorlyCompressedFolderThroughRouting(benchmark::State& state) { ReadThroughRouting(state, Mixed()); }
+BENCHMARK(BM_ReadPoorlyCompressedFolderThroughRouting)->Unit(benchmark::kMillisecond);
+
+void DecodeOne(benchmark::State& state, const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> block, out(data.size());
+  EncodeArchiveLz(data.data(), data.size(), block);
   for (auto _ : state) {
     benchmark::DoNotOptimize(DecodeArchiveLz(block.data(), block.size(), out.data(), out.size()));
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sheet.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.size()));
 }
+
+void BM_DecodeOneSheet(benchmark::State& state) { DecodeOne(state, Sheets().firstFile); }
 BENCHMARK(BM_DecodeOneSheet)->Unit(benchmark::kMicrosecond);
+
+// The least compressible entry of the second folder.
+void BM_DecodeOnePoorlyCompressedEntry(benchmark::State& state) { DecodeOne(state, Mixed().firstFile); }
+BENCHMARK(BM_DecodeOnePoorlyCompressedEntry)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
