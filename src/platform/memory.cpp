@@ -1,5 +1,6 @@
 #include "platform/memory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -78,10 +79,17 @@ int NewChunk(size_t size) {
 // touched yet can be backed that way, so this runs when the program is
 // loaded, before any initialiser and before main. Harmless where the kernel
 // says no.
-__attribute__((constructor(101))) void AskHugePagesForGlobals() {
+//
+// The heap is told to keep what is freed (not to give the top back to the
+// system, nor to map large blocks of their own): the libraries' temporaries
+// at start-up, SDL's sound conversion above all, then reuse pages already
+// touched instead of faulting in fresh ones for every sound.
+__attribute__((constructor(101))) void PrepareMemoryAtLoad() {
   const uintptr_t begin = RoundUp(reinterpret_cast<uintptr_t>(__bss_start), HUGE_PAGE);
   const uintptr_t end = reinterpret_cast<uintptr_t>(_end) / HUGE_PAGE * HUGE_PAGE;
   if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 }  // namespace

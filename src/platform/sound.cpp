@@ -44,13 +44,33 @@ struct Voice {
 
 constexpr size_t SOUND_NAME_SIZE = 128;
 
-// Decoded samples, in memory taken for them (memory.h).
+// Decoded samples, in memory taken for them (memory.h). Sounds loaded from
+// the same file name share them while any of those sounds lives: a file the
+// game loads under several handles is decoded once.
 struct Samples {
   int16_t* pcm = nullptr;   // interleaved stereo
   int64_t frames = 0;
   bool taken = false;
   int chunk = 0;
+  int users = 0;                      // sounds that play them; 0: the record is free
+  char name[SOUND_NAME_SIZE] = {};    // the file they were decoded from
 };
+Samples sampleSets[SOUND_SLOTS];
+
+// The live samples decoded from this file name, or null. A name too long to
+// be kept whole is never shared.
+Samples* FindSamples(const char* fileName) {
+  if (std::strlen(fileName) >= SOUND_NAME_SIZE) return nullptr;
+  for (Samples& set : sampleSets)
+    if (set.users > 0 && std::strcmp(set.name, fileName) == 0) return &set;
+  return nullptr;
+}
+
+Samples* FreeSamples() {
+  for (Samples& set : sampleSets)
+    if (set.users == 0) return &set;
+  return nullptr;
+}
 
 // A sound this long (some 6 s) or longer gets memory of its own, which goes
 // as soon as the sound is deleted: music comes and goes.
@@ -62,7 +82,7 @@ void GiveBack(Samples& samples) {
 }
 
 struct SoundSlot {
-  Samples samples;
+  Samples* samples = nullptr;
   char name[SOUND_NAME_SIZE] = {};   // as the game named it, for the observer
   int32_t gain = FULL_GAIN;
   Voice voices[VOICES_PER_SOUND];
@@ -110,7 +130,8 @@ int TakeSlot() {
 }
 
 void FreeSlot(int index) {
-  GiveBack(sounds[index].samples);
+  Samples* samples = sounds[index].samples;
+  if (samples && --samples->users == 0) GiveBack(*samples);
   sounds[index] = SoundSlot{};
   used[index] = false;
   ++generation[index];
@@ -204,15 +225,15 @@ int32_t accumulator[MIX_CHUNK * MIX_CHANNELS];
 void MixVoice(const SoundSlot& s, Voice& v, int32_t* acc, int frames) {
   int done = 0;
   while (done < frames && v.playing) {
-    int64_t left = s.samples.frames - v.pos;
+    int64_t left = s.samples->frames - v.pos;
     int n = left < frames - done ? static_cast<int>(left) : frames - done;
-    const int16_t* src = s.samples.pcm + v.pos * MIX_CHANNELS;
+    const int16_t* src = s.samples->pcm + v.pos * MIX_CHANNELS;
     int32_t* dst = acc + done * MIX_CHANNELS;
     for (int i = 0; i < n * MIX_CHANNELS; ++i) {
       dst[i] += static_cast<int32_t>((int64_t{src[i]} * s.gain + 32768) >> 16);
     }
     done += n;
-    AdvanceVoice(v, s.samples.frames, n);
+    AdvanceVoice(v, s.samples->frames, n);
   }
 }
 
@@ -243,7 +264,7 @@ void AdvanceMixerFrames(int frames) {
   AudioLock lock;
   for (int i = 0; i < SOUND_SLOTS; ++i) {
     if (!used[i]) continue;
-    for (Voice& v : sounds[i].voices) AdvanceVoice(v, sounds[i].samples.frames, frames);
+    for (Voice& v : sounds[i].voices) AdvanceVoice(v, sounds[i].samples->frames, frames);
   }
 }
 
@@ -270,24 +291,33 @@ using namespace platform;
 int LoadSoundMem(const char* fileName, int /*bufferNum*/, int /*unionHandle*/) {
   if (LoadStandIn standIn = CurrentLoadStandIn()) return standIn({LoadKind::SOUND, fileName});
   if (!fileName) return -1;
-  Samples samples;
-  bool decoded;
-  {
-    WholeFile file(fileName);
-    decoded = DecodeWav(file.bytes, file.size, samples);
-  }
-  if (!decoded) {
-    Tell("load-failed", fileName);
-    return -1;
+  Samples* samples = FindSamples(fileName);
+  if (!samples) {
+    Samples decoded;
+    bool ok;
+    {
+      WholeFile file(fileName);
+      ok = DecodeWav(file.bytes, file.size, decoded);
+    }
+    samples = ok ? FreeSamples() : nullptr;
+    if (!samples) {
+      GiveBack(decoded);
+      Tell("load-failed", fileName);
+      return -1;
+    }
+    AudioLock lock;
+    *samples = decoded;
+    std::snprintf(samples->name, sizeof samples->name, "%s", fileName);
   }
   AudioLock lock;
   const int index = TakeSlot();
   if (index < 0) {
-    GiveBack(samples);
+    if (samples->users == 0) GiveBack(*samples);
     Tell("load-failed", fileName);
     return -1;
   }
   used[index] = true;
+  ++samples->users;
   SoundSlot& s = sounds[index];
   s = SoundSlot{};
   s.samples = samples;
@@ -304,9 +334,9 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
   Voice& v = s.voices[s.nextVoice];
   s.nextVoice = (s.nextVoice + 1) % VOICES_PER_SOUND;
   // Without the restart flag a voice carries on from where it was stopped.
-  if (topPositionFlag || v.pos >= s.samples.frames) v.pos = 0;
+  if (topPositionFlag || v.pos >= s.samples->frames) v.pos = 0;
   v.loop = playType == DX_PLAYTYPE_LOOP;
-  v.playing = s.samples.frames > 0;
+  v.playing = s.samples->frames > 0;
   Tell(v.loop ? "loop" : "play", s.name);
   return 0;
 }

@@ -274,6 +274,30 @@ TEST_F(SoundTest, ConvertedSoundsAreSdlsConversionOfTheWholeFile) {
   EXPECT_EQ(played, expected);
 }
 
+// Sounds loaded from one file share its samples but not their voices; once
+// none of them is left, the file is read again.
+TEST_F(SoundTest, SoundsOfTheSameFileShareSamplesNotVoices) {
+  const int a = LoadLevel(2000, 1000, "same.wav");
+  const int b = LoadSoundMem("se\\same.wav", 3, -1);
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  EXPECT_NE(a, b);
+  PlaySoundMem(a, DX_PLAYTYPE_BACK, 1);
+  PlaySoundMem(b, DX_PLAYTYPE_BACK, 1);
+  EXPECT_EQ(Mix(1)[0], 2000);
+  ChangeVolumeSoundMem(0, a);
+  EXPECT_EQ(Mix(1)[0], 1000);
+  DeleteSoundMem(a);
+  EXPECT_EQ(Mix(1)[0], 1000) << "the other sound plays on";
+  DeleteSoundMem(b);
+  EXPECT_EQ(Mix(1)[0], 0);
+
+  const int c = LoadLevel(2000, 3000, "same.wav");
+  ASSERT_GT(c, 0);
+  PlaySoundMem(c, DX_PLAYTYPE_BACK, 1);
+  EXPECT_EQ(Mix(1)[0], 3000);
+}
+
 TEST_F(SoundTest, MalformedFilesGiveMinusOne) {
   const std::vector<uint8_t> good = MakeWav(WavFormat{}, S16Frames(100, 1, 1));
   auto cut = [&](size_t n) { return std::vector<uint8_t>(good.begin(), good.begin() + n); };
