@@ -59,8 +59,10 @@ TEST(PlaceText, FirstBadLineIsMalformedOrNotAvailable) {
       {"item 1 2 3 4\n\nenemy 1 2 3\n", ErrorKind::NOT_AVAILABLE, 3},
       {"block", ErrorKind::NOT_AVAILABLE, 1},
       {"emitter 1", ErrorKind::NOT_AVAILABLE, 1},
-      {"patternex\nitem 1 2", ErrorKind::NOT_AVAILABLE, 1},   // the first bad line decides
-      {"item 1 2\npatternex", ErrorKind::MALFORMED, 1},
+      {"object\nitem 1 2", ErrorKind::NOT_AVAILABLE, 1},      // the first bad line decides
+      {"item 1 2\nobject", ErrorKind::MALFORMED, 1},
+      {"bullet 1 2 3 4 5 6 7 8 9 10 11", ErrorKind::MALFORMED, 1},
+      {"pattern 1 1 0 60 180 10 20 2.5 0 0 0 2 0 0 0 0 0 0 0 60 0 100000", ErrorKind::MALFORMED, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -71,6 +73,24 @@ TEST(PlaceText, FirstBadLineIsMalformedOrNotAvailable) {
     EXPECT_EQ(error.line, c.line);
     EXPECT_FALSE(error.message.empty());
   }
+}
+
+TEST(PlaceText, PatternsAndBulletsTakeTheirCallsValues) {
+  const std::string text =
+      "pattern 1 1 0 60 180 10 20 2 0 0 0 2 0 0 0 0 0 0 0 60 0 100000\n"
+      "patternex 1 8 360 60 180 10 20 2 0 0 0 2 0 0 0 0 0 0 0 60 0 1 3 90 100 0 0 0 4 0 0 0 0 0 0 0 30 10800\n"
+      "bullet 100 200 2 0 0 0 0 0 60 30 1 10000\n";
+  std::vector<place::Call> calls;
+  place::Error error;
+  ASSERT_TRUE(place::ParsePlaceText(text, calls, error)) << error.message;
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].args.size(), 22u);
+  EXPECT_EQ(calls[0].args[21].i, 100000);
+  EXPECT_EQ(calls[1].args.size(), 38u);
+  EXPECT_EQ(calls[1].args[2].f, 360.0f);
+  EXPECT_EQ(calls[1].args[37].i, 10800);
+  EXPECT_EQ(calls[2].args.size(), 12u);
+  EXPECT_EQ(calls[2].args[11].i, 10000);
 }
 
 TEST(PlaceText, EmptyTextHasNoCalls) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "enemy/spawn.h"
 #include "save/run_state.h"
 #include "stages/stage_table.h"
 #include "world/items.h"
@@ -21,6 +22,22 @@ constexpr float FLOAT_LIMIT = 100000.0f;
 
 void PerformItem(const Arg* a) { SpawnItem(a[0].f, a[1].f, a[2].i, a[3].f); }
 void PerformUniqueItem(const Arg* a) { SpawnUniqueItem(a[0].i, a[1].f, a[2].f, a[3].f); }
+void PerformPattern(const Arg* a) {
+  SetLastEnemyShotPattern(a[0].i, a[1].i, a[2].f, a[3].i, a[4].i, a[5].i, a[6].i, a[7].i, a[8].f, a[9].f, a[10].f,
+                          a[11].f, a[12].f, a[13].f, a[14].f, a[15].f, a[16].f, a[17].f, a[18].f, a[19].i, a[20].i,
+                          a[21].i);
+}
+void PerformPatternEx(const Arg* a) {
+  SetLastEnemyShotPatternEx(a[0].i, a[1].i, a[2].f, a[3].i, a[4].i, a[5].i, a[6].i, a[7].i, a[8].f, a[9].f,
+                            a[10].f, a[11].f, a[12].f, a[13].f, a[14].f, a[15].f, a[16].f, a[17].f, a[18].f,
+                            a[19].i, a[20].i, a[21].i, a[22].i, a[23].f, a[24].i, a[25].f, a[26].f, a[27].f,
+                            a[28].f, a[29].f, a[30].f, a[31].f, a[32].f, a[33].f, a[34].f, a[35].f, a[36].i,
+                            a[37].i);
+}
+void PerformBullet(const Arg* a) {
+  SpawnEnemyBulletAtCursor(a[0].f, a[1].f, a[2].f, a[3].f, a[4].f, a[5].f, a[6].f, a[7].f, a[8].i, a[9].i,
+                           static_cast<int8_t>(a[10].i), a[11].i);
+}
 
 // One row per line kind: its name, its arguments ('i' int, 'f' float) in the
 // spawn call's order, and the call. A row without a call is a kind whose part
@@ -38,9 +55,9 @@ const LineKind lineKinds[] = {
     {"cycle", "", nullptr},
     {"shot", "", nullptr},
     {"enemy", "", nullptr},
-    {"pattern", "", nullptr},
-    {"patternex", "", nullptr},
-    {"bullet", "", nullptr},
+    {"pattern", "iifiiiiifffffffffffiii", &PerformPattern},
+    {"patternex", "iifiiiiifffffffffffiiiififffffffffffii", &PerformPatternEx},
+    {"bullet", "ffffffffiiii", &PerformBullet},
     {"object", "", nullptr},
     {"emitter", "", nullptr},
 };
