@@ -376,7 +376,7 @@ void InitEnemyBullet(EnemyBulletRecord& bullet, int accelTime, float x, float y,
 void UpdateEnemyBullet(EnemyBulletRecord& bullet) {
   ObjectHeader& h = bullet.header;
   bullet.age += 1;
-  if (bullet.age <= bullet.accelTime + 1) {
+  if (int64_t{bullet.age} <= int64_t{bullet.accelTime} + 1) {
     bullet.offsetX += bullet.xAccel;
     bullet.offsetY += bullet.yAccel;
     h.speed += bullet.speedAccel;
@@ -423,6 +423,3 @@ void SetEnemyBulletExpirySpawn(EnemyBulletRecord& bullet, int patternKind, int c
   e.aimMode = aimMode;
   bullet.header.facing = facing;
 }
-
-// The bullets' drawing arrives with its own file.
-void DrawEnemyBullet(EnemyBulletRecord&) {}
