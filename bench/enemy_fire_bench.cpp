@@ -18,11 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/game_loop.h"
+#include "common/frame.h"
+#include "common/run_values.h"
 #include "enemy/enemies.h"
 #include "enemy/enemy_bullets.h"
 #include "enemy/shot_patterns.h"
+#include "enemy/spawn.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/internal.h"
@@ -34,7 +35,6 @@
 #include "world/resources.h"
 #include "world/room.h"
 #include "world/room_map.h"
-#include "enemy/spawn.h"
 
 namespace {
 

@@ -133,29 +133,35 @@ TEST(HeadlessRunTest, AnotherMemberDrawsTheSameRoomWithAnotherSheet) {
   EXPECT_NE(five[189].stateHash, zero[189].stateHash);
 }
 
-TEST(HeadlessRunTest, PlacedItemsGiveTheSameTraceTwiceAndChangeTheState) {
+TEST(HeadlessRunTest, PlacedObjectsGiveTheSameTraceTwiceAndChangeTheState) {
   if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
-  const Scenario scenario = LoadScenario(ScenarioRoot(), "place_items_in_stage_11");
-  ASSERT_TRUE(scenario.problems.empty());
-  GameFolder folder("placed-twice");
-  ASSERT_EQ(folder.Run(scenario.arguments), 0) << folder.Text("err.txt");
-  const std::vector<std::string> first = folder.Lines("trace.txt");
-  ASSERT_EQ(folder.Run(scenario.arguments), 0) << folder.Text("err.txt");
-  EXPECT_EQ(folder.Lines("trace.txt"), first);
+  // Items, and enemies firing: volleys, expiry volleys and lasers, whose
+  // drawing moves and removes bullets.
+  for (const char* name : {"place_items_in_stage_11", "emitter_fires_15_volleys_in_180_frames",
+                           "expiry_volley_on_the_update_at_accel_time", "laser_volley_drawn_in_stage_11"}) {
+    SCOPED_TRACE(name);
+    const Scenario scenario = LoadScenario(ScenarioRoot(), name);
+    ASSERT_TRUE(scenario.problems.empty());
+    GameFolder folder("placed-twice");
+    ASSERT_EQ(folder.Run(scenario.arguments), 0) << folder.Text("err.txt");
+    const std::vector<std::string> first = folder.Lines("trace.txt");
+    ASSERT_EQ(folder.Run(scenario.arguments), 0) << folder.Text("err.txt");
+    EXPECT_EQ(folder.Lines("trace.txt"), first);
 
-  // The same run without the places ends in another frame and state.
-  std::vector<std::string> bare;
-  for (size_t i = 0; i < scenario.arguments.size(); ++i) {
-    if (scenario.arguments[i] == "--place") {
-      ++i;
-      continue;
+    // The same run without the places ends in another frame and state.
+    std::vector<std::string> bare;
+    for (size_t i = 0; i < scenario.arguments.size(); ++i) {
+      if (scenario.arguments[i] == "--place") {
+        ++i;
+        continue;
+      }
+      bare.push_back(scenario.arguments[i]);
     }
-    bare.push_back(scenario.arguments[i]);
+    ASSERT_EQ(folder.Run(bare), 0) << folder.Text("err.txt");
+    const std::vector<std::string> without = folder.Lines("trace.txt");
+    ASSERT_EQ(without.size(), first.size());
+    EXPECT_NE(without.back(), first.back());
   }
-  ASSERT_EQ(folder.Run(bare), 0) << folder.Text("err.txt");
-  const std::vector<std::string> without = folder.Lines("trace.txt");
-  ASSERT_EQ(without.size(), first.size());
-  EXPECT_NE(without.back(), first.back());
 }
 
 }  // namespace

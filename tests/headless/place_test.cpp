@@ -56,7 +56,8 @@ TEST(PlaceText, FirstBadLineIsMalformedOrNotAvailable) {
       {"Item 1 2 3 4", ErrorKind::MALFORMED, 1},               // names are exact
       {"items 1 2 3 4", ErrorKind::MALFORMED, 1},
       {"item 1 2 3 4\nteleport\n", ErrorKind::MALFORMED, 2},
-      {"item 1 2 3 4\n\nenemy 1 2 3\n", ErrorKind::NOT_AVAILABLE, 3},
+      {"item 1 2 3 4\n\nshot 1 2 3\n", ErrorKind::NOT_AVAILABLE, 3},
+      {"enemy 1 2 3", ErrorKind::MALFORMED, 1},                // 22 values
       {"block", ErrorKind::NOT_AVAILABLE, 1},
       {"emitter 1", ErrorKind::NOT_AVAILABLE, 1},
       {"object\nitem 1 2", ErrorKind::NOT_AVAILABLE, 1},      // the first bad line decides

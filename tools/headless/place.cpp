@@ -22,6 +22,11 @@ constexpr float FLOAT_LIMIT = 100000.0f;
 
 void PerformItem(const Arg* a) { SpawnItem(a[0].f, a[1].f, a[2].i, a[3].f); }
 void PerformUniqueItem(const Arg* a) { SpawnUniqueItem(a[0].i, a[1].f, a[2].f, a[3].f); }
+void PerformEnemy(const Arg* a) {
+  SpawnEnemy(a[0].f, a[1].f, a[2].i, a[3].i, a[4].i, a[5].i, a[6].i, static_cast<uint8_t>(a[7].i), a[8].f, a[9].f,
+             a[10].f, a[11].f, a[12].f, a[13].f, a[14].f, a[15].f, a[16].f, a[17].f, static_cast<uint8_t>(a[18].i),
+             a[19].i, static_cast<uint8_t>(a[20].i), a[21].i);
+}
 void PerformPattern(const Arg* a) {
   SetLastEnemyShotPattern(a[0].i, a[1].i, a[2].f, a[3].i, a[4].i, a[5].i, a[6].i, a[7].i, a[8].f, a[9].f, a[10].f,
                           a[11].f, a[12].f, a[13].f, a[14].f, a[15].f, a[16].f, a[17].f, a[18].f, a[19].i, a[20].i,
@@ -54,7 +59,7 @@ const LineKind lineKinds[] = {
     {"block", "", nullptr},
     {"cycle", "", nullptr},
     {"shot", "", nullptr},
-    {"enemy", "", nullptr},
+    {"enemy", "ffiiiiiiffffffffffiiii", &PerformEnemy},
     {"pattern", "iifiiiiifffffffffffiii", &PerformPattern},
     {"patternex", "iifiiiiifffffffffffiiiififffffffffffii", &PerformPatternEx},
     {"bullet", "ffffffffiiii", &PerformBullet},
