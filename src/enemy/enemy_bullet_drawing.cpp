@@ -95,6 +95,18 @@ int WrappedProductMod(int p, int k, int m, int n) {
   return static_cast<int32_t>(product) % n;
 }
 
+// The three smaller bullets a big one bursts into, at firstSpeed, + 0.5 and
+// + 1.0, their directions scattered by where it bursts.
+void SplitInThree(const EnemyBulletRecord& bullet, float x, float y, int shotType, int m, int n, float firstSpeed,
+                  float turnBase, float speedAccel, int accelTime) {
+  const int p = TruncToInt(x * y);
+  for (int i = 0; i < 3; ++i) {
+    const float turn = static_cast<float>(WrappedProductMod(p, (i + 1) * (i + 2), m, n));
+    SpawnAt(shotType, x, y, firstSpeed + 0.5f * static_cast<float>(i), bullet.angleDeg + turnBase - turn,
+            speedAccel, accelTime, 30, 2);
+  }
+}
+
 // Step 1: the animation frame, by the first matching ShotType.
 void Animate(EnemyBulletRecord& bullet) {
   const int t = bullet.shotType;
@@ -282,12 +294,7 @@ void DrawByShotType(EnemyBulletRecord& bullet) {
       StopSoundMem(shotSounds[BOMB_SOUND]);
       PlayShotSound(BOMB_SOUND);
       h.state = 0;
-      const int p = TruncToInt(x * y);
-      for (int i = 0; i < 3; ++i) {
-        const float turn = static_cast<float>(WrappedProductMod(p, (i + 1) * (i + 2), 11, 241));
-        SpawnAt(27903, x, y, 4.5f + 0.5f * static_cast<float>(i), bullet.angleDeg + 120.0f - turn, -0.1f, 10, 30,
-                2);
-      }
+      SplitInThree(bullet, x, y, 27903, 11, 241, 4.5f, 120.0f, -0.1f, 10);
     }
     Blend(DX_BLENDMODE_ADD, 128 * age);
     h.animFrame = 3;
@@ -295,12 +302,7 @@ void DrawByShotType(EnemyBulletRecord& bullet) {
   } else if (InBlock(t, 27900, 27999)) {
     if (age >= 10) {
       h.state = 0;
-      const int p = TruncToInt(x * y);
-      for (int i = 0; i < 3; ++i) {
-        const float turn = static_cast<float>(WrappedProductMod(p, (i + 1) * (i + 2), 13, 281));
-        SpawnAt(28003, x, y, 3.5f + 0.5f * static_cast<float>(i), bullet.angleDeg + 140.0f - turn, -0.2f, 20, 30,
-                2);
-      }
+      SplitInThree(bullet, x, y, 28003, 13, 281, 3.5f, 140.0f, -0.2f, 20);
     }
     Blend(DX_BLENDMODE_ADD, 128 * age);
     h.animFrame = 3;

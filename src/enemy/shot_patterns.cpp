@@ -21,11 +21,10 @@ int64_t Remainder(int64_t c, int64_t m) { return c % m; }
 bool IsMultiple(int64_t c, int m) { return m != 0 && Remainder(c, m) == 0; }
 bool RemainderBelow(int64_t c, int m, int limit) { return m != 0 && Remainder(c, m) < limit; }
 
-void StorePattern(EnemyRecord& enemy, int patternKind, int count, float spreadDeg, int onFrames, int cycle,
+void StorePattern(ShotPattern& p, int patternKind, int count, float spreadDeg, int onFrames, int cycle,
                   int period2, int cycle2, int interval, float param1, float param2, float aimMode, float speed,
                   float angleDeg, float speedAccel, float xAccel, float yAccel, float angularVel, float spin,
                   float spinAccel, int accelTime, int firstFrame, int lastFrame) {
-  ShotPattern& p = enemy.shotPattern;
   p.patternKind[0] = patternKind;
   p.count[0] = count;
   p.spreadDeg[0] = spreadDeg;
@@ -120,9 +119,9 @@ void SetEnemyShotPattern(EnemyRecord& enemy, int patternKind, int count, float s
                          float aimMode, float speed, float angleDeg, float speedAccel, float xAccel,
                          float yAccel, float angularVel, float spin, float spinAccel, int accelTime,
                          int firstFrame, int lastFrame) {
-  StorePattern(enemy, patternKind, count, spreadDeg, onFrames, cycle, period2, cycle2, interval, param1, param2,
-               aimMode, speed, angleDeg, speedAccel, xAccel, yAccel, angularVel, spin, spinAccel, accelTime,
-               firstFrame, lastFrame);
+  StorePattern(enemy.shotPattern, patternKind, count, spreadDeg, onFrames, cycle, period2, cycle2, interval,
+               param1, param2, aimMode, speed, angleDeg, speedAccel, xAccel, yAccel, angularVel, spin, spinAccel,
+               accelTime, firstFrame, lastFrame);
   enemy.expiryKind = 0;
   RestartPattern(enemy);
 }
@@ -136,35 +135,18 @@ void SetEnemyShotPatternEx(EnemyRecord& enemy, int patternKind, int count, float
                            float expirySpeed, float expiryAngleDeg, float expirySpeedAccel,
                            float expiryXAccel, float expiryYAccel, float expiryAngularVel, float expirySpin,
                            float expirySpinAccel, int expiryAccelTime, int expiryShotType) {
-  StorePattern(enemy, patternKind, count, spreadDeg, onFrames, cycle, period2, cycle2, interval, param1, param2,
-               aimMode, speed, angleDeg, speedAccel, xAccel, yAccel, angularVel, spin, spinAccel, accelTime,
-               firstFrame, EX_LAST_FRAME);
+  StorePattern(enemy.shotPattern, patternKind, count, spreadDeg, onFrames, cycle, period2, cycle2, interval,
+               param1, param2, aimMode, speed, angleDeg, speedAccel, xAccel, yAccel, angularVel, spin, spinAccel,
+               accelTime, firstFrame, EX_LAST_FRAME);
   enemy.expiryKind = expiryKind;
   // The expiry pattern has no kind of its own (expiryKind holds it), and its
   // firstFrame holds the ShotType of the released bullets. Its timing fields
   // are constants that nothing reads.
   ShotPattern& e = enemy.expiryPattern;
-  e.count[0] = expiryCount;
-  e.spreadDeg[0] = expirySpreadDeg;
-  e.cycle[0] = expiryCycle;
-  e.param1[0] = expiryParam1;
-  e.param2[0] = expiryParam2;
-  e.aimMode[0] = expiryAimMode;
-  e.speed[0] = expirySpeed;
-  e.angleDeg[0] = StoredAngle(expiryAngleDeg);
-  e.speedAccel[0] = expirySpeedAccel;
-  e.xAccel[0] = expiryXAccel;
-  e.yAccel[0] = expiryYAccel;
-  e.angularVel[0] = expiryAngularVel;
-  e.spin[0] = expirySpin;
-  e.spinAccel[0] = expirySpinAccel;
-  e.accelTime[0] = expiryAccelTime;
-  e.firstFrame[0] = expiryShotType;
-  e.lastFrame[0] = EX_LAST_FRAME;
-  e.onFrames[0] = 60;
-  e.period2[0] = 10;
-  e.cycle2[0] = 20;
-  e.interval[0] = 2;
+  StorePattern(e, e.patternKind[0], expiryCount, expirySpreadDeg, 60, expiryCycle, 10, 20, 2, expiryParam1,
+               expiryParam2, expiryAimMode, expirySpeed, expiryAngleDeg, expirySpeedAccel, expiryXAccel,
+               expiryYAccel, expiryAngularVel, expirySpin, expirySpinAccel, expiryAccelTime, expiryShotType,
+               EX_LAST_FRAME);
   RestartPattern(enemy);
 }
 
