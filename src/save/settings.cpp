@@ -15,28 +15,78 @@ int padDevice[2] = {};
 namespace {
 constexpr const char* CONFIG_PATH = "config.ini";
 
+constexpr int LAST_VOLUME = 255;   // the kit's full volume
+constexpr int LAST_VOLUME_STEP = 10;
+constexpr int PAD_COUNT = 4;
+constexpr int BUTTON_COUNT = 10;
+
 void CopyKeyConfigToActionMasks() {
   for (int i = 0; i < 2 * ACTION_COUNT; ++i) actionMasks[i / ACTION_COUNT][i % ACTION_COUNT] = keyConfig[i];
 }
+
+int DefaultMask(int action) { return 16 << action; }
+int VolumeOfStep(int step) { return step * 2550 / 100; }
+
+// One of the ten buttons the key configuration binds (16, 32, ..., 8192).
+bool IsButtonMask(int mask) {
+  for (int i = 0; i < BUTTON_COUNT; ++i)
+    if (mask == 16 << i) return true;
+  return false;
+}
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+// The key configuration swaps bindings, so one player's actions never share
+// a button.
+bool MasksDistinct(const int* masks) {
+  for (int a = 0; a < ACTION_COUNT; ++a)
+    for (int b = a + 1; b < ACTION_COUNT; ++b)
+      if (masks[a] == masks[b]) return false;
+  return true;
+}
+
+// The pad screen gives player 2 another pad than player 1's: pad 2 when
+// player 1 took pad 1, else pad 1.
+int OtherPad(int pad) { return pad == 1 ? 2 : 1; }
 }  // namespace
+
+void ValidateConfig() {
+  if (windowed > 1) windowed = 1;
+  if (cameraFollowsPlayerOne > 1) cameraFollowsPlayerOne = 0;
+  if (!InRange(musicVolumeStep, 0, LAST_VOLUME_STEP)) musicVolumeStep = LAST_VOLUME_STEP;
+  if (!InRange(soundVolumeStep, 0, LAST_VOLUME_STEP)) soundVolumeStep = LAST_VOLUME_STEP;
+  // A volume out of range follows its slider, as the options screen keeps it.
+  if (!InRange(musicVolume, 0, LAST_VOLUME)) musicVolume = VolumeOfStep(musicVolumeStep);
+  if (!InRange(soundVolume, 0, LAST_VOLUME)) soundVolume = VolumeOfStep(soundVolumeStep);
+  for (int p = 0; p < 2; ++p) {
+    int* masks = keyConfig + p * ACTION_COUNT;
+    for (int a = 0; a < ACTION_COUNT; ++a)
+      if (!IsButtonMask(masks[a])) masks[a] = DefaultMask(a);
+    // What the reset entry of the key configuration gives.
+    if (!MasksDistinct(masks))
+      for (int a = 0; a < ACTION_COUNT; ++a) masks[a] = DefaultMask(a);
+  }
+  if (!InRange(padDevice[0], 1, PAD_COUNT)) padDevice[0] = 1;
+  if (!InRange(padDevice[1], 1, PAD_COUNT) || padDevice[1] == padDevice[0]) padDevice[1] = OtherPad(padDevice[0]);
+  CopyKeyConfigToActionMasks();
+}
 
 void SetDefaultConfig() {
   windowed = 1;
   cameraFollowsPlayerOne = 0;
-  musicVolumeStep = 10;
-  soundVolumeStep = 10;
-  musicVolume = musicVolumeStep * 2550 / 100;
-  soundVolume = soundVolumeStep * 2550 / 100;
+  musicVolumeStep = LAST_VOLUME_STEP;
+  soundVolumeStep = LAST_VOLUME_STEP;
+  musicVolume = VolumeOfStep(musicVolumeStep);
+  soundVolume = VolumeOfStep(soundVolumeStep);
   for (int p = 0; p < 2; ++p)
-    for (int a = 0; a < ACTION_COUNT; ++a) keyConfig[p * ACTION_COUNT + a] = 16 << a;
+    for (int a = 0; a < ACTION_COUNT; ++a) keyConfig[p * ACTION_COUNT + a] = DefaultMask(a);
   padDevice[0] = 1;
   padDevice[1] = 2;
   CopyKeyConfigToActionMasks();
 }
 
-bool LoadConfig() {
-  uint8_t buffer[CONFIG_FILE_SIZE];
-  if (!ReadWholeSaveFile(CONFIG_PATH, buffer, sizeof buffer)) {
+bool ReadConfigBytes(const uint8_t* buffer, size_t size) {
+  if (size != CONFIG_FILE_SIZE) {
     SetDefaultConfig();
     return false;
   }
@@ -50,12 +100,17 @@ bool LoadConfig() {
   soundVolumeStep = GetI32(buffer, at);
   for (int& mask : keyConfig) mask = GetI32(buffer, at);
   for (int& device : padDevice) device = GetI32(buffer, at);
-  CopyKeyConfigToActionMasks();
+  ValidateConfig();
   return true;
 }
 
-bool SaveConfig() {
+bool LoadConfig() {
   uint8_t buffer[CONFIG_FILE_SIZE];
+  const bool read = ReadWholeSaveFile(CONFIG_PATH, buffer, sizeof buffer);
+  return ReadConfigBytes(buffer, read ? sizeof buffer : 0);
+}
+
+void BuildConfigBytes(uint8_t* buffer) {
   size_t at = 0;
   PutSaveFileHeaderByteFirst(buffer, at);
   PutU8(buffer, at, windowed);
@@ -66,6 +121,11 @@ bool SaveConfig() {
   PutI32(buffer, at, soundVolumeStep);
   for (int mask : keyConfig) PutI32(buffer, at, mask);
   for (int device : padDevice) PutI32(buffer, at, device);
+}
+
+bool SaveConfig() {
+  uint8_t buffer[CONFIG_FILE_SIZE];
+  BuildConfigBytes(buffer);
   CopyKeyConfigToActionMasks();
-  return WriteWholeSaveFile(CONFIG_PATH, buffer, at);
+  return WriteWholeSaveFile(CONFIG_PATH, buffer, sizeof buffer);
 }
