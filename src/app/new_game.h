@@ -11,7 +11,9 @@ void RestartFromBeginning();
 // Loads the slot file of saveSlot over the run state that StartNewGame set,
 // then puts usable members into the player slots and applies them. A file
 // that is missing, not exactly 109,847 bytes, or holds a member, stage,
-// difficulty, slot number or facing out of range, or a stage without a room,
-// is refused: false, and nothing changes (the title plays the cancel sound).
+// difficulty, slot number or facing out of range, a stage without a room, or
+// an entry position that is not a number or lies off the room grid (by more
+// than a screen), is refused: false, and nothing changes (the title plays the
+// cancel sound).
 // saveSlot stays the slot chosen on screen whatever the file's byte says.
 bool LoadSlot();

@@ -158,7 +158,7 @@ int GlowParameter(int c) {
 void DrawGlowLayer(const PlayerRecord& player, int mode, int parameter, Colour colour, int frame) {
   SetDrawBlendMode(mode, parameter);
   SetDrawBright(colour.r, colour.g, colour.b);
-  DrawGraph(TruncToInt(player.header.x - 64.0f - cameraX), TruncToInt(player.header.y - 80.0f),
+  DrawGraph(TruncToDrawPosition(player.header.x - 64.0f - cameraX), TruncToDrawPosition(player.header.y - 80.0f),
             Cell(sheetFireloop, frame % 32), 1);
 }
 
@@ -172,7 +172,7 @@ void ResetBrightAndBlend() {
 void DrawOffViewMarker(PlayerRecord& player, RosterEntry* member, int markerX, int labelX, int firstMarker) {
   const int p = SlotIndex(player);
   const int blink = (frameCounter / 4) % 2;
-  const int y = TruncToInt(player.header.y) - 16;
+  const int y = TruncToDrawPosition(player.header.y) - 16;
   DrawGraph(markerX, y, Cell(sheetPlayer12, firstMarker + blink), 1);
   DrawGraph(labelX, y, Cell(sheetPlayer12, p + 2 * blink), 1);
   if (member == nullptr) return;
@@ -205,8 +205,8 @@ void DrawPlayerFrame(PlayerRecord& player) {
   }
   if (player.fallOut != 0) {
     h.animFrame = 0;
-    const int iceX = TruncToInt(h.x - 64.0f - cameraX);
-    const int iceY = TruncToInt(h.y) - 64;
+    const int iceX = TruncToDrawPosition(h.x - 64.0f - cameraX);
+    const int iceY = TruncToDrawPosition(h.y) - 64;
     SetDrawBlendMode(DX_BLENDMODE_SUB, 70);
     DrawGraph(iceX, iceY, sheetIcelong[1], 0);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);

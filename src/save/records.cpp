@@ -37,8 +37,9 @@ bool ReadBossDataBytes(const uint8_t* bytes, size_t size) {
   for (auto& ranks : bestRanks) {
     for (int& rank : ranks) {
       rank = GetI32(bytes, at);
-      // The rank picks a picture cell; below 0 there is none.
-      if (rank < 0) rank = NO_RANK;
+      // The rank picks a picture cell; below 0 there is none, and above
+      // NO_RANK every value means no record.
+      if (rank < 0 || rank > NO_RANK) rank = NO_RANK;
     }
   }
   for (int i = 0; i < BOSS_RECORD_COUNT; ++i) {

@@ -29,8 +29,8 @@ extern int cannotSave;
 // members 0 and 1 unlocked.
 void SetDefaultBossData();
 // Reads "file\bossdata.dat". A file that is missing or not exactly 880 bytes
-// gives the defaults; a negative rank reads as no record. False when the
-// defaults were taken.
+// gives the defaults; a rank below 0 or above 5 reads as 5, no record. False
+// when the defaults were taken.
 bool LoadBossData();
 // Writes "file\bossdata.dat" whole; a failure raises cannotSave.
 bool SaveBossData();

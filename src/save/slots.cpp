@@ -1,8 +1,10 @@
 #include "save/slots.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "common/room_grid.h"
 #include "save/areas.h"
 #include "save/records.h"
 #include "save/save_file.h"
@@ -35,19 +37,36 @@ bool SummaryFilePath(int slot, char* path, size_t size) {
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 int32_t PeekI32(const uint8_t* bytes, size_t at) { return GetI32(bytes, at); }
+float PeekF32(const uint8_t* bytes, size_t at) { return GetF32(bytes, at); }
+
+// Where a saved game can arrive: the room grid (320 by 15 cells of 32 pixels)
+// and a screen around it, for a player who crossed an edge mid-jump. The
+// bounds also keep every sum the drawing and the camera make with them small.
+constexpr float ENTRY_MIN_X = -640.0f;
+constexpr float ENTRY_MAX_X = MAP_COLUMNS * MAP_CELL_SIZE + 640.0f;
+constexpr float ENTRY_MIN_Y = -480.0f;
+constexpr float ENTRY_MAX_Y = MAP_ROWS * MAP_CELL_SIZE + 480.0f;
+
+bool EntryInRoom(float x, float y) {
+  return std::isfinite(x) && std::isfinite(y) && x >= ENTRY_MIN_X && x <= ENTRY_MAX_X && y >= ENTRY_MIN_Y &&
+         y <= ENTRY_MAX_Y;
+}
 
 // What the game indexes with: the members in the player slots, the stage,
-// the difficulty, the slot number and the facing. Whether the stage has a
-// room to continue in is for LoadSlot to ask the stage table.
+// the difficulty, the slot number and the facing; and where the players
+// arrive. Whether the stage has a room to continue in is for LoadSlot to ask
+// the stage table.
 bool IsSlotImageSound(const uint8_t* bytes) {
   constexpr size_t ACTIVE_MEMBERS = 1226;
+  constexpr size_t ENTRY_X = 109704;
+  constexpr size_t ENTRY_Y = 109708;
   constexpr size_t ENTRY_FACING = 109713;
   return InRange(PeekI32(bytes, ACTIVE_MEMBERS), 0, LAST_MEMBER) &&
          InRange(PeekI32(bytes, ACTIVE_MEMBERS + 4), 0, LAST_MEMBER) &&
          InRange(PeekI32(bytes, SLOT_OFFSET_CURRENT_STAGE), 0, LAST_STAGE) &&
          InRange(bytes[SLOT_OFFSET_DIFFICULTY], 0, LAST_DIFFICULTY) &&
          InRange(bytes[SLOT_OFFSET_SAVE_SLOT], 0, SAVE_SLOT_COUNT - 1) &&
-         InRange(PeekI32(bytes, ENTRY_FACING), 0, 1);
+         InRange(PeekI32(bytes, ENTRY_FACING), 0, 1) && EntryInRoom(PeekF32(bytes, ENTRY_X), PeekF32(bytes, ENTRY_Y));
 }
 
 bool IsUsable(int member) {

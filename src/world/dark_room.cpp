@@ -24,8 +24,8 @@ int LightRadius(int slot) {
 
 void DrawSpotlight() {
   const int r = LightRadius(0);
-  const int sx = TruncToInt(players[0].header.x - cameraX);
-  const int sy = TruncToInt(players[0].header.y);
+  const int sx = TruncToDrawPosition(players[0].header.x - cameraX);
+  const int sy = TruncToDrawPosition(players[0].header.y);
   const int left = sx - r - 5;
   const int right = sx + r + 5;
   const int top = sy - r - 5;
@@ -49,7 +49,7 @@ void DrawDarknessTwoPlayers() {
   for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
     if (slot == 0 && playMode != PLAY_MODE_BOTH) continue;
     const PlayerRecord& p = players[slot];
-    DrawCircle(TruncToInt(p.header.x - cameraX), TruncToInt(p.header.y), LightRadius(slot), white, 1);
+    DrawCircle(TruncToDrawPosition(p.header.x - cameraX), TruncToDrawPosition(p.header.y), LightRadius(slot), white, 1);
   }
   GetDrawScreenGraph(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, darknessScreen, 1);
 }

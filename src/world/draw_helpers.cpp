@@ -21,11 +21,11 @@ double Radians(float angleDeg) {
 }
 
 int CornerX(const ObjectHeader& object) {
-  return TruncToInt(object.x - static_cast<float>(object.drawW / 2) - cameraX);
+  return TruncToDrawPosition(object.x - static_cast<float>(object.drawW / 2) - cameraX);
 }
 
 int CornerY(const ObjectHeader& object) {
-  return TruncToInt(object.y - static_cast<float>(object.drawH / 2));
+  return TruncToDrawPosition(object.y - static_cast<float>(object.drawH / 2));
 }
 
 }  // namespace
@@ -47,23 +47,23 @@ void DrawObjectFlippedOffset(const ObjectHeader& object, int dx, int dy) {
 }
 
 void DrawObjectRotated(const ObjectHeader& object, float angleDeg, float scale) {
-  DrawRotaGraph(TruncToInt(object.x - cameraX), TruncToInt(object.y), scale, Radians(angleDeg),
+  DrawRotaGraph(TruncToDrawPosition(object.x - cameraX), TruncToDrawPosition(object.y), scale, Radians(angleDeg),
                 FrameHandle(object), 1, 0);
 }
 
 void DrawObjectRotatedFlipped(const ObjectHeader& object, float angleDeg, float scale) {
-  DrawRotaGraph(TruncToInt(object.x - cameraX), TruncToInt(object.y), scale, Radians(angleDeg),
+  DrawRotaGraph(TruncToDrawPosition(object.x - cameraX), TruncToDrawPosition(object.y), scale, Radians(angleDeg),
                 FrameHandle(object), 1, 1);
 }
 
 void DrawObjectRotatedOffset(const ObjectHeader& object, float angleDeg, float scale, int dx, int dy) {
   const float x = object.x + scale * static_cast<float>(dx) - cameraX;
   const float y = object.y + scale * static_cast<float>(dy);
-  DrawRotaGraph(TruncToInt(x), TruncToInt(y), scale, Radians(angleDeg), FrameHandle(object), 1, 0);
+  DrawRotaGraph(TruncToDrawPosition(x), TruncToDrawPosition(y), scale, Radians(angleDeg), FrameHandle(object), 1, 0);
 }
 
 void DrawObjectRotatedFlippedOffset(const ObjectHeader& object, float angleDeg, float scale, int dx) {
   const float x = object.x + scale * static_cast<float>(dx) - cameraX;
   const float y = object.y + 4.0f * scale;
-  DrawRotaGraph(TruncToInt(x), TruncToInt(y), scale, Radians(angleDeg), FrameHandle(object), 1, 1);
+  DrawRotaGraph(TruncToDrawPosition(x), TruncToDrawPosition(y), scale, Radians(angleDeg), FrameHandle(object), 1, 1);
 }

@@ -14,3 +14,14 @@ inline int TruncToInt(double value) {
   if (!(value > -2147483649.0 && value < 2147483648.0)) return INT_MIN;
   return static_cast<int>(value);
 }
+
+// A drawing position: TruncToInt held within +-DRAW_POSITION_LIMIT, far off
+// any screen, so that the offsets and sizes added to it cannot overflow
+// whatever a damaged position holds (NaN and INT_MIN come out at the low end).
+// Positions on or near the screen are exactly TruncToInt's.
+constexpr int DRAW_POSITION_LIMIT = 1 << 24;
+
+inline int TruncToDrawPosition(float value) {
+  const int v = TruncToInt(value);
+  return v < -DRAW_POSITION_LIMIT ? -DRAW_POSITION_LIMIT : (v > DRAW_POSITION_LIMIT ? DRAW_POSITION_LIMIT : v);
+}

@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-constexpr int MAP_ROWS = 15;
-constexpr int MAP_COLUMNS = 320;
-constexpr int MAP_CELL_SIZE = 32;
+#include "common/room_grid.h"
 
 enum MapCell : uint8_t {
   MAP_CELL_EMPTY = 0,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "player_fixture.h"
@@ -255,6 +257,28 @@ TEST_F(DrawingTest, AFrameBeyondTheSheetDrawsNothing) {
   EXPECT_EQ(p.header.animFrame, 14);
   EXPECT_EQ(SquareX(), -1);
   sheetToumei[0] = 0;
+}
+
+TEST_F(DrawingTest, HostilePositionsOverflowNothing) {
+  // What the float-to-int conversion gives for a damaged position (INT_MIN
+  // or near the int range's ends) must survive every offset the drawing adds.
+  for (float v : {std::numeric_limits<float>::quiet_NaN(), INFINITY, -INFINITY, 3e9f, -3e9f, 2147483520.0f}) {
+    SCOPED_TRACE(v);
+    for (int path = 0; path < 3; ++path) {
+      Pose(1);
+      PlayerRecord& p = One();
+      p.header.x = v;
+      p.header.y = v;
+      p.fallOut = path == 1 ? 1 : 0;   // the ice drawing
+      p.chargeShown = path == 2 ? 1 : 0;   // the charge glow
+      p.chargeCounter = 40;
+      playMode = PLAY_MODE_BOTH;
+      Fill(0);
+      DrawPlayer(p);
+      DrawPlayerFrame(p);
+      EXPECT_EQ(SquareX(), -1);
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,10 +76,13 @@ TEST_F(RecordsTest, BossDataKeepsItsLayoutAndRoundTripsByteForByte) {
     EXPECT_EQ(I32At(file, 640 + 8 * b + 4), 100 + b);
   }
 
-  // Any file of the right size (with ranks of 0 or more) loads and saves back
+  // Any file of the right size (with ranks of 0 to 5) loads and saves back
   // unchanged, filler included.
   Bytes varied = Varied(880);
-  for (size_t at = 160; at < 640; at += 4) varied[at + 3] &= 0x7F;
+  for (size_t at = 160; at < 640; at += 4) {
+    varied[at] %= 6;
+    varied[at + 1] = varied[at + 2] = varied[at + 3] = 0;
+  }
   testsupport::WriteHostFile(Path("bossdata.dat"), varied);
   ASSERT_TRUE(LoadBossData());
   ASSERT_TRUE(SaveBossData());
@@ -92,14 +97,20 @@ TEST_F(RecordsTest, AMissingOrDamagedBossFileGivesTheFirstStartRecords) {
     EXPECT_FALSE(LoadBossData()) << file.size();
     ExpectBossDefaults();
   }
-  // A negative rank would pick no picture cell: it reads as no record.
-  SetDefaultBossData();
-  bestRanks[4][1] = -1;
-  bestRanks[4][2] = 0;
-  ASSERT_TRUE(SaveBossData());
-  ASSERT_TRUE(LoadBossData());
-  EXPECT_EQ(bestRanks[4][1], 5);
-  EXPECT_EQ(bestRanks[4][2], 0);
+  // A rank picks a picture cell: one below 0 or above 5 reads as no record.
+  const struct {
+    int stored;
+    int read;
+  } ranks[] = {{-1, 5}, {INT_MIN, 5}, {0, 0}, {4, 4}, {5, 5}, {6, 5}, {INT_MAX, 5}};
+  for (const auto& r : ranks) {
+    SetDefaultBossData();
+    bestRanks[4][1] = r.stored;
+    bestRanks[4][2] = 0;
+    ASSERT_TRUE(SaveBossData());
+    ASSERT_TRUE(LoadBossData());
+    EXPECT_EQ(bestRanks[4][1], r.read) << r.stored;
+    EXPECT_EQ(bestRanks[4][2], 0);
+  }
 }
 
 TEST_F(RecordsTest, MedalFileRoundTripsAndAShortOneReadsAsNoMedals) {

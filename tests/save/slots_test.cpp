@@ -29,6 +29,12 @@ void PutI32At(Bytes& b, size_t at, int32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
+int32_t FloatBits(float f) {
+  int32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+
 class SlotsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -243,6 +249,13 @@ TEST_F(SlotsTest, ADamagedSlotIsRefusedAndNothingChanges) {
       {"difficulty 4", 0, 109717, 4, true},
       {"slot byte 10", 0, 109718, 10, true},
       {"facing 2", 0, 109713, 2, false},
+      {"entry x not a number", 0, 109704, 0x7FC00000, false},
+      {"entry y infinite", 0, 109708, 0x7F800000, false},
+      {"entry x 3e9", 0, 109704, 0x4F32D05E, false},
+      {"entry x a screen and a pixel left of the grid", 0, 109704, FloatBits(-641.0f), false},
+      {"entry x a screen and a pixel right of the grid", 0, 109704, FloatBits(10881.0f), false},
+      {"entry y a screen and a pixel above the grid", 0, 109708, FloatBits(-481.0f), false},
+      {"entry y a screen and a pixel below the grid", 0, 109708, FloatBits(961.0f), false},
   };
   for (const Case& c : cases) {
     Bytes bad = good;
@@ -261,6 +274,14 @@ TEST_F(SlotsTest, ADamagedSlotIsRefusedAndNothingChanges) {
     EXPECT_EQ(activeMembers[0], 0) << c.what;
     EXPECT_EQ(Read("data1.dat"), bad) << c.what;
   }
+  // A player caught mid-jump a screen beyond the grid's corner still loads.
+  Bytes edge = good;
+  PutI32At(edge, 109704, FloatBits(-640.0f));
+  PutI32At(edge, 109708, FloatBits(960.0f));
+  testsupport::WriteHostFile(Path("data1.dat"), edge);
+  EXPECT_TRUE(LoadSlot());
+  EXPECT_EQ(entryX, -640.0f);
+  EXPECT_EQ(entryY, 960.0f);
   std::filesystem::remove(Path("data1.dat"));
   EXPECT_FALSE(LoadSlot());
   saveSlot = 10;

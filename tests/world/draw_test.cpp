@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -160,6 +162,39 @@ TEST(SheetCells, CountsTheCellsFromAPointerToTheEndOfItsSheet) {
   EXPECT_EQ(SheetCellsFrom(nullptr), 0);
 }
 
+// Positions no game writes, as a damaged save or a runaway value leaves them:
+// the conversion gives INT_MIN or a value near the int range's ends.
+constexpr float HOSTILE_POSITIONS[] = {std::numeric_limits<float>::quiet_NaN(), INFINITY, -INFINITY,
+                                       3e9f, -3e9f, 2147483520.0f, -2147483520.0f};
+
+TEST_F(DrawTest, HostilePositionsDrawNothingAndOverflowNothing) {
+  const int picture = LoadMarkedPicture();
+  for (auto& row : sheetKedama) std::fill(std::begin(row), std::end(row), picture);
+  cameraX = 0.0f;
+  for (float x : HOSTILE_POSITIONS) {
+    for (float y : {x, 100.0f}) {
+      SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+      ObjectHeader object;
+      object.x = x;
+      object.y = y;
+      object.drawW = object.drawH = 64;
+      object.graphics = sheetKedama[2];
+      Fill(0);
+      // Under the sanitizers: no sum on the way to the screen overflows.
+      DrawObject(object);
+      DrawObjectFlipped(object);
+      DrawObjectOffset(object, -32, 40);
+      DrawObjectFlippedOffset(object, 32, -40);
+      DrawObjectRotated(object, 30.0f, 2.0f);
+      DrawObjectRotatedFlipped(object, 30.0f, 2.0f);
+      DrawObjectRotatedOffset(object, 30.0f, 2.0f, -16, 16);
+      DrawObjectRotatedFlippedOffset(object, 30.0f, 2.0f, 16);
+      EXPECT_TRUE(LitPixels(0).empty());
+    }
+  }
+  for (auto& row : sheetKedama) std::fill(std::begin(row), std::end(row), 0);
+}
+
 class DarkRoomTest : public worldtest::WorldFixture {
  protected:
   void SetUp() override {
@@ -186,6 +221,27 @@ TEST_F(DarkRoomTest, AnAbsurdPowerLevelFromASaveDoesNotOverflowTheLight) {
   playMode = PLAY_MODE_FIRST;
   roster[10].powerLevel = 2147483647;
   DrawSpotlight();   // under the sanitizers: no overflow on the way to the screen
+}
+
+TEST_F(DarkRoomTest, HostilePlayerPositionsLeaveTheRoomDarkAndOverflowNothing) {
+  cameraX = 0.0f;
+  roster[10].powerLevel = 2147483647;   // the widest light there is
+  for (float x : HOSTILE_POSITIONS) {
+    SCOPED_TRACE(x);
+    for (PlayerRecord& p : players) {
+      p.header.x = x;
+      p.header.y = -x;
+    }
+    playMode = PLAY_MODE_FIRST;
+    Fill(RED);
+    DrawSpotlight();
+    EXPECT_EQ(Pixel(320, 240), 0u);
+    playMode = PLAY_MODE_BOTH;
+    frameCounter = 2;
+    Fill(RED);
+    DrawDarknessTwoPlayers();
+    EXPECT_EQ(Pixel(320, 240), 0u);
+  }
 }
 
 TEST_F(DarkRoomTest, SpotlightIsBlackOutsideTheSquareAroundPlayerOne) {
