@@ -41,16 +41,6 @@ double atan2(double y, double x) { return std::atan2(y, x); }
 double sqrt(double x) { return std::sqrt(x); }
 double pow(double x, double y) { return std::pow(x, y); }
 
-int RenameGameFile(const char* fromGamePath, const char* toGamePath) {
-  if (!fromGamePath || !toGamePath) return -1;
-  char from[4096];
-  char to[4096];
-  if (!ResolveGamePath(fromGamePath, from, sizeof from) || !ResolveGamePath(toGamePath, to, sizeof to))
-    return -1;
-  // rename(2) replaces an existing target atomically.
-  return std::rename(from, to) == 0 ? 0 : -1;
-}
-
 int RemoveGameFile(const char* gamePath) {
   if (!gamePath) return -1;
   char host[4096];
@@ -68,23 +58,6 @@ int GameFileOpenError(const char* gamePath, bool forUpdate) {
   const bool folder = fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
   close(fd);
   return folder ? EISDIR : 0;   // as fopen_s refuses a folder
-}
-
-int WriteGameFile(const char* gamePath, const void* bytes, size_t size) {
-  if (!gamePath || (!bytes && size > 0)) return -1;
-  char host[4096];
-  if (!ResolveGamePath(gamePath, host, sizeof host)) return -1;
-  const int fd = open(host, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = write(fd, static_cast<const uint8_t*>(bytes) + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool closed = close(fd) == 0;
-  return done == size && closed ? 0 : -1;
 }
 
 }  // namespace platform

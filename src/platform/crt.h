@@ -32,20 +32,12 @@ double atan2(double y, double x);
 double sqrt(double x);
 double pow(double x, double y);
 
-// Game-path file operations beside fopen_s, for saves written through a
-// temporary file. RenameGameFile replaces toGamePath by fromGamePath in one
-// step (a reader sees the old file or the new one, never a mix); both paths
-// resolve as fopen_s resolves them. Each returns 0, or -1 when it failed.
-int RenameGameFile(const char* fromGamePath, const char* toGamePath);
+// Removes a game file (resolved as fopen_s resolves it). Returns 0, or -1
+// when it failed. Files are written whole by ReplaceGameFile (files.h).
 int RemoveGameFile(const char* gamePath);
 // The error fopen_s would give opening the game path for reading ("rb") or
 // for update ("r+b"): 0 when it opens. The file is not kept open.
 int GameFileOpenError(const char* gamePath, bool forUpdate);
-// Writes a whole game file as fopen_s with "wb" and one fwrite would (created,
-// or cut to the new bytes), but with the system's own calls and no stream
-// buffer, so that saving during play takes nothing from the heap. Returns 0,
-// or -1 when the file could not be opened, written whole or closed.
-int WriteGameFile(const char* gamePath, const void* bytes, size_t size);
 
 }  // namespace platform
 

@@ -43,6 +43,9 @@ char currentGameDir[GAME_DIR_MAX];
 
 int allocationsUntilFailure = 0;   // 0 = off; 1 = the next allocation fails
 platform::LoadStandIn loadStandIn = nullptr;   // SetLoadStandIn
+int writeStepsUntilFault = 0;      // 0 = off; 1 = the next step of a replacement
+bool writeFaultStops = false;      // the fault stops the program instead of failing a step
+bool writesStopped = false;        // taken as stopped: no step does anything any more
 
 // Where whole files are read for the loaders.
 platform::LoadBuffer readBuffer;
@@ -553,6 +556,104 @@ int SetCurrentGameDir(const char* gamePath) {
   return 0;
 }
 
+// ---- replacing a game file whole ---------------------------------------------------
+
+namespace {
+
+// True when the next step of a replacement goes ahead; false when the test
+// hook fails it (with errno set as a disk error would) or the program is
+// taken as stopped.
+bool StepGoesAhead() {
+  if (writesStopped) return false;
+  if (writeStepsUntilFault > 0 && --writeStepsUntilFault == 0) {
+    if (writeFaultStops) {
+      writesStopped = true;
+    } else {
+      errno = EIO;
+    }
+    return false;
+  }
+  return true;
+}
+
+bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Syncs the folder that holds hostPath (an absolute path below the root),
+// so that a rename in it reaches the disk.
+bool SyncFolderOf(const char* hostPath) {
+  char folder[HOST_PATH_MAX];
+  const char* slash = std::strrchr(hostPath, '/');
+  if (!slash) return false;
+  const size_t length = slash == hostPath ? 1 : static_cast<size_t>(slash - hostPath);
+  if (length + 1 > sizeof folder) return false;
+  std::memcpy(folder, hostPath, length);
+  folder[length] = '\0';
+  const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = fsync(fd) == 0;
+  close(fd);
+  return synced;
+}
+
+// A target that is there must open for writing to be replaced: a rename
+// would otherwise replace a file the player made read-only, or a folder.
+// Non-blocking, so that a pipe with no reader is refused instead of waited on.
+bool TargetReplaceable(const char* target) {
+  const int fd = open(target, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    close(fd);
+    return true;
+  }
+  return errno == ENOENT;
+}
+
+}  // namespace
+
+bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size) {
+  if (!gamePath || (!bytes && size > 0) || writesStopped) return false;
+  char target[HOST_PATH_MAX];
+  char temp[HOST_PATH_MAX];
+  if (!ResolveGamePath(gamePath, target, sizeof target)) return false;
+  const int n = std::snprintf(temp, sizeof temp, "%s.tmp", target);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof temp) return false;
+  if (!TargetReplaceable(target)) return false;
+
+  // Each step runs only while the ones before it succeeded.
+  if (!StepGoesAhead()) return false;
+  const int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = StepGoesAhead() && WriteAll(fd, static_cast<const uint8_t*>(bytes), size);
+  ok = ok && StepGoesAhead() && fsync(fd) == 0;
+  ok = ok && StepGoesAhead();
+  // Closed whatever happened: that changes nothing on the disk, as a
+  // stopping program's descriptors closing do not.
+  const bool closed = close(fd) == 0;
+  if (writesStopped) return false;   // a stop leaves the files as they stand
+  ok = ok && closed && StepGoesAhead() && std::rename(temp, target) == 0;
+  if (writesStopped) return false;
+  if (!ok) {
+    std::remove(temp);
+    return false;
+  }
+  // The new file is in place; only the folder's sync can still fail.
+  return StepGoesAhead() && SyncFolderOf(target);
+}
+
+void FaultNthWriteStep(int n, bool stop) {
+  writeStepsUntilFault = n > 0 ? n : 0;
+  writeFaultStops = stop;
+  writesStopped = false;
+}
+
 // ---- allocator, character sets, log ---------------------------------------------------
 
 // Small blocks are kept when freed and handed out again for the same size:
@@ -674,6 +775,7 @@ WholeFile::~WholeFile() {
 void ResetFiles() {
   currentGameDir[0] = '\0';
   allocationsUntilFailure = 0;
+  FaultNthWriteStep(0, false);
   activeStreams = PLAIN_STREAMS;
   loadStandIn = nullptr;
 }

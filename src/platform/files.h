@@ -92,6 +92,23 @@ const char* GetGameRoot();
 // resolved or does not fit.
 bool ResolveGamePath(const char* gamePath, char* hostPath, size_t hostPathSize);
 
+// Replaces the game file at gamePath with `size` bytes so that a crash or a
+// power cut at any moment leaves the old file or the new one, whole: the
+// bytes go to gamePath + ".tmp" in the same folder, which is synced to the
+// disk, closed and renamed over the target; then the folder is synced so the
+// rename lasts. A target that exists but does not open for writing (made
+// read-only, a folder) is not replaced. False when any step failed: before
+// the rename the old file is kept and the temporary one removed; a failed
+// sync of the folder after it leaves the new file in place, unsynced.
+bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size);
+// Test hook for ReplaceGameFile. Counting its steps from now (create the
+// temporary file, write it, sync it, close it, rename it, sync the folder),
+// the n-th fails as a full or failing disk would (1 = the next step). With
+// stop, the program is taken as stopped just before that step instead: it
+// and every later step do nothing, leaving the files as a crash there would.
+// 0 turns the hook off and lets writes happen again.
+void FaultNthWriteStep(int n, bool stop);
+
 // The current directory as the archive layer sees it ("C:\" for the root).
 int GetCurrentGameDir(char* buffer, size_t size);
 int SetCurrentGameDir(const char* gamePath);

@@ -1,5 +1,6 @@
 #include "save/records.h"
 
+#include "platform/files.h"
 #include "save/medals.h"
 #include "save/save_file.h"
 
@@ -86,7 +87,7 @@ bool LoadBossData() {
 bool SaveBossData() {
   uint8_t bytes[BOSS_DATA_FILE_SIZE];
   BuildBossDataBytes(bytes);
-  return Saved(WriteWholeSaveFile(BOSS_DATA_PATH, bytes, sizeof bytes));
+  return Saved(platform::ReplaceGameFile(BOSS_DATA_PATH, bytes, sizeof bytes));
 }
 
 bool LoadMedals() {
@@ -98,7 +99,7 @@ bool LoadMedals() {
 bool SaveMedals() {
   uint8_t bytes[MEDAL_FILE_SIZE];
   BuildMedalBytes(bytes);
-  return Saved(WriteWholeSaveFile(MEDAL_PATH, bytes, sizeof bytes));
+  return Saved(platform::ReplaceGameFile(MEDAL_PATH, bytes, sizeof bytes));
 }
 
 void TestSaveWritable() {
@@ -110,7 +111,7 @@ void TestSaveWritable() {
     // read-only is refused by the write and stays as it is.
     uint8_t bytes[MEDAL_FILE_SIZE];
     BuildMedalBytes(bytes);
-    writable = WriteWholeSaveFile(MEDAL_PATH, bytes, sizeof bytes);
+    writable = platform::ReplaceGameFile(MEDAL_PATH, bytes, sizeof bytes);
   }
   cannotSave = writable ? 0 : 1;
 }

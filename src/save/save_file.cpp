@@ -1,6 +1,5 @@
 #include "save/save_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -104,10 +103,6 @@ bool TempPathFor(const char* gamePath, char* tempPath, size_t size) {
   return n >= 0 && static_cast<size_t>(n) < size;
 }
 
-// Anything there but "no such file" counts as existing: a file that cannot
-// even be read is still not to be replaced.
-bool Exists(const char* gamePath) { return platform::GameFileOpenError(gamePath, false) != ENOENT; }
-
 }  // namespace
 
 // Saving runs in play (a room's entry, a medal): these take nothing from the
@@ -121,23 +116,4 @@ bool CanCreateBeside(const char* gamePath) {
   if (fopen_s(&file, tempPath, "wb") != 0 || file == nullptr) return false;
   std::fclose(file);
   return platform::RemoveGameFile(tempPath) == 0;
-}
-
-bool WriteWholeSaveFile(const char* gamePath, const uint8_t* buffer, size_t size) {
-  char tempPath[300];
-  if (!TempPathFor(gamePath, tempPath, sizeof tempPath)) return false;
-  // Renaming would replace a file the player made read-only; refuse instead,
-  // as opening it for writing would.
-  if (Exists(gamePath) && !CanUpdateSaveFile(gamePath)) return false;
-
-  if (platform::WriteGameFile(tempPath, buffer, size) != 0) {
-    platform::RemoveGameFile(tempPath);
-    return false;
-  }
-  // The rename replaces the old file in one step.
-  if (platform::RenameGameFile(tempPath, gamePath) != 0) {
-    platform::RemoveGameFile(tempPath);
-    return false;
-  }
-  return true;
 }

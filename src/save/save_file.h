@@ -1,6 +1,7 @@
 // What the settings and save files share: the filler blocks that open and
 // close them, little-endian field access over a whole-file buffer, and the
-// safe replacement of a file by a freshly written one.
+// checks of whether a file can be written. Every file is written whole by the
+// platform's ReplaceGameFile, so that a crash leaves the old file or the new.
 #pragma once
 
 #include <cstddef>
@@ -40,12 +41,6 @@ void GetSaveFileTrailer(const uint8_t* buffer, size_t& offset, int32_t* words);
 // Reads a whole game file of exactly `size` bytes into buffer. False when it
 // does not open or its length differs (the buffer is then unspecified).
 bool ReadWholeSaveFile(const char* gamePath, uint8_t* buffer, size_t size);
-// Writes `size` bytes to gamePath through a temporary file in the same folder
-// renamed over it, so a failed or interrupted write never leaves a
-// half-written file. A target that exists but cannot be opened for update
-// (made read-only) is not replaced. False when anything failed (the old file
-// is then untouched).
-bool WriteWholeSaveFile(const char* gamePath, const uint8_t* buffer, size_t size);
 // True when gamePath exists and opens for update, which leaves it unchanged.
 bool CanUpdateSaveFile(const char* gamePath);
 // True when a new file can be created (and removed again) in the folder of

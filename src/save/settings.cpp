@@ -1,6 +1,7 @@
 #include "save/settings.h"
 
 #include "common/input_words.h"
+#include "platform/files.h"
 #include "save/save_file.h"
 
 uint8_t windowed = 0;
@@ -127,5 +128,5 @@ bool SaveConfig() {
   uint8_t buffer[CONFIG_FILE_SIZE];
   BuildConfigBytes(buffer);
   CopyKeyConfigToActionMasks();
-  return WriteWholeSaveFile(CONFIG_PATH, buffer, sizeof buffer);
+  return platform::ReplaceGameFile(CONFIG_PATH, buffer, sizeof buffer);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/room_grid.h"
+#include "platform/files.h"
 #include "save/areas.h"
 #include "save/records.h"
 #include "save/save_file.h"
@@ -261,8 +262,8 @@ bool SaveSlot() {
   uint8_t summaryBytes[SLOT_SUMMARY_FILE_SIZE];
   BuildSlotFileBytes(slotBytes);
   BuildSlotSummaryBytes(summaryBytes);
-  const bool slotWritten = WriteWholeSaveFile(slotPath, slotBytes, sizeof slotBytes);
-  const bool summaryWritten = slotWritten && WriteWholeSaveFile(summaryPath, summaryBytes, sizeof summaryBytes);
+  const bool slotWritten = platform::ReplaceGameFile(slotPath, slotBytes, sizeof slotBytes);
+  const bool summaryWritten = slotWritten && platform::ReplaceGameFile(summaryPath, summaryBytes, sizeof summaryBytes);
   return Saved(slotWritten && summaryWritten);
 }
 

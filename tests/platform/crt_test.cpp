@@ -90,22 +90,10 @@ TEST_F(FopenTest, FailuresReportAnErrorAndNoStream) {
   EXPECT_EQ(fopen_s(nullptr, "config.ini", "rb"), EINVAL);
 }
 
-TEST_F(FopenTest, RenameReplacesTheTargetAndRemoveDeletesAGameFile) {
+TEST_F(FopenTest, RemoveDeletesAGameFile) {
   std::filesystem::create_directory(root + "/File");
   testsupport::WriteHostFile(root + "/File/data1.dat", {'o', 'l', 'd'});
-  testsupport::WriteHostFile(root + "/File/data1.dat.tmp", {'n', 'e', 'w', '!'});
-
-  // Both paths resolve like fopen_s's: any case, either separator.
-  EXPECT_EQ(platform::RenameGameFile("FILE\\DATA1.DAT.TMP", "file/data1.dat"), 0);
-  EXPECT_EQ(testsupport::ReadHostFile(root + "/File/data1.dat"), (std::vector<uint8_t>{'n', 'e', 'w', '!'}));
-  EXPECT_FALSE(std::filesystem::exists(root + "/File/data1.dat.tmp"));
-
-  EXPECT_EQ(platform::RenameGameFile("file\\missing.dat", "file\\data1.dat"), -1);
-  EXPECT_EQ(platform::RenameGameFile("file\\data1.dat", "nofolder\\data1.dat"), -1);
-  EXPECT_EQ(platform::RenameGameFile("D:\\data1.dat", "file\\data1.dat"), -1);
-  EXPECT_EQ(platform::RenameGameFile(nullptr, "file\\data1.dat"), -1);
-  EXPECT_TRUE(std::filesystem::exists(root + "/File/data1.dat"));
-
+  // The path resolves like fopen_s's: any case, either separator.
   EXPECT_EQ(platform::RemoveGameFile("FILE\\Data1.dat"), 0);
   EXPECT_FALSE(std::filesystem::exists(root + "/File/data1.dat"));
   EXPECT_EQ(platform::RemoveGameFile("file\\data1.dat"), -1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -306,6 +307,53 @@ TEST_F(FilesTest, WholeFilesShareOneReadBufferOneAtATime) {
   ASSERT_NE(b.bytes, nullptr);
   EXPECT_EQ(b.bytes, first);   // the same memory again
   EXPECT_EQ(std::string(b.bytes, b.bytes + b.size), "second");
+}
+
+// The six steps of a replacement: create the temporary file, write, sync,
+// close, rename, sync the folder.
+constexpr int REPLACE_STEPS = 6;
+constexpr int RENAME_STEP = 5;
+
+TEST_F(FilesTest, ReplacingAFileFailedOrStoppedAtAnyStepLeavesTheOldOneOrTheNewOne) {
+  const std::string target = root + "/file/data.dat";
+  const std::string temp = target + ".tmp";
+  const std::string fresh = "the new content, longer than the old";
+  for (bool stop : {false, true}) {
+    for (int step = 1; step <= REPLACE_STEPS + 1; ++step) {
+      SCOPED_TRACE(std::string(stop ? "stopped before" : "failed at") + " step " + std::to_string(step));
+      std::filesystem::remove(temp);
+      Write("file/data.dat", "old");
+      platform::FaultNthWriteStep(step, stop);
+      const bool written = platform::ReplaceGameFile("FILE\\DATA.DAT", fresh.data(), fresh.size());
+      const std::string now = testsupport::ReadHostText(target);
+      const bool renamed = step > RENAME_STEP;
+      EXPECT_EQ(written, step > REPLACE_STEPS);
+      EXPECT_EQ(now, renamed ? fresh : "old");
+      // A failure takes its temporary file away; a stop leaves what a crash would.
+      const bool tempLeft = stop && step > 1 && step <= RENAME_STEP;
+      EXPECT_EQ(std::filesystem::exists(temp), tempLeft);
+    }
+  }
+  // Stopped, the program writes nothing more until the hook is off.
+  platform::FaultNthWriteStep(1, true);
+  EXPECT_FALSE(platform::ReplaceGameFile("file\\data.dat", "x", 1));
+  EXPECT_FALSE(platform::ReplaceGameFile("file\\data.dat", "y", 1));
+  platform::FaultNthWriteStep(0, false);
+  EXPECT_TRUE(platform::ReplaceGameFile("file\\data.dat", "z", 1));
+  EXPECT_EQ(testsupport::ReadHostText(target), "z");
+}
+
+TEST_F(FilesTest, ReplacingRefusesWhatDoesNotOpenForWriting) {
+  std::filesystem::create_directories(root + "/file/folder.dat");
+  EXPECT_FALSE(platform::ReplaceGameFile("file\\folder.dat", "x", 1));
+  EXPECT_TRUE(std::filesystem::is_directory(root + "/file/folder.dat"));
+  EXPECT_FALSE(platform::ReplaceGameFile("nofolder\\a.dat", "x", 1));
+  EXPECT_FALSE(std::filesystem::exists(root + "/nofolder"));
+  EXPECT_FALSE(platform::ReplaceGameFile("D:\\a.dat", "x", 1));
+  EXPECT_FALSE(platform::ReplaceGameFile(nullptr, "x", 1));
+  // An empty file is a file like any other.
+  EXPECT_TRUE(platform::ReplaceGameFile("empty.dat", nullptr, 0));
+  EXPECT_EQ(std::filesystem::file_size(root + "/empty.dat"), 0u);
 }
 
 TEST_F(FilesTest, IncompleteTablesAreRefused) {

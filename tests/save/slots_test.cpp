@@ -365,6 +365,49 @@ TEST_F(SlotsTest, SummariesShowUsedSlotsAndRefuseDamagedOnes) {
   EXPECT_FALSE(IsSlotUsed(-1));
 }
 
+// A save is two replacements of six steps each, the slot file first. Failed
+// or stopped (as by a crash) at any step, it leaves each file old or new and
+// whole, and a new summary only over a new slot: the slot loads either way.
+TEST_F(SlotsTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldSlotOrTheNewOne) {
+  constexpr int STEPS = 12;
+  saveSlot = 0;
+  score = 1;
+  ASSERT_TRUE(SaveSlot());
+  const Bytes oldSlot = Read("data1.dat");
+  const Bytes oldSummary = Read("setdata1.dat");
+  score = 2;
+  ASSERT_TRUE(SaveSlot());
+  const Bytes newSlot = Read("data1.dat");
+  const Bytes newSummary = Read("setdata1.dat");
+  ASSERT_NE(oldSlot, newSlot);
+  for (bool stop : {false, true}) {
+    for (int step = 1; step <= STEPS + 1; ++step) {
+      SCOPED_TRACE(std::string(stop ? "stopped before" : "failed at") + " step " + std::to_string(step));
+      testsupport::WriteHostFile(Path("data1.dat"), oldSlot);
+      testsupport::WriteHostFile(Path("setdata1.dat"), oldSummary);
+      cannotSave = 0;
+      score = 2;   // the run as the new slot holds it (the last load may have been the old)
+      platform::FaultNthWriteStep(step, stop);
+      const bool saved = SaveSlot();
+      platform::FaultNthWriteStep(0, false);
+      const Bytes slot = Read("data1.dat");
+      const Bytes summary = Read("setdata1.dat");
+      EXPECT_TRUE(slot == oldSlot || slot == newSlot);
+      EXPECT_TRUE(summary == oldSummary || summary == newSummary);
+      if (summary == newSummary) EXPECT_EQ(slot, newSlot);
+      EXPECT_EQ(saved, step > STEPS);
+      EXPECT_EQ(cannotSave, step > STEPS ? 0 : 1);
+
+      score = 0;
+      LoadSlotSummaries();
+      ASSERT_TRUE(IsSlotUsed(0));
+      ASSERT_TRUE(LoadSlot());
+      EXPECT_EQ(score, slot == newSlot ? 2 : 1);
+    }
+  }
+  cannotSave = 0;
+}
+
 TEST_F(SlotsTest, AFailedSaveRaisesCannotSaveAndKeepsTheOldFiles) {
   saveSlot = 0;
   score = 1;
