@@ -18,7 +18,8 @@ extern int padAssignStep;
 extern int splashLogo;
 
 // The program's entry: reads no command line and no environment, runs in the
-// game's folder. Returns 0, or -1 when the kit cannot start.
+// game's folder. Returns 0, -1 when the kit cannot start, or 1 when nothing
+// of the data set loads (see gameDataRequired).
 int WinMain();
 
 void InitColorGlobals();

@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "app/frame_pattern.h"
 #include "app/input.h"
+#include "app/load_report.h"
 #include "boss/boss_frame.h"
 #include "platform/kit.h"
 #include "save/settings.h"
@@ -12,6 +13,7 @@
 int splashLogo = -1;
 
 namespace {
+constexpr const char* SPLASH_LOGO_FILE = "title\\murol.bmp";
 constexpr int SPLASH_LOAD_FRAME = 64;
 constexpr int SPLASH_END_FRAME = 128;
 
@@ -34,7 +36,8 @@ void LinkAndLoad() {
 
 void LoadSplashLogo() {
   DeleteGraph(splashLogo);
-  splashLogo = LoadGraph("title\\murol.bmp");
+  splashLogo = LoadGraph(SPLASH_LOGO_FILE);
+  if (splashLogo == -1) ReportUnreadableData(SPLASH_LOGO_FILE, RESOURCE_PICTURE);
 }
 
 void ShowSplashAndLoad() {

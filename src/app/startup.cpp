@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/game_loop.h"
+#include "app/load_report.h"
 #include "app/title.h"
 #include "archive/archive.h"
 #include "archive/archive_format.h"
@@ -47,6 +48,7 @@ bool StartUpKit() {
   InitColorGlobals();
   SetTransColor(0, 255, 0);
   ConfigureArchives();
+  SetResourceFailureObserver(ReportUnreadableData);
   return true;
 }
 
@@ -58,6 +60,11 @@ int WinMain() {
     // copies first so they do not pile up.
     if (restartPass) platform::ReleaseAllPicturesAndSounds();
     ShowSplashAndLoad();
+    if (gameDataRequired && NothingOfTheDataLoaded()) {
+      ReportNoGameData();
+      DxLib_End();
+      return 1;
+    }
     PlayPrologue();
     InitMedalGrades();
 

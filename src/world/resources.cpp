@@ -742,6 +742,12 @@ const SingleSound singleSounds[] = {
     {"switchon", &switchonSound}, {"bosscrash", &bossCrashSound}, {"count", &countSound},
 };
 
+ResourceFailureObserver failureObserver = nullptr;
+
+void TellFailure(const char* file, ResourceKind kind) {
+  if (failureObserver) failureObserver(file, kind);
+}
+
 void LoadSheet(const SheetLoad& sheet) {
   const int result = LoadDivGraph(sheet.file, sheet.cells, sheet.perRow, sheet.rows, sheet.cellW,
                                   sheet.cellH, sheet.handles, 0);
@@ -750,6 +756,7 @@ void LoadSheet(const SheetLoad& sheet) {
     resourceStats.cellsLoaded += sheet.cells;
   } else {
     resourceStats.sheetsFailed += 1;
+    TellFailure(sheet.file, RESOURCE_PICTURE);
   }
   for (const CellRelease& release : cellReleases) {
     if (release.afterSheet != sheet.handles) continue;
@@ -763,6 +770,7 @@ int LoadPicture(const char* file) {
   const int handle = LoadGraph(file, 0);
   if (handle == -1) {
     resourceStats.picturesFailed += 1;
+    TellFailure(file, RESOURCE_PICTURE);
   } else {
     resourceStats.picturesLoaded += 1;
   }
@@ -775,6 +783,7 @@ int LoadSound(const char* name) {
   const int handle = LoadSoundMem(file, 3, -1);
   if (handle == -1) {
     resourceStats.soundsFailed += 1;
+    TellFailure(file, RESOURCE_SOUND);
   } else {
     resourceStats.soundsLoaded += 1;
   }
@@ -865,3 +874,5 @@ int SheetCellsFrom(const int* cell) {
   if (!before(cell, span.end)) return 0;
   return static_cast<int>(span.end - cell);
 }
+
+void SetResourceFailureObserver(ResourceFailureObserver observer) { failureObserver = observer; }

@@ -350,6 +350,12 @@ struct ResourceStats {
 };
 extern ResourceStats resourceStats;
 
+enum ResourceKind { RESOURCE_PICTURE, RESOURCE_SOUND };
+// Told of every file LoadAllResources could not load (a sheet or picture, a
+// sound); null (the default) tells nobody. Start-up reports them.
+using ResourceFailureObserver = void (*)(const char* file, ResourceKind kind);
+void SetResourceFailureObserver(ResourceFailureObserver observer);
+
 // Fills the boss tables; the first step of LoadAllResources.
 void InitBossTables();
 // Loads every sheet, picture and sound, and makes the two work pictures.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/load_report.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -49,6 +50,7 @@ ProgramRun RunProgram(uint64_t closeAt, const std::function<void(uint64_t)>& hol
     if (hold) hold(frame + 1);
     if (frame >= closeAt) platform::Headless().RequestClose();
   };
+  gameDataRequired = false;   // an empty folder: the program runs on without data
   run.result = platform::RunHeadless(config, [] { return WinMain(); });
   return run;
 }

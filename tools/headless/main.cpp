@@ -26,6 +26,7 @@
 
 #include "app/app.h"
 #include "app/game_loop.h"
+#include "app/load_report.h"
 #include "app/new_game.h"
 #include "app/screen_state.h"
 #include "app/title.h"
@@ -421,6 +422,8 @@ void ApplyInput(const InputLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Tests and measurements run the program in folders without a data set.
+  gameDataRequired = false;
   const Options options = ParseOptions(argc, argv);
   if (!options.manifest.empty()) {
     if (!WriteManifest(options.manifest)) Fail(EXIT_USAGE, "cannot write manifest " + options.manifest);

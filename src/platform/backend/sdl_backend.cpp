@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/kit.h"
@@ -26,6 +27,19 @@ uint32_t SleepBeforeDeadlineMs(double deadlineMs, double nowMs) {
 }
 
 bool DisplayRateAllowsVSync(int refreshHz) { return refreshHz >= 59 && refreshHz <= 61; }
+
+bool VideoDriverUsable(const char* driver, const char* requested) {
+  if (!driver) return false;
+  if (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0) return true;
+  // SDL_VIDEODRIVER may name several drivers, comma-separated.
+  for (const char* at = requested; at && *at;) {
+    const char* end = SDL_strchr(at, ',');
+    const size_t length = end ? static_cast<size_t>(end - at) : SDL_strlen(at);
+    if (length == SDL_strlen(driver) && SDL_strncasecmp(at, driver, length) == 0) return true;
+    at = end ? end + 1 : nullptr;
+  }
+  return false;
+}
 
 int AttachPad(PadSlots& slots, int32_t device) {
   for (int i = 0; i < MAX_PADS; ++i) {
@@ -172,6 +186,15 @@ bool SdlBackend::Init(bool windowed, const char* title) {
 
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     SDL_Log("wivel: no video: %s", SDL_GetError());
+    return false;
+  }
+  // With no display SDL falls back to a driver that shows nothing, and the
+  // game would run unseen for ever; only a driver asked for by name may.
+  if (!VideoDriverUsable(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+    std::fputs("wivel: no display to show the game on (DISPLAY or WAYLAND_DISPLAY is not set, or cannot be "
+               "opened)\n",
+               stderr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   videoUp_ = true;

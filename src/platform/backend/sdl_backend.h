@@ -36,6 +36,12 @@ uint32_t SleepBeforeDeadlineMs(double deadlineMs, double nowMs);
 // about 60 Hz; at any other rate it would speed up or slow down the game.
 bool DisplayRateAllowsVSync(int refreshHz);
 
+// Whether the video driver SDL started (`driver`) may carry the game: any
+// that shows a window, and the invisible ones (offscreen, dummy) only when
+// SDL_VIDEODRIVER (`requested`, may be null or a comma-separated list) names
+// them, as tests and captures do.
+bool VideoDriverUsable(const char* driver, const char* requested);
+
 // ---- game controllers --------------------------------------------------------
 
 // Which device (SDL joystick instance id) sits in each pad slot; -1 is free.
