@@ -24,6 +24,20 @@ void AdvanceMixerFrames(int frames);   // no device: advance time without output
 void ReleaseAllSounds();
 void ResetSound();
 
+// ---- header checks (media_checks.cpp) ----
+// Checks the chunks of a WAV held in memory against its size before the
+// decoder trusts their lengths: "RIFF" and "WAVE", a format chunk before the
+// data chunk, every chunk before the data whole inside the file. A data
+// chunk that claims more than the file holds (a copy cut short) has its
+// length cut in place to what is there, so it plays that much and no
+// decoder asks for the memory it claimed. False when it does not fit.
+bool FitWavToSize(uint8_t* bytes, size_t size);
+// The same check on bytes that may not be changed: whether they fit as they
+// are, fit once the data chunk's length is cut (FitWavToSize on a copy), or
+// do not fit.
+enum WavCheck { WAV_FITS, WAV_DATA_TOO_LONG, WAV_BAD };
+WavCheck CheckWavChunks(const uint8_t* bytes, size_t size);
+
 // ---- input (input.cpp) ----
 void SnapshotInput(const RawInput& raw);
 void ResetInput();

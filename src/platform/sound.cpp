@@ -205,6 +205,30 @@ bool DecodeWav(const uint8_t* bytes, size_t size, Samples& out) {
   return ok;
 }
 
+// Decodes a WAV whose chunks lie within its size: SDL trusts the stated
+// data length and would take memory for all of it. A copy cut short plays
+// what it holds, decoded from a mended copy in a buffer of its own (the
+// file's bytes may be an archive's).
+bool DecodeCheckedWav(const uint8_t* bytes, size_t size, Samples& out) {
+  out = Samples{};
+  switch (CheckWavChunks(bytes, size)) {
+    case WAV_FITS:
+      return DecodeWav(bytes, size, out);
+    case WAV_DATA_TOO_LONG: {
+      static LoadBuffer mended;
+      uint8_t* fitted = BorrowLoadBuffer(mended, size);
+      if (!fitted) return false;
+      std::memcpy(fitted, bytes, size);
+      const bool ok = FitWavToSize(fitted, size) && DecodeWav(fitted, size, out);
+      GiveBackLoadBuffer(mended);
+      return ok;
+    }
+    case WAV_BAD:
+      break;
+  }
+  return false;
+}
+
 // Moves a voice on by `frames` without output: loops wrap, others stop at the end.
 void AdvanceVoice(Voice& v, int64_t length, int64_t frames) {
   if (!v.playing) return;
@@ -297,7 +321,7 @@ int LoadSoundMem(const char* fileName, int /*bufferNum*/, int /*unionHandle*/) {
     bool ok;
     {
       WholeFile file(fileName);
-      ok = DecodeWav(file.bytes, file.size, decoded);
+      ok = DecodeCheckedWav(file.bytes, file.size, decoded);
     }
     samples = ok ? FreeSamples() : nullptr;
     if (!samples) {

@@ -340,7 +340,8 @@ TEST_F(SoundTest, MalformedFilesGiveMinusOne) {
     EXPECT_EQ(Load(name.c_str(), c.bytes), -1) << c.what;
   }
 
-  // A data chunk claiming more than the file holds plays what is there, no more.
+  // A data chunk claiming more than the file holds plays what is there, no
+  // more, and no decoder is asked for what it claims.
   const int h = Load("short.wav", MakeWav(WavFormat{}, S16Frames(735, 5, 5), 0x7FFFFFF0));
   ASSERT_GT(h, 0);
   PlaySoundMem(h, DX_PLAYTYPE_BACK, 1);
@@ -350,6 +351,59 @@ TEST_F(SoundTest, MalformedFilesGiveMinusOne) {
   platform::AdvanceMixerFrames(1);
   EXPECT_EQ(CheckSoundMem(h), 0);
   EXPECT_GT(LoadLevel(10, 1), 0) << "loading still works after the failures";
+}
+
+TEST(WavHeaderTest, ChunksAreCheckedAgainstTheFileSize) {
+  using testsupport::Put32;
+  using testsupport::PutTag;
+  const std::vector<uint8_t> good = MakeWav(WavFormat{}, S16Frames(7, 1, 1));   // 44 + 28 bytes
+  auto withChunkFirst = [&](const char* tag, uint32_t length, size_t bytes) {
+    std::vector<uint8_t> out(good.begin(), good.begin() + 12);
+    PutTag(out, tag);
+    Put32(out, length);
+    out.insert(out.end(), bytes, 0);
+    if (bytes & 1) out.push_back(0);   // the pad byte
+    out.insert(out.end(), good.begin() + 12, good.end());
+    return out;
+  };
+  auto dataFirst = [&] {
+    std::vector<uint8_t> out(good.begin(), good.begin() + 12);
+    out.insert(out.end(), good.begin() + 36, good.end());
+    out.insert(out.end(), good.begin() + 12, good.begin() + 36);
+    return out;
+  };
+  auto dataLength = [](const std::vector<uint8_t>& wav) {
+    const char tag[] = "data";
+    const size_t at = static_cast<size_t>(std::search(wav.begin(), wav.end(), tag, tag + 4) - wav.begin()) + 4;
+    return uint32_t{wav[at]} | uint32_t{wav[at + 1]} << 8 | uint32_t{wav[at + 2]} << 16 |
+           uint32_t{wav[at + 3]} << 24;
+  };
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool fits;
+    uint32_t dataLengthAfter;   // 0: not looked at
+  } cases[] = {
+      {"as written", good, true, 28},
+      // 74 bytes that claim nearly 4 GB of sound: cut to the 30 there are.
+      {"data longer than the file", MakeWav(WavFormat{}, std::vector<uint8_t>(30, 1), 0xF0000000u), true, 30},
+      {"a list chunk before the data", withChunkFirst("LIST", 5, 5), true, 28},
+      {"a chunk longer than the file", withChunkFirst("LIST", 0x7FFFFFFF, 5), false, 0},
+      {"a chunk that ends the file", withChunkFirst("LIST", 0xFFFFFFF0u, 0), false, 0},
+      {"data before the format", dataFirst(), false, 0},
+      {"no data chunk", std::vector<uint8_t>(good.begin(), good.begin() + 36), false, 0},
+      {"not RIFF", std::vector<uint8_t>(good.begin() + 1, good.end()), false, 0},
+      {"empty", {}, false, 0},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> bytes = c.bytes;
+    const platform::WavCheck check = platform::CheckWavChunks(bytes.data(), bytes.size());
+    EXPECT_EQ(check, !c.fits ? platform::WAV_BAD
+                             : (c.dataLengthAfter == 30 ? platform::WAV_DATA_TOO_LONG : platform::WAV_FITS))
+        << c.what;
+    EXPECT_EQ(platform::FitWavToSize(bytes.data(), bytes.size()), c.fits) << c.what;
+    if (c.dataLengthAfter != 0) EXPECT_EQ(dataLength(bytes), c.dataLengthAfter) << c.what;
+  }
 }
 
 }  // namespace
