@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -131,6 +134,83 @@ TEST_F(PackTool, BadInputGivesOneLineAndAFailure) {
   EXPECT_EQ(RunPack("pack " + Quote(source), scratch).status, 2);          // usage
   EXPECT_EQ(RunPack("pack a b --version 3", scratch).status, 2);
   EXPECT_EQ(RunPack("frobnicate", scratch).status, 2);
+}
+
+// Every command, given a folder, an empty file, a file it may not read, a
+// device or a missing path where a file or folder belongs, says so in one
+// line and ends with 1; never an abort.
+TEST_F(PackTool, EveryBadPathGivesOneLineAndExitOne) {
+  const std::string archive = scratch + "/good.dat";
+  ASSERT_EQ(RunPack("pack " + Quote(source) + " " + Quote(archive), scratch).status, 0);
+  const std::string folder = scratch + "/a folder";
+  const std::string empty = scratch + "/empty.dat";
+  const std::string secret = scratch + "/secret.dat";
+  const std::string missing = scratch + "/missing.dat";
+  fs::create_directories(folder);
+  testsupport::WriteHostFile(empty, {});
+  testsupport::WriteHostFile(secret, testsupport::ReadHostFile(archive));
+  fs::permissions(secret, fs::perms::owner_write);
+  // Permissions do not bind the superuser: the unreadable rows then run as
+  // nobody (the scratch folder opened to it).
+  std::string asNobody;
+  if (geteuid() == 0) {
+    asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    fs::permissions(scratch, fs::perms::all);
+  }
+  const struct {
+    std::string arguments;
+    std::string what;   // found in the line
+    bool unreadable = false;
+  } cases[] = {
+      {"list " + Quote(folder), "Is a directory"},
+      {"list " + Quote(empty), "not an archive"},
+      {"list " + Quote(secret), "Permission denied", true},
+      {"list /dev/zero", "not a regular file"},
+      {"list " + Quote(missing), "No such file or directory"},
+      {"extract " + Quote(folder) + " " + Quote(scratch + "/x1"), "Is a directory"},
+      {"extract " + Quote(empty) + " " + Quote(scratch + "/x2"), "not an archive"},
+      {"extract " + Quote(secret) + " " + Quote(scratch + "/x3"), "Permission denied", true},
+      {"extract /dev/null " + Quote(scratch + "/x4"), "not a regular file"},
+      {"extract " + Quote(missing) + " " + Quote(scratch + "/x5"), "No such file or directory"},
+      {"extract " + Quote(archive) + " " + Quote(empty), "cannot create"},
+      {"extract " + Quote(archive) + " /dev/null", "cannot create"},
+      {"pack " + Quote(empty) + " " + Quote(scratch + "/p1.dat"), "not a folder"},
+      {"pack /dev/null " + Quote(scratch + "/p2.dat"), "not a folder"},
+      {"pack " + Quote(missing) + " " + Quote(scratch + "/p3.dat"), "not a folder"},
+      {"pack " + Quote(source) + " " + Quote(folder), "Is a directory"},
+      {"pack " + Quote(source) + " /dev/full", "No space left on device"},
+      {"pack " + Quote(source) + " " + Quote(scratch + "/no/such/p4.dat"), "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const std::string command = (c.unreadable ? asNobody : "") + packTool + " " + c.arguments;
+    const int status = testsupport::RunShell(command + " >" + scratch + "/stdout 2>" + scratch + "/stderr");
+    const std::string err = testsupport::ReadHostText(scratch + "/stderr");
+    EXPECT_EQ(status, 1) << c.arguments << "\n" << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.arguments << "\n" << err;
+    EXPECT_NE(err.find(c.what), std::string::npos) << c.arguments << "\n" << err;
+  }
+  // A file inside the tree that cannot be read fails the pack the same way.
+  fs::create_directories(scratch + "/tree");
+  testsupport::WriteHostFile(scratch + "/tree/secret.bin", {1, 2, 3});
+  fs::permissions(scratch + "/tree/secret.bin", fs::perms::owner_write);
+  const int status = testsupport::RunShell(asNobody + packTool + " pack " + Quote(scratch + "/tree") + " " +
+                                           Quote(scratch + "/t.dat") + " 2>" + scratch + "/stderr");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(testsupport::ReadHostText(scratch + "/stderr").find("Permission denied"), std::string::npos);
+}
+
+TEST_F(PackTool, ALinkBackIntoTheTreeIsLeftOut) {
+  fs::create_directory_symlink("..", source + "/Sheets/up");
+  fs::create_directory_symlink(source, source + "/Sheets/deeper/top");
+  const std::string archive = scratch + "/loop.dat";
+  ToolRun pack = RunPack("pack " + Quote(source) + " " + Quote(archive), scratch);
+  ASSERT_EQ(pack.status, 0) << pack.err;
+  EXPECT_EQ(std::count(pack.err.begin(), pack.err.end(), '\n'), 2) << pack.err;
+  ToolRun list = RunPack("list " + Quote(archive), scratch);
+  ASSERT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.out.find("/up"), std::string::npos) << list.out;
+  EXPECT_EQ(list.out.find("/top"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("Sheets/deeper/Mixed Case.wav"), std::string::npos) << list.out;
 }
 
 }  // namespace

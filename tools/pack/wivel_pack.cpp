@@ -3,6 +3,7 @@
 // archive-aware file-stream table over a temporary game folder), so a
 // pack-then-extract round trip checks the game's reader, not this tool's.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -27,6 +29,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long MAX_LISTED_ENTRIES = 1000000;  // guards against cyclic folder tables
+// An archive holds at most 4 GB; no file read for one is larger.
+constexpr int64_t MAX_FILE_BYTES = int64_t{4} << 30;
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "wivel-pack: %s\n", message.c_str());
@@ -100,11 +104,77 @@ const char* ReadingKey(const Options& o) {
   return o.write.keyString.c_str();
 }
 
-bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+// Opens a regular file for reading; anything else (a folder, a device, a
+// pipe) is refused rather than read for ever. The descriptor, or -1 with the
+// reason in `error`.
+int OpenRegularFile(const fs::path& path, int64_t& size, std::string& error) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const std::string name = "cannot read " + path.string() + ": ";
+  if (fd < 0) {
+    error = name + std::strerror(errno);
+    return -1;
+  }
+  struct stat st{};
+  if (fstat(fd, &st) != 0) {
+    error = name + std::strerror(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    error = name + std::strerror(EISDIR);
+  } else if (!S_ISREG(st.st_mode)) {
+    error = name + "not a regular file";
+  } else if (st.st_size > MAX_FILE_BYTES) {
+    error = name + "larger than an archive can hold";
+  } else {
+    size = st.st_size;
+    return fd;
+  }
+  close(fd);
+  return -1;
+}
+
+// Reads a whole regular file. False with the reason in `error`.
+bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out, std::string& error) {
+  out.clear();
+  int64_t size = 0;
+  const int fd = OpenRegularFile(path, size, error);
+  if (fd < 0) return false;
+  out.resize(static_cast<size_t>(size));
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < out.size()) {
+    const ssize_t n = read(fd, out.data() + done, out.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = "cannot read " + path.string() + ": " + (n < 0 ? std::strerror(errno) : "it shrank while read");
+      ok = false;
+    } else {
+      done += static_cast<size_t>(n);
+    }
+  }
+  close(fd);
+  if (!ok) out.clear();
+  return ok;
+}
+
+// Writes bytes to a file, created or truncated. False with the reason.
+bool WriteWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  bool ok = fd >= 0;
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+    } else {
+      done += static_cast<size_t>(n);
+    }
+  }
+  if (!ok) error = "cannot write " + path.string() + ": " + std::strerror(errno);
+  if (fd >= 0 && close(fd) != 0 && ok) {
+    error = "cannot write " + path.string() + ": " + std::strerror(errno);
+    ok = false;
+  }
+  return ok;
 }
 
 uint64_t FileTimeOf(const fs::path& path) {
@@ -113,7 +183,25 @@ uint64_t FileTimeOf(const fs::path& path) {
   return ArchiveFileTimeFromUnix(st.st_mtime);
 }
 
-bool CollectTree(const fs::path& folder, ArchiveWriteNode& node, std::string& error) {
+// A folder as the file system knows it, to tell a link back to a folder
+// being packed.
+struct FolderId {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FolderId& other) const { return device == other.device && inode == other.inode; }
+};
+
+bool IdOf(const fs::path& folder, FolderId& id) {
+  struct stat st{};
+  if (stat(folder.c_str(), &st) != 0) return false;
+  id = {st.st_dev, st.st_ino};
+  return true;
+}
+
+// Packs a folder's tree. `open` holds the folders being packed from the top
+// down to this one: a link to one of them would pack the tree into itself
+// for ever, and is left out with a warning.
+bool CollectTree(const fs::path& folder, ArchiveWriteNode& node, std::vector<FolderId>& open, std::string& error) {
   std::error_code ec;
   std::vector<fs::directory_entry> children;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) children.push_back(*it);
@@ -128,13 +216,23 @@ bool CollectTree(const fs::path& folder, ArchiveWriteNode& node, std::string& er
     sub.name = child.path().filename().string();
     sub.creationTime = sub.lastAccessTime = sub.lastWriteTime = FileTimeOf(child.path());
     if (child.is_directory(ec)) {
-      sub.isDirectory = true;
-      if (!CollectTree(child.path(), sub, error)) return false;
-    } else if (child.is_regular_file(ec)) {
-      if (!ReadWholeFile(child.path(), sub.data)) {
-        error = "cannot read " + child.path().string();
+      FolderId id{};
+      if (!IdOf(child.path(), id)) {
+        error = "cannot read folder " + child.path().string() + ": " + std::strerror(errno);
         return false;
       }
+      if (std::find(open.begin(), open.end(), id) != open.end()) {
+        std::fprintf(stderr, "wivel-pack: left out %s: a link back to a folder being packed\n",
+                     child.path().c_str());
+        continue;
+      }
+      sub.isDirectory = true;
+      open.push_back(id);
+      const bool collected = CollectTree(child.path(), sub, open, error);
+      open.pop_back();
+      if (!collected) return false;
+    } else if (child.is_regular_file(ec)) {
+      if (!ReadWholeFile(child.path(), sub.data, error)) return false;
     } else {
       continue;  // sockets, broken links and the like are not packed
     }
@@ -151,13 +249,12 @@ int Pack(const Options& o) {
   ArchiveWriteNode root;
   root.isDirectory = true;
   std::string error;
-  if (!CollectTree(folder, root, error)) return Fail(error);
+  std::vector<FolderId> open(1);
+  if (!IdOf(folder, open[0])) return Fail("cannot read folder " + folder.string() + ": " + std::strerror(errno));
+  if (!CollectTree(folder, root, open, error)) return Fail(error);
   std::vector<uint8_t> image;
   if (!BuildArchiveImage(root, o.write, image, error)) return Fail(error);
-  std::ofstream out(o.positional[1], std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  out.close();
-  if (!out) return Fail("cannot write " + o.positional[1]);
+  if (!WriteWholeFile(o.positional[1], image, error)) return Fail(error);
   return 0;
 }
 
@@ -190,7 +287,8 @@ void ListFolder(ArchiveContext* context, const uint8_t* directory, const std::st
 int List(const Options& o) {
   if (o.positional.size() != 1) return Usage();
   std::vector<uint8_t> image;
-  if (!ReadWholeFile(o.positional[0], image)) return Fail("cannot read " + o.positional[0]);
+  std::string error;
+  if (!ReadWholeFile(o.positional[0], image, error)) return Fail(error);
   ArchiveContext context;
   InitArchiveContext(&context);
   if (OpenArchiveFromMemory(&context, image.data(), static_cast<int64_t>(image.size()), ReadingKey(o)) != 0)
@@ -286,7 +384,12 @@ int Extract(const Options& o) {
   if (o.positional.size() != 2) return Usage();
   std::error_code ec;
   fs::path archive = fs::absolute(o.positional[0], ec);
-  if (ec || !fs::is_regular_file(archive, ec)) return Fail("no such archive: " + o.positional[0]);
+  if (ec) return Fail("cannot read " + o.positional[0] + ": " + ec.message());
+  std::string error;
+  int64_t size = 0;
+  const int fd = OpenRegularFile(o.positional[0], size, error);
+  if (fd < 0) return Fail(error);
+  close(fd);
 
   // A game folder holding only the archive, named after the folder "PACK".
   std::string pattern = (fs::temp_directory_path() / "wivel-pack-XXXXXX").string();
@@ -327,9 +430,7 @@ int Extract(const Options& o) {
   return result;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc < 2) return Usage();
   std::string command = argv[1];
   bool packing = command == "pack";
@@ -339,4 +440,17 @@ int main(int argc, char** argv) {
   if (command == "list") return List(o);
   if (command == "extract") return Extract(o);
   return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever goes wrong ends in one line and a failure, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  } catch (...) {
+    return Fail("unexpected failure");
+  }
 }
