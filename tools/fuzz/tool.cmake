@@ -1,5 +1,6 @@
 # Fuzz targets (libFuzzer): every tools/fuzz/*_fuzz.cpp becomes a program of
-# that name. Built only with -DWIVEL_FUZZ=ON and clang; scripts/fuzz runs them.
+# that name, and fuzz-seeds writes their starting corpora. Built only with
+# -DWIVEL_FUZZ=ON and clang; scripts/fuzz runs them.
 if(NOT WIVEL_FUZZ)
   return()
 endif()
@@ -18,6 +19,15 @@ foreach(library wivel_platform wivel_archive wivel_game)
   endif()
 endforeach()
 
+function(wivel_fuzz_libraries target)
+  target_link_libraries(${target} PRIVATE wivel_platform)
+  foreach(library wivel_archive wivel_game)
+    if(TARGET ${library})
+      target_link_libraries(${target} PRIVATE ${library})
+    endif()
+  endforeach()
+endfunction()
+
 file(GLOB WIVEL_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_fuzz.cpp)
 foreach(source ${WIVEL_FUZZ_SOURCES})
   get_filename_component(name ${source} NAME_WE)
@@ -25,11 +35,11 @@ foreach(source ${WIVEL_FUZZ_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${WIVEL_FUZZ_SANITIZERS} ${WIVEL_GAME_FLAGS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer ${WIVEL_FUZZ_SANITIZERS})
-  target_link_libraries(${name} PRIVATE wivel_platform)
-  if(TARGET wivel_archive)
-    target_link_libraries(${name} PRIVATE wivel_archive)
-  endif()
-  if(name STREQUAL "save_fuzz")
-    target_link_libraries(${name} PRIVATE wivel_game)
-  endif()
+  wivel_fuzz_libraries(${name})
 endforeach()
+
+add_executable(fuzz-seeds ${CMAKE_CURRENT_LIST_DIR}/seeds.cpp)
+set_target_properties(fuzz-seeds PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_include_directories(fuzz-seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_compile_options(fuzz-seeds PRIVATE ${WIVEL_GAME_FLAGS})
+wivel_fuzz_libraries(fuzz-seeds)
