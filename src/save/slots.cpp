@@ -58,16 +58,13 @@ bool EntryInRoom(float x, float y) {
 // arrive. Whether the stage has a room to continue in is for LoadSlot to ask
 // the stage table.
 bool IsSlotImageSound(const uint8_t* bytes) {
-  constexpr size_t ACTIVE_MEMBERS = 1226;
-  constexpr size_t ENTRY_X = 109704;
-  constexpr size_t ENTRY_Y = 109708;
-  constexpr size_t ENTRY_FACING = 109713;
-  return InRange(PeekI32(bytes, ACTIVE_MEMBERS), 0, LAST_MEMBER) &&
-         InRange(PeekI32(bytes, ACTIVE_MEMBERS + 4), 0, LAST_MEMBER) &&
+  return InRange(PeekI32(bytes, SLOT_OFFSET_ACTIVE_MEMBERS), 0, LAST_MEMBER) &&
+         InRange(PeekI32(bytes, SLOT_OFFSET_ACTIVE_MEMBERS + 4), 0, LAST_MEMBER) &&
          InRange(PeekI32(bytes, SLOT_OFFSET_CURRENT_STAGE), 0, LAST_STAGE) &&
          InRange(bytes[SLOT_OFFSET_DIFFICULTY], 0, LAST_DIFFICULTY) &&
          InRange(bytes[SLOT_OFFSET_SAVE_SLOT], 0, SAVE_SLOT_COUNT - 1) &&
-         InRange(PeekI32(bytes, ENTRY_FACING), 0, 1) && EntryInRoom(PeekF32(bytes, ENTRY_X), PeekF32(bytes, ENTRY_Y));
+         InRange(PeekI32(bytes, SLOT_OFFSET_ENTRY_FACING), 0, 1) &&
+         EntryInRoom(PeekF32(bytes, SLOT_OFFSET_ENTRY_X), PeekF32(bytes, SLOT_OFFSET_ENTRY_Y));
 }
 
 bool IsUsable(int member) {

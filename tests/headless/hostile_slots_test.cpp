@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless/headless_run.h"
+#include "save/slots.h"
 #include "support/test_support.h"
 
 namespace headlesstest {
@@ -19,12 +20,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr size_t MEMBERS = 164;
-constexpr size_t MEMBER_SIZE = 42;
-constexpr size_t ENTRY_X = 109704;
-constexpr size_t ENTRY_Y = 109708;
-constexpr size_t CURRENT_STAGE = 109700;
-constexpr size_t ACTIVE_MEMBERS = 1226;
+constexpr size_t MEMBERS = SLOT_OFFSET_MEMBERS;
+constexpr size_t MEMBER_SIZE = SLOT_MEMBER_RECORD_SIZE;
+constexpr size_t ENTRY_X = SLOT_OFFSET_ENTRY_X;
+constexpr size_t ENTRY_Y = SLOT_OFFSET_ENTRY_Y;
+constexpr size_t CURRENT_STAGE = SLOT_OFFSET_CURRENT_STAGE;
+constexpr size_t ACTIVE_MEMBERS = SLOT_OFFSET_ACTIVE_MEMBERS;
 
 // The generator: the C runtime's classic sequence, seeded per slot.
 class Lcg {

@@ -30,6 +30,19 @@ int32_t ReadI32(const std::vector<uint8_t>& bytes, size_t at) {
                               static_cast<uint32_t>(bytes[at + 3]) << 24);
 }
 
+// Settings the options can make, none of them a default.
+void SetSettingsNoneAtItsDefault() {
+  windowed = 0;
+  cameraFollowsPlayerOne = 1;
+  musicVolume = 102;
+  soundVolume = 229;
+  musicVolumeStep = 4;
+  soundVolumeStep = 9;
+  for (int i = 0; i < 10; ++i) keyConfig[i] = 16 << (9 - i);   // 8192 down to 16
+  padDevice[0] = 3;
+  padDevice[1] = 4;
+}
+
 void ExpectDefaultKeysAndPads() {
   for (int p = 0; p < 2; ++p) {
     for (int a = 0; a < 5; ++a) {
@@ -56,15 +69,7 @@ TEST_F(SettingsTest, WriteReadWriteIsByteIdenticalWithEveryFieldAtItsOffset) {
     savePadBytes[i] = static_cast<uint8_t>(200 + i);
     savePadWordsA[i] = -1000 * i - 7;
   }
-  windowed = 0;
-  cameraFollowsPlayerOne = 1;
-  musicVolume = 102;
-  soundVolume = 229;
-  musicVolumeStep = 4;
-  soundVolumeStep = 9;
-  for (int i = 0; i < 10; ++i) keyConfig[i] = 16 << (9 - i);   // 8192 down to 16
-  padDevice[0] = 3;
-  padDevice[1] = 4;
+  SetSettingsNoneAtItsDefault();
   std::memset(actionMasks, 0x5A, sizeof actionMasks);
 
   ASSERT_TRUE(SaveConfig());
@@ -125,15 +130,7 @@ TEST_F(SettingsTest, MissingShortOrLongFileGivesTheDefaults) {
 
 // A valid file with no setting at its default, so that each fallback shows.
 std::vector<uint8_t> ValidConfigBytes() {
-  windowed = 0;
-  cameraFollowsPlayerOne = 1;
-  musicVolume = 102;
-  soundVolume = 229;
-  musicVolumeStep = 4;
-  soundVolumeStep = 9;
-  for (int i = 0; i < 10; ++i) keyConfig[i] = 16 << (9 - i);   // 8192 down to 16
-  padDevice[0] = 3;
-  padDevice[1] = 4;
+  SetSettingsNoneAtItsDefault();
   std::vector<uint8_t> bytes(CONFIG_FILE_SIZE);
   BuildConfigBytes(bytes.data());
   return bytes;

@@ -4,8 +4,9 @@
 // whole, cut, rotated, and deleted. Any crash or sanitizer report is a finding.
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
-#include "memory_file.h"
+#include "support/memory_streams.h"
 #include "platform/kit.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::MemoryFile::Serve(data, size);
+  testsupport::ServeFromMemory(std::vector<uint8_t>(data, data + size));
   const int picture = LoadGraph("gr\\fuzz.bmp", 0);
   if (picture != -1) {
     int w = 0, h = 0;
@@ -30,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (int cell : cells) DeleteGraph(cell);
   DeleteGraph(picture);
-  if (fuzz::MemoryFile::open) std::abort();   // a loader left the file open
+  if (testsupport::MemoryStreams::isOpen) std::abort();   // a loader left the file open
   return 0;
 }

@@ -4,8 +4,9 @@
 // crash, sanitizer report or allocation beyond the limit is a finding.
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
-#include "memory_file.h"
+#include "support/memory_streams.h"
 #include "platform/backend.h"
 #include "platform/kit.h"
 
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::MemoryFile::Serve(data, size);
+  testsupport::ServeFromMemory(std::vector<uint8_t>(data, data + size));
   const int sound = LoadSoundMem("sddata\\fuzz.wav", 3, -1);
   if (sound != -1) {
     ChangeVolumeSoundMem(128, sound);
@@ -26,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StopSoundMem(sound);
     DeleteSoundMem(sound);
   }
-  if (fuzz::MemoryFile::open) std::abort();   // a loader left the file open
+  if (testsupport::MemoryStreams::isOpen) std::abort();   // a loader left the file open
   return 0;
 }

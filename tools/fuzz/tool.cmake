@@ -35,6 +35,7 @@ foreach(source ${WIVEL_FUZZ_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${WIVEL_FUZZ_SANITIZERS} ${WIVEL_GAME_FLAGS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer ${WIVEL_FUZZ_SANITIZERS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   wivel_fuzz_libraries(${name})
 endforeach()
 
