@@ -2,6 +2,11 @@
 // cases: what a scenario folder cannot say on its own.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,6 +86,60 @@ TEST(HeadlessRunTest, SoundsLogsEveryOperationWithItsFrame) {
   }
   EXPECT_TRUE(loaded);
   EXPECT_TRUE(looped);
+}
+
+// The tool's own lines on stderr (the game's "wivel: cannot read" lines for
+// the missing data set left aside).
+std::vector<std::string> ToolLines(const GameFolder& folder) {
+  std::vector<std::string> lines = folder.Lines("err.txt");
+  lines.erase(std::remove_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.rfind("wivel-headless: ", 0) != 0; }),
+              lines.end());
+  return lines;
+}
+
+// An output that cannot be written fails the run with 1 and one line; an
+// input that is not a file is refused with 2 and one line; nothing aborts.
+TEST(HeadlessRunTest, UnwritableOutputsAndInputsThatAreNoFilesFail) {
+  GameFolder folder("bad-paths", {.data = false});
+  std::filesystem::create_directory(folder.Path("afolder"));
+  // A device that takes no byte, of the folder's own (so that a tool that
+  // removes what it failed to write could only take this one away).
+  const std::string full = folder.Path("full");
+  const bool haveFull = mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+  const struct {
+    std::string options;
+    int status;
+    std::string what;
+    bool needsFull;
+  } cases[] = {
+      {"--trace afolder", 1, "cannot write trace file", false},
+      {"--sounds afolder", 1, "cannot write sound log", false},
+      {"--shot 1:afolder", 1, "cannot write", false},
+      {"--state afolder", 1, "cannot write state file", false},
+      {"--shot 2:no/such/folder/a.png", 1, "cannot write", false},
+      {"--trace full", 1, "No space left on device", true},
+      {"--sounds full", 1, "No space left on device", true},
+      {"--shot 1:full", 1, "cannot write", true},
+      {"--state full", 1, "No space left on device", true},
+      {"--input afolder", 2, "not a regular file", false},
+      {"--input /dev/zero", 2, "not a regular file", false},
+      {"--input missing.txt", 2, "No such file or directory", false},
+  };
+  for (const auto& c : cases) {
+    if (c.needsFull && !haveFull) continue;
+    EXPECT_EQ(folder.Run("--frames 3 " + c.options), c.status) << c.options;
+    const std::vector<std::string> lines = ToolLines(folder);
+    ASSERT_EQ(lines.size(), 1u) << c.options << "\n" << folder.Text("err.txt");
+    EXPECT_NE(lines[0].find(c.what), std::string::npos) << lines[0];
+  }
+  if (haveFull) {
+    struct stat st{};
+    EXPECT_TRUE(stat(full.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) << "the device was taken away";
+  }
+  // An empty script is a script without lines.
+  folder.Write("empty.txt", "");
+  EXPECT_EQ(folder.Run("--frames 3 --input empty.txt"), 0) << folder.Text("err.txt");
 }
 
 TEST(HeadlessRunTest, ANewGameLeftLoadsBackToTheSameState) {

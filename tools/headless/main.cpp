@@ -7,15 +7,19 @@
 // of running the program (manifest.h). --place FILE puts objects into the
 // started room through the game's spawn calls (place.h).
 //
-// Exit status: the program's own (0, or 255 for -1); 2 for a malformed option
-// or input file, or a slot that --start load cannot load; 3 for an option
-// whose part of the game is not there yet.
+// Exit status: the program's own (0, or 255 for -1); 1 when --trace, --shot,
+// --sounds or --state cannot be written (or anything else goes wrong); 2 for
+// a malformed option or input file, or a slot that --start load cannot load;
+// 3 for an option whose part of the game is not there yet.
+#include <cerrno>
 #include <charconv>
 #include <ctime>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,21 +50,21 @@
 #include "world/room.h"
 
 #include "headless/heap_counter.h"
+#include "headless/input_script.h"
 #include "headless/manifest.h"
 #include "headless/place.h"
 #include "headless/state.h"
 
 namespace {
 
+using headless::InputLine;
+using headless::ParseInputScript;
+using headless::ParseUnsigned;
+using headless::Split;
+
+constexpr int EXIT_OUTPUT = 1;   // an output file could not be written
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_NOT_AVAILABLE = 3;
-
-struct InputLine {
-  uint64_t frame = 0;
-  int p1 = 0;
-  int p2 = 0;
-  std::vector<int> keys;
-};
 
 struct Shot {
   uint64_t frame = 0;
@@ -98,103 +102,23 @@ struct Options {
   std::exit(code);
 }
 
-bool ParseUnsigned(const std::string& text, uint64_t& value) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
-}
-
-int PadBit(const std::string& name) {
-  if (name == "down") return PAD_INPUT_DOWN;
-  if (name == "left") return PAD_INPUT_LEFT;
-  if (name == "right") return PAD_INPUT_RIGHT;
-  if (name == "up") return PAD_INPUT_UP;
-  if (name.size() >= 2 && name[0] == 'b') {
-    uint64_t i = 0;
-    if (ParseUnsigned(name.substr(1), i) && i <= 23) return PAD_INPUT_BUTTON(static_cast<int>(i));
-  }
-  return 0;
-}
-
-int KeyCode(const std::string& name) {
-  static const struct {
-    const char* name;
-    int key;
-  } keys[] = {
-      {"esc", KEY_INPUT_ESCAPE}, {"lalt", KEY_INPUT_LALT},   {"ralt", KEY_INPUT_RALT},
-      {"f4", KEY_INPUT_F4},      {"delete", KEY_INPUT_DELETE}, {"z", KEY_INPUT_Z},
-      {"x", KEY_INPUT_X},        {"c", KEY_INPUT_C},         {"a", KEY_INPUT_A},
-      {"s", KEY_INPUT_S},        {"d", KEY_INPUT_D},         {"q", KEY_INPUT_Q},
-      {"w", KEY_INPUT_W},        {"space", KEY_INPUT_SPACE}, {"left", KEY_INPUT_LEFT},
-      {"right", KEY_INPUT_RIGHT}, {"up", KEY_INPUT_UP},      {"down", KEY_INPUT_DOWN},
-  };
-  for (const auto& k : keys)
-    if (name == k.name) return k.key;
-  return -1;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return parts;
-    start = at + 1;
-  }
-}
-
+// A script's text, read whole; a folder, a device or anything but a file is
+// refused rather than read as empty or for ever.
 std::vector<InputLine> ReadInputFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) Fail(EXIT_USAGE, "cannot read input file " + path);
-  std::vector<InputLine> lines;
-  std::string raw;
-  int number = 0;
-  while (std::getline(in, raw)) {
-    ++number;
-    const std::string where = path + ":" + std::to_string(number) + ": ";
-    const size_t hash = raw.find('#');
-    if (hash != std::string::npos) raw.erase(hash);
-    std::istringstream words(raw);
-    std::string word;
-    if (!(words >> word)) continue;
-    InputLine line;
-    if (!ParseUnsigned(word, line.frame) || line.frame == 0)
-      Fail(EXIT_USAGE, where + "bad frame number '" + word + "'");
-    if (!lines.empty() && line.frame <= lines.back().frame)
-      Fail(EXIT_USAGE, where + "frame numbers must increase");
-    bool seenP1 = false, seenP2 = false, seenKeys = false;
-    while (words >> word) {
-      const size_t eq = word.find('=');
-      const std::string name = word.substr(0, eq);
-      const std::string value = eq == std::string::npos ? "" : word.substr(eq + 1);
-      if (eq == std::string::npos || value.empty()) Fail(EXIT_USAGE, where + "bad item '" + word + "'");
-      if (name == "p1" || name == "p2") {
-        bool& seen = name == "p1" ? seenP1 : seenP2;
-        if (seen) Fail(EXIT_USAGE, where + name + " given twice");
-        seen = true;
-        int bits = 0;
-        for (const std::string& part : Split(value, '+')) {
-          const int bit = PadBit(part);
-          if (bit == 0) Fail(EXIT_USAGE, where + "unknown pad bit '" + part + "'");
-          bits |= bit;
-        }
-        (name == "p1" ? line.p1 : line.p2) = bits;
-      } else if (name == "keys") {
-        if (seenKeys) Fail(EXIT_USAGE, where + "keys given twice");
-        seenKeys = true;
-        for (const std::string& part : Split(value, '+')) {
-          const int key = KeyCode(part);
-          if (key < 0) Fail(EXIT_USAGE, where + "unknown key '" + part + "'");
-          line.keys.push_back(key);
-        }
-      } else {
-        Fail(EXIT_USAGE, where + "bad item '" + word + "'");
-      }
-    }
-    lines.push_back(std::move(line));
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) {
+    Fail(EXIT_USAGE, "cannot read input file " + path + ": " +
+                         (ec ? ec.message() : std::string("not a regular file")));
   }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail(EXIT_USAGE, "cannot read input file " + path + ": " + std::strerror(errno));
+  std::ostringstream text;
+  text << in.rdbuf();   // an empty file is an empty script
+  if (in.bad()) Fail(EXIT_USAGE, "cannot read input file " + path);
+  std::vector<InputLine> lines;
+  std::string error;
+  if (!ParseInputScript(text.str(), path, lines, error)) Fail(EXIT_USAGE, error);
   return lines;
 }
 
@@ -419,9 +343,32 @@ void ApplyInput(const InputLine& line) {
   for (int key : line.keys) backend.SetKey(key, true);
 }
 
-}  // namespace
 
-int main(int argc, char** argv) {
+// An output file written as the run goes; a write that fails (a full disk, a
+// device that takes nothing) is reported when it closes.
+struct OutputFile {
+  std::string path;
+  FILE* file = nullptr;
+
+  void Open(const std::string& outputPath, const char* what) {
+    path = outputPath;
+    file = std::fopen(path.c_str(), "w");
+    if (!file) Fail(EXIT_OUTPUT, std::string("cannot write ") + what + " " + path + ": " + std::strerror(errno));
+  }
+  // False (with one line on stderr) when anything written was lost.
+  bool Close(const char* what) {
+    if (!file) return true;
+    const bool written = std::ferror(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    file = nullptr;
+    if (written && closed) return true;
+    std::fprintf(stderr, "wivel-headless: cannot write %s %s: %s\n", what, path.c_str(),
+                 std::strerror(errno != 0 ? errno : EIO));
+    return false;
+  }
+};
+
+int Run(int argc, char** argv) {
   // Tests and measurements run the program in folders without a data set.
   gameDataRequired = false;
   const Options options = ParseOptions(argc, argv);
@@ -454,26 +401,25 @@ int main(int argc, char** argv) {
   };
   const std::string statePath = absolute(options.state);
 
-  FILE* trace = nullptr;
+  static OutputFile trace;
   if (!options.trace.empty()) {
     headless::PrepareStateHash();
-    trace = std::fopen(options.trace.c_str(), "w");
-    if (!trace) Fail(EXIT_USAGE, "cannot write trace file " + options.trace);
+    trace.Open(options.trace, "trace file");
   }
   std::vector<Shot> shots = options.shots;
   for (Shot& shot : shots) shot.path = absolute(shot.path);
 
   // --sounds: one line per sound operation, with the frame it happens in
   // (1 until the first frame is presented).
-  static FILE* soundLog = nullptr;
+  static OutputFile soundLog;
   static uint64_t soundFrame = 1;
   if (!options.sounds.empty()) {
-    soundLog = std::fopen(options.sounds.c_str(), "w");
-    if (!soundLog) Fail(EXIT_USAGE, "cannot write sound log " + options.sounds);
+    soundLog.Open(options.sounds, "sound log");
     platform::SetSoundObserver([](const char* operation, const char* fileName) {
-      std::fprintf(soundLog, "%" PRIu64 " %s %s\n", soundFrame, operation, fileName);
+      std::fprintf(soundLog.file, "%" PRIu64 " %s %s\n", soundFrame, operation, fileName);
     });
   }
+  bool outputLost = false;
 
   // --frame-costs: kept in memory reserved here, so that recording a frame
   // allocates nothing, and written when the run is over.
@@ -491,7 +437,7 @@ int main(int argc, char** argv) {
   config.failInit = options.failInit;
   // The frame's pixels are read for the trace's hash and for screenshots only.
   config.readsFrame = [&](uint64_t frame) {
-    if (trace) return true;
+    if (trace.file) return true;
     for (const Shot& shot : shots)
       if (shot.frame == frame) return true;
     return false;
@@ -499,8 +445,8 @@ int main(int argc, char** argv) {
   config.onFrame = [&](uint64_t frame, const uint32_t* pixels) {
     presented = frame;
     soundFrame = frame + 1;
-    if (trace) {
-      std::fprintf(trace, "%" PRIu64 " %d %d %d %016" PRIx64 " %016" PRIx64 "\n", frame,
+    if (trace.file) {
+      std::fprintf(trace.file, "%" PRIu64 " %d %d %d %016" PRIx64 " %016" PRIx64 "\n", frame,
                    static_cast<int>(screenState), screenTimer, currentStage,
                    platform::HashFrame(platform::FrontBuffer()), headless::HashGameState());
     }
@@ -508,6 +454,7 @@ int main(int argc, char** argv) {
       if (shot.frame != frame) continue;
       if (!platform::WritePng(shot.path.c_str(), pixels)) {
         std::fprintf(stderr, "wivel-headless: cannot write %s\n", shot.path.c_str());
+        outputLost = true;
       }
     }
     // The line of the next frame takes effect before that frame reads input.
@@ -531,33 +478,43 @@ int main(int argc, char** argv) {
   const int result = platform::RunHeadless(config, [&options] {
     return options.start.empty() ? WinMain() : RunStartedProgram(options);
   });
+  platform::SetSoundObserver(nullptr);
+  outputLost = !trace.Close("trace file") || outputLost;
+  outputLost = !soundLog.Close("sound log") || outputLost;
   if (result == ENTRY_SLOT_REFUSED) {
-    if (trace) std::fclose(trace);
     Fail(EXIT_USAGE, "--start load: slot " + std::to_string(options.slot) + " is empty or cannot be loaded");
   }
-
-  if (trace) std::fclose(trace);
   if (!options.frameCosts.empty() && !WriteFrameCosts(absolute(options.frameCosts), frameCosts)) {
     std::fprintf(stderr, "wivel-headless: cannot write frame costs %s\n", options.frameCosts.c_str());
-    return EXIT_USAGE;
-  }
-  if (soundLog) {
-    platform::SetSoundObserver(nullptr);
-    std::fclose(soundLog);
+    outputLost = true;
   }
   if (!statePath.empty()) {
     const std::string json = headless::StateText(headless::StateJson(presented));
     if (statePath == "-") {
       std::fputs(json.c_str(), stdout);
     } else {
-      FILE* out = std::fopen(statePath.c_str(), "w");
-      if (!out || std::fputs(json.c_str(), out) < 0) {
-        std::fprintf(stderr, "wivel-headless: cannot write state file %s\n", statePath.c_str());
-        if (out) std::fclose(out);
-        return EXIT_USAGE;
-      }
-      std::fclose(out);
+      OutputFile state;
+      state.path = statePath;
+      state.file = std::fopen(statePath.c_str(), "w");
+      if (state.file) std::fputs(json.c_str(), state.file);
+      if (!state.file) std::fprintf(stderr, "wivel-headless: cannot write state file %s: %s\n", statePath.c_str(),
+                                    std::strerror(errno));
+      if (!state.file || !state.Close("state file")) outputLost = true;
     }
   }
-  return result & 0xFF;
+  return outputLost ? EXIT_OUTPUT : result & 0xFF;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever goes wrong ends in one line and a failure, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "wivel-headless: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "wivel-headless: unexpected failure\n");
+  }
+  return EXIT_OUTPUT;
 }
