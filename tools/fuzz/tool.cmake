@@ -40,10 +40,12 @@ foreach(source ${WIVEL_FUZZ_SOURCES})
 endforeach()
 # The headless tool's parsers, compiled into their targets (the tool's
 # library would bring the whole state dump along).
-if(TARGET input_script_fuzz)
-  target_sources(input_script_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools/headless/input_script.cpp)
-  target_include_directories(input_script_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools)
-endif()
+foreach(parser input_script place)
+  if(TARGET ${parser}_fuzz)
+    target_sources(${parser}_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools/headless/${parser}.cpp)
+    target_include_directories(${parser}_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+  endif()
+endforeach()
 
 add_executable(fuzz-seeds ${CMAKE_CURRENT_LIST_DIR}/seeds.cpp)
 set_target_properties(fuzz-seeds PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
