@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/frame_pattern.h"
 #include "app/game_loop.h"
+#include "app/new_game.h"
 #include "app/screen_state.h"
 #include "patches.h"
 #include "platform/crt.h"
@@ -74,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::ResetRand();   // each input plays the same way every time
   StartRun();
   score = 12345;
-  if (!ReadSlotFileBytes(image.data(), image.size())) {
+  // As LoadSlot: the stage table says whether the stage has a room.
+  const bool hasRoom = image.size() == SLOT_FILE_SIZE && StageHasRoom(SlotFileStage(image.data()));
+  if (!hasRoom || !ReadSlotFileBytes(image.data(), image.size())) {
     Check(score == 12345 && currentStage == 10 && saveSlot == 0);
     return 0;
   }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/new_game.h"
 #include "patches.h"
 #include "save/run_state.h"
 #include "save/slots.h"
