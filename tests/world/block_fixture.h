@@ -16,6 +16,7 @@
 #include "player/shots.h"
 #include "save/run_state.h"
 #include "support/media_files.h"
+#include "support/sound_log.h"
 #include "world/blocks.h"
 #include "world/map_collision.h"
 #include "world/pools.h"
@@ -59,20 +60,9 @@ class BlockFixture : public WorldFixture {
   }
 
   // Sounds played (by file name) while listening.
-  static std::vector<std::string>& SoundLog() {
-    static std::vector<std::string> log;
-    return log;
-  }
-  static void Listen() {
-    platform::SetSoundObserver([](const char* operation, const char* name) {
-      if (std::string(operation) == "play") SoundLog().push_back(name);
-    });
-  }
-  static int CountSounds(const std::string& name) {
-    int n = 0;
-    for (const std::string& s : SoundLog()) n += s == name ? 1 : 0;
-    return n;
-  }
+  static std::vector<std::string>& SoundLog() { return testsupport::SoundLog(); }
+  static void Listen() { testsupport::ListenToSounds(); }
+  static int CountSounds(const std::string& name) { return testsupport::CountSounds(name); }
   // A short sound under sddata\ of the game folder, loaded.
   int LoadSound(const std::string& name) {
     const std::vector<uint8_t> samples(400, 0);

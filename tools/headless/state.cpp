@@ -147,6 +147,14 @@ Json StateJson(uint64_t frames) {
   state["frames"] = frames;
   for (const FieldTable* table : GLOBAL_TABLES) AddFields(state, *table, nullptr, "", nonFinite);
   state["randState"] = platform::GetRandState();
+  // The ten treasure slots of the room being played (the whole array is in
+  // the dump only as a hash).
+  Json stageTreasure = Json::array();
+  for (int k = 0; k < TREASURE_SLOTS_PER_STAGE; ++k) {
+    const int index = currentStage * TREASURE_SLOTS_PER_STAGE + k;
+    stageTreasure.push_back(index >= 0 && index < TREASURE_SLOT_COUNT ? treasureSlots[index] : 0);
+  }
+  state["stageTreasureSlots"] = std::move(stageTreasure);
 
   Json roster = Json::array();
   for (int m = 0; m < ROSTER_SIZE; ++m) {

@@ -1,0 +1,30 @@
+// The enemy step of the contact pass apart from the damage taken: the
+// defeated bosses' bodies (a member joins, or a practice ends), the melee
+// swing striking doors, ring switches and enemies, and member 14's rising
+// strike.
+#pragma once
+
+struct PlayerRecord;
+struct EnemyRecord;
+struct StageObjectRecord;
+
+// The swing's reach in stance 0 (standing), 1 (crouching) or 2 (airborne),
+// edges with equality: its x span ahead of the body's front edge, its y
+// span from the player's y.
+struct MeleeBox {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+};
+MeleeBox MeleeBoxOf(const PlayerRecord& player, int stance);
+
+// A defeated boss's body (aiClass 50 or more) in enemies: in practice the
+// practice ends once it is 60 frames old; otherwise a player over it after
+// 70 frames collects it and the boss's member joins.
+void MeetDefeatedBody(PlayerRecord& player, EnemyRecord& body);
+// The swing against a door or ring switch (always the airborne box).
+void StrikeStageObject(PlayerRecord& player, StageObjectRecord& object);
+// Member 14's rising strike and the swing against a living enemy; the
+// enemy's defeat is the enemy code's.
+void StrikeEnemy(PlayerRecord& player, int memberIndex, EnemyRecord& enemy);
