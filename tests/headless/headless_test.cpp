@@ -12,6 +12,7 @@
 
 #include "headless/headless_run.h"
 #include "headless/scenario.h"
+#include "support/test_support.h"
 
 namespace headlesstest {
 namespace {
@@ -98,9 +99,9 @@ std::vector<std::string> ToolLines(const GameFolder& folder) {
   return lines;
 }
 
-// An output that cannot be written fails the run with 1 and one line; an
-// input that is not a file is refused with 2 and one line; nothing aborts.
-TEST(HeadlessRunTest, UnwritableOutputsAndInputsThatAreNoFilesFail) {
+// An output that cannot be written, or an input file or folder that cannot
+// be read, fails the run with 1 and one line; nothing aborts.
+TEST(HeadlessRunTest, UnwritableOutputsAndUnreadableInputsFail) {
   GameFolder folder("bad-paths", {.data = false});
   std::filesystem::create_directory(folder.Path("afolder"));
   // A device that takes no byte, of the folder's own (so that a tool that
@@ -122,10 +123,16 @@ TEST(HeadlessRunTest, UnwritableOutputsAndInputsThatAreNoFilesFail) {
       {"--sounds full", 1, "No space left on device", true},
       {"--shot 1:full", 1, "cannot write", true},
       {"--state full", 1, "No space left on device", true},
-      {"--input afolder", 2, "not a regular file", false},
-      {"--input /dev/zero", 2, "not a regular file", false},
-      {"--input missing.txt", 2, "No such file or directory", false},
+      {"--input afolder", 1, "not a regular file", false},
+      {"--input /dev/zero", 1, "not a regular file", false},
+      {"--input missing.txt", 1, "No such file or directory", false},
+      {"--place afolder", 1, "cannot read place file afolder: not a regular file", false},
+      {"--place /dev/zero", 1, "not a regular file", false},
+      {"--place missing.txt", 1, "No such file or directory", false},
+      {"--data missing", 1, "no such folder", false},
+      {"--data empty.txt", 1, "no such folder", false},
   };
+  folder.Write("empty.txt", "");
   for (const auto& c : cases) {
     if (c.needsFull && !haveFull) continue;
     EXPECT_EQ(folder.Run("--frames 3 " + c.options), c.status) << c.options;
@@ -137,9 +144,15 @@ TEST(HeadlessRunTest, UnwritableOutputsAndInputsThatAreNoFilesFail) {
     struct stat st{};
     EXPECT_TRUE(stat(full.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) << "the device was taken away";
   }
-  // An empty script is a script without lines.
-  folder.Write("empty.txt", "");
+  // --manifest takes no other option (not even the folder's --data).
+  EXPECT_EQ(testsupport::RunShell("cd " + folder.Path("") + " && " + std::string(WIVEL_BINARY_DIR) +
+                                  "/wivel-headless --manifest afolder 2> err.txt"),
+            1);
+  EXPECT_NE(folder.Text("err.txt").find("cannot write manifest afolder"), std::string::npos) << folder.Text("err.txt");
+  // An empty script is a script without lines, an empty place file places
+  // nothing.
   EXPECT_EQ(folder.Run("--frames 3 --input empty.txt"), 0) << folder.Text("err.txt");
+  EXPECT_EQ(folder.Run("--frames 3 --place empty.txt"), 0) << folder.Text("err.txt");
 }
 
 TEST(HeadlessRunTest, ANewGameLeftLoadsBackToTheSameState) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "save/settings.h"
@@ -16,12 +17,19 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 namespace fs = std::filesystem;
 
+// False, with one line on stderr, when the file cannot be written (a folder
+// that cannot be made included: no exception leaves the tool).
 bool Write(const fs::path& path, const Bytes& bytes) {
-  fs::create_directories(path.parent_path());
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  return std::fclose(out) == 0 && ok;
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  FILE* out = ec ? nullptr : std::fopen(path.c_str(), "wb");
+  bool ok = out != nullptr;
+  if (out) {
+    ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    ok = std::fclose(out) == 0 && ok;
+  }
+  if (!ok) std::fprintf(stderr, "fuzz-seeds: cannot write %s\n", path.c_str());
+  return ok;
 }
 
 // A patch (see patches.h): offset, then the byte written there.
@@ -49,7 +57,7 @@ int main(int argc, char** argv) {
   const fs::path dir = argv[1];
   bool ok = true;
   auto put = [&](const char* target, const std::string& name, const Bytes& bytes) {
-    ok = Write(dir / target / name, bytes) && ok;
+    if (ok) ok = Write(dir / target / name, bytes);   // one line for the first failure
   };
 
   // Pictures: the shapes the sheets come in, both row orders, the key colour.

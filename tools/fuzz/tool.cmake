@@ -42,7 +42,8 @@ endforeach()
 # library would bring the whole state dump along).
 foreach(parser input_script place)
   if(TARGET ${parser}_fuzz)
-    target_sources(${parser}_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools/headless/${parser}.cpp)
+    target_sources(${parser}_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools/headless/${parser}.cpp
+                                          ${CMAKE_SOURCE_DIR}/tools/headless/text_file.cpp)
     target_include_directories(${parser}_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools)
   endif()
 endforeach()

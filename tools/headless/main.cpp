@@ -7,10 +7,12 @@
 // of running the program (manifest.h). --place FILE puts objects into the
 // started room through the game's spawn calls (place.h).
 //
-// Exit status: the program's own (0, or 255 for -1); 1 when --trace, --shot,
-// --sounds or --state cannot be written (or anything else goes wrong); 2 for
-// a malformed option or input file, or a slot that --start load cannot load;
-// 3 for an option whose part of the game is not there yet.
+// Exit status: the program's own (0, or 255 for -1); 1 when a file or folder
+// it is given cannot be read (--input, --place, --data) or an output cannot
+// be written (--trace, --shot, --sounds, --state, --manifest), or anything
+// else goes wrong; 2 for a malformed option or input file, or a slot that
+// --start load cannot load; 3 for an option whose part of the game is not
+// there yet.
 #include <cerrno>
 #include <charconv>
 #include <ctime>
@@ -21,8 +23,6 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <utility>
@@ -54,6 +54,7 @@
 #include "headless/manifest.h"
 #include "headless/place.h"
 #include "headless/state.h"
+#include "headless/text_file.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ using headless::ParseInputScript;
 using headless::ParseUnsigned;
 using headless::Split;
 
-constexpr int EXIT_OUTPUT = 1;   // an output file could not be written
+constexpr int EXIT_FILE = 1;   // a file could not be read or written
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_NOT_AVAILABLE = 3;
 
@@ -102,23 +103,12 @@ struct Options {
   std::exit(code);
 }
 
-// A script's text, read whole; a folder, a device or anything but a file is
-// refused rather than read as empty or for ever.
 std::vector<InputLine> ReadInputFile(const std::string& path) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::is_regular_file(status)) {
-    Fail(EXIT_USAGE, "cannot read input file " + path + ": " +
-                         (ec ? ec.message() : std::string("not a regular file")));
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) Fail(EXIT_USAGE, "cannot read input file " + path + ": " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();   // an empty file is an empty script
-  if (in.bad()) Fail(EXIT_USAGE, "cannot read input file " + path);
-  std::vector<InputLine> lines;
+  std::string text;
   std::string error;
-  if (!ParseInputScript(text.str(), path, lines, error)) Fail(EXIT_USAGE, error);
+  if (!headless::ReadTextFile(path, "input file", text, error)) Fail(EXIT_FILE, error);
+  std::vector<InputLine> lines;   // an empty file is an empty script
+  if (!ParseInputScript(text, path, lines, error)) Fail(EXIT_USAGE, error);
   return lines;
 }
 
@@ -353,7 +343,7 @@ struct OutputFile {
   void Open(const std::string& outputPath, const char* what) {
     path = outputPath;
     file = std::fopen(path.c_str(), "w");
-    if (!file) Fail(EXIT_OUTPUT, std::string("cannot write ") + what + " " + path + ": " + std::strerror(errno));
+    if (!file) Fail(EXIT_FILE, std::string("cannot write ") + what + " " + path + ": " + std::strerror(errno));
   }
   // False (with one line on stderr) when anything written was lost.
   bool Close(const char* what) {
@@ -373,7 +363,7 @@ int Run(int argc, char** argv) {
   gameDataRequired = false;
   const Options options = ParseOptions(argc, argv);
   if (!options.manifest.empty()) {
-    if (!WriteManifest(options.manifest)) Fail(EXIT_USAGE, "cannot write manifest " + options.manifest);
+    if (!WriteManifest(options.manifest)) Fail(EXIT_FILE, "cannot write manifest " + options.manifest);
     return 0;
   }
 
@@ -383,14 +373,18 @@ int Run(int argc, char** argv) {
     // The started room: the stage of --stage, else where a new game begins.
     const place::Error error =
         place::PlaceFileAfterSetup(options.place, options.stage >= 0 ? options.stage : NEW_GAME_STAGE);
-    if (error.kind != place::ErrorKind::NONE)
-      Fail(error.kind == place::ErrorKind::NOT_AVAILABLE ? EXIT_NOT_AVAILABLE : EXIT_USAGE, error.message);
+    if (error.kind != place::ErrorKind::NONE) {
+      const int status = error.kind == place::ErrorKind::UNREADABLE      ? EXIT_FILE
+                         : error.kind == place::ErrorKind::NOT_AVAILABLE ? EXIT_NOT_AVAILABLE
+                                                                        : EXIT_USAGE;
+      Fail(status, error.message);
+    }
   }
 
   if (!options.data.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.data, ec))
-      Fail(EXIT_USAGE, "--data: no such folder " + options.data);
+      Fail(EXIT_FILE, "--data: no such folder " + options.data);
     const std::string root = std::filesystem::absolute(options.data, ec).string();
     platform::SetGameRoot(root.c_str());
   }
@@ -502,7 +496,7 @@ int Run(int argc, char** argv) {
       if (!state.file || !state.Close("state file")) outputLost = true;
     }
   }
-  return outputLost ? EXIT_OUTPUT : result & 0xFF;
+  return outputLost ? EXIT_FILE : result & 0xFF;
 }
 
 }  // namespace
@@ -516,5 +510,5 @@ int main(int argc, char** argv) {
   } catch (...) {
     std::fprintf(stderr, "wivel-headless: unexpected failure\n");
   }
-  return EXIT_OUTPUT;
+  return EXIT_FILE;
 }

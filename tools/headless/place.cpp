@@ -2,15 +2,15 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <utility>
 
 #include "enemy/spawn.h"
 #include "save/run_state.h"
 #include "stages/stage_table.h"
 #include "world/items.h"
+
+#include "headless/text_file.h"
 
 namespace place {
 
@@ -173,13 +173,12 @@ void PlaceAfterSetup(int stage, std::vector<Call> calls) {
 }
 
 Error PlaceFileAfterSetup(const std::string& path, int stage) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in) return {ErrorKind::MALFORMED, 0, "cannot read place file " + path};
+  std::string text;
+  std::string reason;
+  if (!headless::ReadTextFile(path, "place file", text, reason)) return {ErrorKind::UNREADABLE, 0, reason};
   std::vector<Call> calls;
   Error error;
-  if (!ParsePlaceText(text.str(), calls, error)) {
+  if (!ParsePlaceText(text, calls, error)) {
     error.message = path + ":" + std::to_string(error.line) + ": " + error.message;
     return error;
   }

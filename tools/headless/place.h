@@ -31,6 +31,7 @@ struct Call {
 
 enum class ErrorKind {
   NONE,
+  UNREADABLE,      // the file cannot be read: wivel-headless exits 1
   MALFORMED,       // wivel-headless exits 2
   NOT_AVAILABLE,   // a known kind whose part of the game is not built yet: exits 3
 };
@@ -53,8 +54,9 @@ void PerformCalls(const std::vector<Call>& calls);
 void PlaceAfterSetup(int stage, std::vector<Call> calls);
 
 // Reads the file at `path` and places its calls after every set-up of
-// `stage`. On a file that cannot be read or a bad line returns the error
-// (MALFORMED for an unreadable file), with "path:line: " before its message.
+// `stage`. On a file that cannot be read (UNREADABLE: a folder, a device,
+// a missing path) or a bad line returns the error, the latter with
+// "path:line: " before its message.
 Error PlaceFileAfterSetup(const std::string& path, int stage);
 
 }  // namespace place
