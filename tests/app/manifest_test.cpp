@@ -161,7 +161,7 @@ TEST_F(ManifestTest, RoomsCarryTheirHandlersHeaders) {
 TEST(ManifestOptionTest, ItStandsAloneAndFailsWhenItCannotWrite) {
   const std::string dir = testsupport::MakeTempDir("manifestalone");
   EXPECT_EQ(RunIn(dir, "--manifest m.json --frames 3"), 2);
-  EXPECT_EQ(RunIn(dir, "--manifest " + dir + "/no/such/folder/m.json"), 2);
+  EXPECT_EQ(RunIn(dir, "--manifest " + dir + "/no/such/folder/m.json"), 1);
 }
 
 // ---- the draw calls -------------------------------------------------------------

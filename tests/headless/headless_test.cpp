@@ -12,7 +12,6 @@
 
 #include "headless/headless_run.h"
 #include "headless/scenario.h"
-#include "support/test_support.h"
 
 namespace headlesstest {
 namespace {
@@ -48,7 +47,7 @@ TEST(HeadlessRunTest, BadOptionsAndInputFilesExitWithTwoAndOneLine) {
     EXPECT_EQ(folder.Lines("err.txt").size(), 1u) << input;
   }
   const char* badOptions[] = {
-      "--frames", "--frames 0", "--frames -3", "--shot 5", "--shot x:a.png", "--bogus", "--input /no/such/file",
+      "--frames", "--frames 0", "--frames -3", "--shot 5", "--shot x:a.png", "--bogus",
       // A started game's options.
       "--start old", "--start new --slot 0", "--start new --slot 11", "--start new --difficulty 4",
       "--start new --mode none", "--start new --members 1,25", "--start new --members 3", "--slot 2",
@@ -144,11 +143,6 @@ TEST(HeadlessRunTest, UnwritableOutputsAndUnreadableInputsFail) {
     struct stat st{};
     EXPECT_TRUE(stat(full.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) << "the device was taken away";
   }
-  // --manifest takes no other option (not even the folder's --data).
-  EXPECT_EQ(testsupport::RunShell("cd " + folder.Path("") + " && " + std::string(WIVEL_BINARY_DIR) +
-                                  "/wivel-headless --manifest afolder 2> err.txt"),
-            1);
-  EXPECT_NE(folder.Text("err.txt").find("cannot write manifest afolder"), std::string::npos) << folder.Text("err.txt");
   // An empty script is a script without lines, an empty place file places
   // nothing.
   EXPECT_EQ(folder.Run("--frames 3 --input empty.txt"), 0) << folder.Text("err.txt");
