@@ -230,5 +230,39 @@ TEST(HeadlessRunTest, PlacedObjectsGiveTheSameTraceTwiceAndChangeTheState) {
   }
 }
 
+TEST(HeadlessRunTest, RidersAreCarriedByTheirBlockEveryFrame) {
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  const Scenario scenario = LoadScenario(ScenarioRoot(), "place_blocks_in_stage_11");
+  ASSERT_TRUE(scenario.problems.empty());
+  GameFolder folder("riders");
+  // The scenario's run with another entry point and length.
+  auto runTo = [&](const std::string& entry, int frames) {
+    std::vector<std::string> arguments = scenario.arguments;
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+      if (arguments[i] == "--entry") arguments[i + 1] = entry;
+      if (arguments[i] == "--frames") arguments[i + 1] = std::to_string(frames);
+    }
+    EXPECT_EQ(folder.Run(arguments), 0) << folder.Text("err.txt");
+    return folder.State("state.json")["players"][0];
+  };
+  struct Case {
+    const char* what;
+    const char* entry;
+    int slot;
+    float perFrame;
+  };
+  for (const Case& c : {Case{"moving block", "1260,200", 5, 2.0f}, Case{"belt", "1010,295", 6, 1.5f}}) {
+    SCOPED_TRACE(c.what);
+    const Json before = runTo(c.entry, 61);
+    const Json after = runTo(c.entry, 62);
+    for (const Json& player : {before, after}) {
+      EXPECT_EQ(player["onBlock"], 1);
+      EXPECT_EQ(player["ridingBlock"], c.slot);
+    }
+    EXPECT_EQ(after["x"].get<float>() - before["x"].get<float>(), c.perFrame);
+    EXPECT_EQ(after["y"], before["y"]);
+  }
+}
+
 }  // namespace
 }  // namespace headlesstest

@@ -8,6 +8,7 @@
 #include "headless/place.h"
 #include "platform/crt.h"
 #include "save/run_state.h"
+#include "world/blocks.h"
 #include "world/items.h"
 
 namespace {
@@ -58,7 +59,11 @@ TEST(PlaceText, FirstBadLineIsMalformedOrNotAvailable) {
       {"item 1 2 3 4\nteleport\n", ErrorKind::MALFORMED, 2},
       {"item 1 2 3 4\n\nshot 1 2 3\n", ErrorKind::NOT_AVAILABLE, 3},
       {"enemy 1 2 3", ErrorKind::MALFORMED, 1},                // 22 values
-      {"block", ErrorKind::NOT_AVAILABLE, 1},
+      {"cycle 1 180 120 0", ErrorKind::MALFORMED, 1},
+      {"cycle 1 180 120 0 0.5 1", ErrorKind::MALFORMED, 1},
+      {"block 0 0 0 128 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", ErrorKind::MALFORMED, 1},    // motion is a byte
+      {"block 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -129 0 0 0 0 0", ErrorKind::MALFORMED, 1},   // so is orbitMode
+      {"block 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0.5 0 0", ErrorKind::MALFORMED, 1},    // frame is an int
       {"emitter 1", ErrorKind::NOT_AVAILABLE, 1},
       {"object\nitem 1 2", ErrorKind::NOT_AVAILABLE, 1},      // the first bad line decides
       {"item 1 2\nobject", ErrorKind::MALFORMED, 1},
@@ -92,6 +97,37 @@ TEST(PlaceText, PatternsAndBulletsTakeTheirCallsValues) {
   EXPECT_EQ(calls[1].args[37].i, 10800);
   EXPECT_EQ(calls[2].args.size(), 12u);
   EXPECT_EQ(calls[2].args[11].i, 10000);
+}
+
+TEST(PlaceText, BlocksAndTheirCyclesSpawnThroughTheGame) {
+  for (BlockRecord& block : blocks) block = BlockRecord{};
+  std::vector<place::Call> calls;
+  place::Error error;
+  ASSERT_TRUE(place::ParsePlaceText("block 100 200 20 -128 1.5 -2 3 4 5 6 7 8 9 10 127 -1.5 31 2 60 -1\n"
+                                    "cycle 2 180 120 7 0.5\n",
+                                    calls, error))
+      << error.message;
+  place::PerformCalls(calls);
+  const BlockRecord& b = blocks[0];
+  EXPECT_EQ(b.header.state, 1);
+  EXPECT_EQ(b.header.x, 116.0f);   // shape 20 is 32 x 32
+  EXPECT_EQ(b.header.y, 216.0f);
+  EXPECT_EQ(b.subKind, 20);
+  EXPECT_EQ(b.motion, -128);
+  const float floats[] = {b.baseVx,     b.baseVy,     b.maxVx,      b.maxVy,      b.accelX,
+                          b.accelY,     b.amplitudeX, b.amplitudeY, b.phaseSpeed, b.phaseStart};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(floats[i], i == 0 ? 1.5f : i == 1 ? -2.0f : static_cast<float>(i + 1));
+  EXPECT_EQ(b.orbitMode, 127);
+  EXPECT_EQ(b.beltSpeed, -1.5f);
+  EXPECT_EQ(b.overlay, 31);
+  EXPECT_EQ(b.header.animFrame, 2);
+  EXPECT_EQ(b.delay, 60);
+  EXPECT_EQ(b.pushWeight, -1);
+  EXPECT_EQ(b.cycleMode, 2);
+  EXPECT_EQ(b.cycleLength, 180);
+  EXPECT_EQ(b.visibleLength, 120);
+  EXPECT_EQ(b.cyclePhase, 7);
+  EXPECT_EQ(b.cycleValue, 0.5f);
 }
 
 TEST(PlaceText, EmptyTextHasNoCalls) {

@@ -1,6 +1,7 @@
 #include "headless/place.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "enemy/spawn.h"
 #include "save/run_state.h"
 #include "stages/stage_table.h"
+#include "world/blocks.h"
 #include "world/items.h"
 
 #include "headless/text_file.h"
@@ -19,6 +21,9 @@ namespace {
 // Farther than any room reaches, near enough that the game's arithmetic on it
 // stays ordinary.
 constexpr float FLOAT_LIMIT = 100000.0f;
+
+// A 'b' argument, read within the range of a byte.
+int8_t Byte(const Arg& a) { return static_cast<int8_t>(a.i); }
 
 void PerformItem(const Arg* a) { SpawnItem(a[0].f, a[1].f, a[2].i, a[3].f); }
 void PerformUniqueItem(const Arg* a) { SpawnUniqueItem(a[0].i, a[1].f, a[2].f, a[3].f); }
@@ -43,8 +48,14 @@ void PerformBullet(const Arg* a) {
   SpawnEnemyBulletAtCursor(a[0].f, a[1].f, a[2].f, a[3].f, a[4].f, a[5].f, a[6].f, a[7].f, a[8].i, a[9].i,
                            static_cast<int8_t>(a[10].i), a[11].i);
 }
+void PerformBlock(const Arg* a) {
+  SpawnBlock(a[0].f, a[1].f, a[2].i, Byte(a[3]), a[4].f, a[5].f, a[6].f, a[7].f, a[8].f, a[9].f, a[10].f, a[11].f,
+             a[12].f, a[13].f, Byte(a[14]), a[15].f, Byte(a[16]), a[17].i, a[18].i, Byte(a[19]));
+}
+void PerformCycle(const Arg* a) { SetLastBlockCycle(a[0].i, a[1].i, a[2].i, a[3].i, a[4].f); }
 
-// One row per line kind: its name, its arguments ('i' int, 'f' float) in the
+// One row per line kind: its name, its arguments ('i' int, 'b' int of a
+// signed byte, 'f' float) in the
 // spawn call's order, and the call. A row without a call is a kind whose part
 // of the game is not there yet.
 struct LineKind {
@@ -56,8 +67,8 @@ struct LineKind {
 const LineKind lineKinds[] = {
     {"item", "ffif", &PerformItem},
     {"unique", "ifff", &PerformUniqueItem},
-    {"block", "", nullptr},
-    {"cycle", "", nullptr},
+    {"block", "ffibffffffffffbfbiib", &PerformBlock},
+    {"cycle", "iiiif", &PerformCycle},
     {"shot", "", nullptr},
     {"enemy", "ffiiiiiiffffffffffiiii", &PerformEnemy},
     {"pattern", "iifiiiiifffffffffffiii", &PerformPattern},
@@ -86,9 +97,10 @@ std::vector<std::string_view> Words(std::string_view line) {
 bool ReadArg(std::string_view word, char type, Arg& arg) {
   const char* first = word.data();
   const char* last = first + word.size();
-  if (type == 'i') {
+  if (type == 'i' || type == 'b') {
     auto [ptr, ec] = std::from_chars(first, last, arg.i);
-    return ec == std::errc() && ptr == last;
+    const bool inRange = type == 'i' || (arg.i >= INT8_MIN && arg.i <= INT8_MAX);
+    return ec == std::errc() && ptr == last && inRange;
   }
   auto [ptr, ec] = std::from_chars(first, last, arg.f);
   return ec == std::errc() && ptr == last && std::isfinite(arg.f) && std::fabs(arg.f) <= FLOAT_LIMIT;
@@ -147,7 +159,9 @@ bool ParsePlaceText(std::string_view text, std::vector<Call>& calls, Error& erro
         return Fail(error, ErrorKind::MALFORMED, number,
                     "argument " + std::to_string(i + 1) + " of " + Quoted(words[0]) + " is " +
                         Quoted(words[i + 1]) +
-                        (signature[i] == 'i' ? ", not an int" : ", not a number within +-100000"));
+                        (signature[i] == 'i'   ? ", not an int"
+                         : signature[i] == 'b' ? ", not an int from -128 to 127"
+                                               : ", not a number within +-100000"));
     }
     calls.push_back(std::move(call));
   }

@@ -6,9 +6,20 @@
 // blanks; '#' starts a comment. Kinds:
 //   item X Y KIND VY     SpawnItem
 //   unique KIND X Y VY   SpawnUniqueItem
-// block, cycle, shot, enemy, pattern, patternex, bullet, object and emitter
-// are known but not available yet. Coordinates and speeds are floats within
-// +-100000; kinds are ints.
+//   block X Y SHAPE MOTION BASEVX BASEVY MAXVX MAXVY ACCELX ACCELY AMPLITUDEX
+//         AMPLITUDEY PHASESPEED PHASESTART ORBITMODE BELTSPEED OVERLAY FRAME
+//         DELAY PUSHWEIGHT      SpawnBlock (X, Y its top-left corner)
+//   cycle MODE LENGTH VISIBLE PHASE VALUE   SetLastBlockCycle
+//   enemy X Y KIND VARIANT ANIMDIVISOR AICLASS HP SOLID XSPEED YSPEED MAXXSPEED
+//         MAXYSPEED XACCEL YACCEL WAVEAMPX WAVEAMPY WAVEPHASESPEED
+//         WAVEPHASESTART WAVEMODE EDGERULE STUNRULE BULLETKIND    SpawnEnemy
+//   pattern (22 values), patternex (38 values)
+//         SetLastEnemyShotPattern, SetLastEnemyShotPatternEx
+//   bullet X Y SPEED ANGLE SPEEDACCEL XACCEL YACCEL ANGULARVEL ACCELTIME
+//         DAMAGE KIND SHOTTYPE      SpawnEnemyBulletAtCursor
+// shot, object and emitter are known but not available yet. Coordinates and
+// speeds are floats within +-100000; kinds are ints; MOTION, ORBITMODE,
+// OVERLAY and PUSHWEIGHT are bytes (-128 to 127).
 #pragma once
 
 #include <string>
