@@ -201,10 +201,12 @@ TEST(HeadlessRunTest, AnotherMemberDrawsTheSameRoomWithAnotherSheet) {
 
 TEST(HeadlessRunTest, PlacedObjectsGiveTheSameTraceTwiceAndChangeTheState) {
   if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
-  // Items, and enemies firing: volleys, expiry volleys and lasers, whose
+  // Items, blocks with their cycles and riders, enemies of several families
+  // acting, and enemies firing: volleys, expiry volleys and lasers, whose
   // drawing moves and removes bullets.
-  for (const char* name : {"place_items_in_stage_11", "emitter_fires_15_volleys_in_180_frames",
-                           "expiry_volley_on_the_update_at_accel_time", "laser_volley_drawn_in_stage_11"}) {
+  for (const char* name : {"place_items_in_stage_11", "place_blocks_in_stage_11", "enemies_drawn_in_stage_11",
+                           "emitter_fires_15_volleys_in_180_frames", "expiry_volley_on_the_update_at_accel_time",
+                           "laser_volley_drawn_in_stage_11"}) {
     SCOPED_TRACE(name);
     const Scenario scenario = LoadScenario(ScenarioRoot(), name);
     ASSERT_TRUE(scenario.problems.empty());
@@ -262,6 +264,29 @@ TEST(HeadlessRunTest, RidersAreCarriedByTheirBlockEveryFrame) {
     EXPECT_EQ(after["x"].get<float>() - before["x"].get<float>(), c.perFrame);
     EXPECT_EQ(after["y"], before["y"]);
   }
+}
+
+// The scenario's arguments with --frames replaced.
+std::vector<std::string> WithFrames(std::vector<std::string> arguments, int frames) {
+  for (size_t i = 0; i + 1 < arguments.size(); ++i)
+    if (arguments[i] == "--frames") arguments[i + 1] = std::to_string(frames);
+  return arguments;
+}
+
+TEST(HeadlessRunTest, DefeatedBodyOpensTheRoomsRightEdgeWhenItLeaps) {
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  const Scenario scenario = LoadScenario(ScenarioRoot(), "defeated_body_leaves_stage_1991");
+  ASSERT_TRUE(scenario.problems.empty());
+  GameFolder folder("body-leaves");
+  // Frames 90 and 91 are the body's ages 39 and 40.
+  ASSERT_EQ(folder.Run(WithFrames(scenario.arguments, 90)), 0) << folder.Text("err.txt");
+  const Json before = folder.State("state.json");
+  ASSERT_EQ(folder.Run(WithFrames(scenario.arguments, 91)), 0) << folder.Text("err.txt");
+  const Json after = folder.State("state.json");
+  EXPECT_EQ(before["enemies"][0]["age"], 39);
+  EXPECT_EQ(after["enemies"][0]["age"], 40);
+  EXPECT_EQ(after["enemies"][0]["x"].get<float>() - before["enemies"][0]["x"].get<float>(), 10.0f);
+  EXPECT_NE(after["stageMapHash"], before["stageMapHash"]);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "platform/crt.h"
 #include "save/run_state.h"
 #include "world/blocks.h"
+#include "world/enemy_record.h"
 #include "world/items.h"
+#include "world/pools.h"
 
 namespace {
 
@@ -59,6 +61,9 @@ TEST(PlaceText, FirstBadLineIsMalformedOrNotAvailable) {
       {"item 1 2 3 4\nteleport\n", ErrorKind::MALFORMED, 2},
       {"item 1 2 3 4\n\nshot 1 2 3\n", ErrorKind::NOT_AVAILABLE, 3},
       {"enemy 1 2 3", ErrorKind::MALFORMED, 1},                // 22 values
+      {"enemy 0 0 8 0 4 0 10 256 0 0 10 12 0 0 0 0 0 0 0 0 0 0", ErrorKind::MALFORMED, 1},   // solid is a byte
+      {"enemy 0 0 8 0 4 0 10 1 0 0 10 12 0 0 0 0 0 0 -1 0 0 0", ErrorKind::MALFORMED, 1},    // so is waveMode
+      {"bullet 1 2 3 4 5 6 7 8 9 10 128 12", ErrorKind::MALFORMED, 1},   // its kind is a byte
       {"cycle 1 180 120 0", ErrorKind::MALFORMED, 1},
       {"cycle 1 180 120 0 0.5 1", ErrorKind::MALFORMED, 1},
       {"block 0 0 0 128 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", ErrorKind::MALFORMED, 1},    // motion is a byte
@@ -155,6 +160,29 @@ TEST(PlaceText, CallsSpawnThroughTheGame) {
   EXPECT_EQ(items[1].kind, ITEM_KIND_POWER_UP);   // kind 4 is never a unique item
   EXPECT_EQ(items[1].header.y, 50.0f);
   EXPECT_EQ(items[2].header.state, 0);
+}
+
+TEST(PlaceText, EnemyLineSpawnsWithItsTwentyTwoValues) {
+  for (EnemyRecord& enemy : enemies) enemy = EnemyRecord{};
+  lastEnemyIndex = 0;
+  difficulty = 1;
+  std::vector<place::Call> calls;
+  place::Error error;
+  ASSERT_TRUE(place::ParsePlaceText("enemy 1000 200 8 0 4 19 100 1 1.5 0 10 12 0 0.4 0 0 0 0 0 53 10 10000\n",
+                                    calls, error))
+      << error.message;
+  place::PerformCalls(calls);
+  const EnemyRecord& e = enemies[1];
+  EXPECT_EQ(e.enemyKind, 8);
+  EXPECT_EQ(e.header.x, 1011.0f);
+  EXPECT_EQ(e.aiClass, 19);
+  EXPECT_EQ(e.hp, 100);
+  EXPECT_EQ(e.solid, 1);
+  EXPECT_EQ(e.yAccel, 0.4f);
+  EXPECT_EQ(e.maxYSpeed, 12.0f);
+  EXPECT_EQ(e.edgeRule, 53);
+  EXPECT_EQ(e.stunRule, 10);
+  EXPECT_EQ(e.bulletKind, 10000);
 }
 
 }  // namespace

@@ -22,15 +22,17 @@ namespace {
 // stays ordinary.
 constexpr float FLOAT_LIMIT = 100000.0f;
 
-// A 'b' argument, read within the range of a byte.
+// A 'b' argument, read within the range of a signed byte; a 'u' argument,
+// within that of an unsigned one.
 int8_t Byte(const Arg& a) { return static_cast<int8_t>(a.i); }
+uint8_t UnsignedByte(const Arg& a) { return static_cast<uint8_t>(a.i); }
 
 void PerformItem(const Arg* a) { SpawnItem(a[0].f, a[1].f, a[2].i, a[3].f); }
 void PerformUniqueItem(const Arg* a) { SpawnUniqueItem(a[0].i, a[1].f, a[2].f, a[3].f); }
 void PerformEnemy(const Arg* a) {
-  SpawnEnemy(a[0].f, a[1].f, a[2].i, a[3].i, a[4].i, a[5].i, a[6].i, static_cast<uint8_t>(a[7].i), a[8].f, a[9].f,
-             a[10].f, a[11].f, a[12].f, a[13].f, a[14].f, a[15].f, a[16].f, a[17].f, static_cast<uint8_t>(a[18].i),
-             a[19].i, static_cast<uint8_t>(a[20].i), a[21].i);
+  SpawnEnemy(a[0].f, a[1].f, a[2].i, a[3].i, a[4].i, a[5].i, a[6].i, UnsignedByte(a[7]), a[8].f, a[9].f, a[10].f,
+             a[11].f, a[12].f, a[13].f, a[14].f, a[15].f, a[16].f, a[17].f, UnsignedByte(a[18]), a[19].i,
+             UnsignedByte(a[20]), a[21].i);
 }
 void PerformPattern(const Arg* a) {
   SetLastEnemyShotPattern(a[0].i, a[1].i, a[2].f, a[3].i, a[4].i, a[5].i, a[6].i, a[7].i, a[8].f, a[9].f, a[10].f,
@@ -46,7 +48,7 @@ void PerformPatternEx(const Arg* a) {
 }
 void PerformBullet(const Arg* a) {
   SpawnEnemyBulletAtCursor(a[0].f, a[1].f, a[2].f, a[3].f, a[4].f, a[5].f, a[6].f, a[7].f, a[8].i, a[9].i,
-                           static_cast<int8_t>(a[10].i), a[11].i);
+                           Byte(a[10]), a[11].i);
 }
 void PerformBlock(const Arg* a) {
   SpawnBlock(a[0].f, a[1].f, a[2].i, Byte(a[3]), a[4].f, a[5].f, a[6].f, a[7].f, a[8].f, a[9].f, a[10].f, a[11].f,
@@ -55,8 +57,8 @@ void PerformBlock(const Arg* a) {
 void PerformCycle(const Arg* a) { SetLastBlockCycle(a[0].i, a[1].i, a[2].i, a[3].i, a[4].f); }
 
 // One row per line kind: its name, its arguments ('i' int, 'b' int of a
-// signed byte, 'f' float) in the
-// spawn call's order, and the call. A row without a call is a kind whose part
+// signed byte, 'u' int of an unsigned byte, 'f' float) in the spawn call's
+// order, and the call. A row without a call is a kind whose part
 // of the game is not there yet.
 struct LineKind {
   const char* name;
@@ -70,10 +72,10 @@ const LineKind lineKinds[] = {
     {"block", "ffibffffffffffbfbiib", &PerformBlock},
     {"cycle", "iiiif", &PerformCycle},
     {"shot", "", nullptr},
-    {"enemy", "ffiiiiiiffffffffffiiii", &PerformEnemy},
+    {"enemy", "ffiiiiiuffffffffffuiui", &PerformEnemy},
     {"pattern", "iifiiiiifffffffffffiii", &PerformPattern},
     {"patternex", "iifiiiiifffffffffffiiiififffffffffffii", &PerformPatternEx},
-    {"bullet", "ffffffffiiii", &PerformBullet},
+    {"bullet", "ffffffffiibi", &PerformBullet},
     {"object", "", nullptr},
     {"emitter", "", nullptr},
 };
@@ -97,9 +99,10 @@ std::vector<std::string_view> Words(std::string_view line) {
 bool ReadArg(std::string_view word, char type, Arg& arg) {
   const char* first = word.data();
   const char* last = first + word.size();
-  if (type == 'i' || type == 'b') {
+  if (type == 'i' || type == 'b' || type == 'u') {
     auto [ptr, ec] = std::from_chars(first, last, arg.i);
-    const bool inRange = type == 'i' || (arg.i >= INT8_MIN && arg.i <= INT8_MAX);
+    const bool inRange = type == 'i' || (type == 'b' && arg.i >= INT8_MIN && arg.i <= INT8_MAX) ||
+                         (type == 'u' && arg.i >= 0 && arg.i <= UINT8_MAX);
     return ec == std::errc() && ptr == last && inRange;
   }
   auto [ptr, ec] = std::from_chars(first, last, arg.f);
@@ -161,6 +164,7 @@ bool ParsePlaceText(std::string_view text, std::vector<Call>& calls, Error& erro
                         Quoted(words[i + 1]) +
                         (signature[i] == 'i'   ? ", not an int"
                          : signature[i] == 'b' ? ", not an int from -128 to 127"
+                         : signature[i] == 'u' ? ", not an int from 0 to 255"
                                                : ", not a number within +-100000"));
     }
     calls.push_back(std::move(call));

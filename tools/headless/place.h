@@ -19,7 +19,8 @@
 //         DAMAGE KIND SHOTTYPE      SpawnEnemyBulletAtCursor
 // shot, object and emitter are known but not available yet. Coordinates and
 // speeds are floats within +-100000; kinds are ints; MOTION, ORBITMODE,
-// OVERLAY and PUSHWEIGHT are bytes (-128 to 127).
+// OVERLAY, PUSHWEIGHT and a bullet's KIND are bytes (-128 to 127), SOLID,
+// WAVEMODE and STUNRULE unsigned bytes (0 to 255).
 #pragma once
 
 #include <string>
