@@ -5,9 +5,11 @@
 #include "app/app.h"
 #include "app/area_card.h"
 #include "app/ending.h"
+#include "app/extra_menu.h"
 #include "app/game_loop.h"
 #include "app/hud.h"
 #include "app/input.h"
+#include "app/options.h"
 #include "app/pause.h"
 #include "app/screen_state.h"
 #include "app/status_screen.h"
@@ -31,6 +33,16 @@ constexpr Field APP_GLOBALS[] = {
     GLOBAL_FIELD(slotCursor),
     GLOBAL_FIELD(newGameDifficultyCursor),
     GLOBAL_FIELD(slotEraseHold),
+    GLOBAL_FIELD(optionsCursor),
+    GLOBAL_FIELD(keyConfigCursor1),
+    GLOBAL_FIELD(keyConfigCursor2),
+    GLOBAL_FIELD(padAssignPrevInput),
+    GLOBAL_FIELD(extraCursor),
+    GLOBAL_FIELD(bossDifficultyCursor),
+    GLOBAL_FIELD(bossPortraitTimer),
+    GLOBAL_FIELD(viewerPage),
+    GLOBAL_FIELD(memberPanelTimer),
+    GLOBAL_FIELD(memberNameAlternate),
     GLOBAL_FIELD(screenState),
     GLOBAL_FIELD(screenTimer),
     GLOBAL_FIELD(doorTransition),
@@ -51,7 +63,10 @@ constexpr Field APP_GLOBALS[] = {
     GLOBAL_FIELD(hardLevel),
     GLOBAL_FIELD(difficultyFactor),
     GLOBAL_FIELD(drainFreeArea),
+    GLOBAL_FIELD(hudTop),
     GLOBAL_FIELD(bossGaugeIntroFrames),
+    GLOBAL_FIELD(bossGaugeHp),
+    GLOBAL_FIELD(bossGaugeMaxHp),
     GLOBAL_FIELD(currentBgmNumber),
     GLOBAL_FIELD(endingMode),
     GLOBAL_FIELD(endingCounter),

@@ -10,6 +10,7 @@
 #include "app/frame_trace.h"
 #include "app/hud.h"
 #include "app/input.h"
+#include "app/medal_checks.h"
 #include "app/screen_state.h"
 #include "app/title.h"
 #include "enemy/enemies.h"

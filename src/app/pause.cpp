@@ -33,12 +33,6 @@ int MemberOf(int slot) {
   return m >= 0 && m < ROSTER_SIZE ? m : 0;
 }
 
-// One chance in 64 of the second set of names; exactly one rand call.
-int RollAltName() {
-  const int roll = platform::rand();
-  return roll % 64 == 0 ? 1 : 0;
-}
-
 int StepInRow(int member, int delta) {
   const int row = member / GRID_COLUMNS;
   const int column = (member % GRID_COLUMNS + delta + GRID_COLUMNS) % GRID_COLUMNS;
@@ -55,17 +49,6 @@ int FirstInRow(int member) {
   for (int column = 0; column < GRID_COLUMNS; ++column)
     if (InParty(row * GRID_COLUMNS + column)) return row * GRID_COLUMNS + column;
   return -1;
-}
-
-// Numbers of the digit sheet: the value's hundreds (from 100), tens (from
-// 10) and ones at the three x positions, from frame `first`. Values are held
-// to three digits so every frame is a digit.
-void DrawThreeDigits(int value, int first, int x0, int y) {
-  if (value < 0) value = 0;
-  if (value > 999) value = 999;
-  if (value >= 100) DrawGraph(x0, y, sheetNumber[first + value / 100], 1);
-  if (value >= 10) DrawGraph(x0 + 19, y, sheetNumber[first + value / 10 % 10], 1);
-  DrawGraph(x0 + 38, y, sheetNumber[first + value % 10], 1);
 }
 
 // A row of level icons 32 px apart from x0; those past the right edge are
@@ -98,31 +81,11 @@ void DrawSlotPanel(int slot, int p) {
 
   const int slide = c < 80 ? (80 - c) * (80 - c) / 29 : 0;
   if (slot == 0) {
-    const int x = px - slide - 74;
-    if (portraitPlacement[m].mirrored != 0) {
-      DrawTurnGraph(x, py - 32, memberPortraits[m], 1);
-    } else {
-      DrawGraph(x, py - 32, memberPortraits[m], 1);
-    }
+    DrawPortraitFromLeft(m, slide);
   } else {
     DrawGraph(202 - px + slide, py - 32, memberPortraits[m], 1);
   }
-  DrawGraph(dx, 186, sheetName[25 * (pauseAltName[slot] != 0 ? 1 : 0) + m], 1);
-
-  DrawGraph(dx - 4, 250, sheetHprp[0], 1);
-  DrawGraph(dx - 4, 282, sheetHprp[1], 1);
-  DrawThreeDigits(r.hp, 0, dx + 56, 250);
-  DrawGraph(dx + 113, 250, sheetNumber[11], 1);
-  DrawThreeDigits(r.maxHp, 0, dx + 132, 250);
-  DrawThreeDigits(TruncToInt(r.subGauge), 12, dx + 56, 282);
-  DrawGraph(dx + 113, 282, sheetNumber[23], 1);
-  DrawThreeDigits(r.gaugeMax, 12, dx + 132, 282);
-
-  if (c >= 256) {
-    DrawGraph(dx - 2, 317, sheetHprp[3], 1);
-    DrawGraph(dx + 62, 317, sheetNou[m], 1);
-    DrawGraph(dx + 6, 346, sheetSetu[m], 1);
-  }
+  DrawMemberFigures(dx, m, pauseAltName[slot], TruncToInt(r.subGauge), c);
 
   const int party = (frameCounter / 6) % 2;
   int x = DrawIcons(dx, 384, r.hpLevel, sheetTmitem[0]);
@@ -159,27 +122,6 @@ int GridAlpha() {
 
 unsigned Colour(int r, int g, int b) { return GetColor(r, g, b); }
 
-void DrawMemberCell(int i, int x, int y) {
-  if (!InParty(i)) {
-    DrawGraph(x, y, sheetCharawindow[25], 0);
-    return;
-  }
-  RosterEntry& r = roster[i];
-  DrawGraph(x, y, sheetCharawindow[i], 0);
-  if (r.down == 1) {
-    r.hp = 0;
-    r.gauge = 0.0f;
-    r.subGauge = 0.0f;
-  }
-  DrawBox(x + 51, y + 7, x + 53 + r.maxHp / 4, y + 17, Colour(1, 1, 1), 1);
-  DrawBox(x + 52, y + 9, x + 52 + r.hp / 4, y + 15, Colour(222, 3, 33), 1);
-  DrawRectGraph(x + 52, y + 9, 0, 0, r.maxHp / 4, 6, sheetLifemb[0], 1, 0);
-  DrawBox(x + 51, y + 19, x + 53 + r.gaugeMax / 4, y + 29, Colour(1, 1, 1), 1);
-  DrawBox(x + 52, y + 21, x + 52 + TruncToInt(r.gauge) / 4, y + 25, Colour(3, 33, 222), 1);
-  DrawBox(x + 52, y + 25, x + 52 + TruncToInt(r.subGauge) / 4, y + 27, Colour(3, 222, 33), 1);
-  DrawRectGraph(x + 52, y + 21, 0, 0, r.gaugeMax / 4, 6, sheetLifemb[0], 1, 0);
-}
-
 void DrawCursor(int slot, int p, int gridAlpha) {
   const int m = MemberOf(slot);
   const int x = 128 * (m % GRID_COLUMNS);
@@ -208,7 +150,7 @@ void DrawCursor(int slot, int p, int gridAlpha) {
 }
 
 void MoveSlot(int slot, int direction) {
-  pauseAltName[slot] = RollAltName();
+  pauseAltName[slot] = RollAlternateName();
   PlayScreenSound(selectSound);
   pausePanelTimer[slot] = 0;
   const int former = activeMembers[slot];
@@ -246,6 +188,72 @@ void ReadSlotInput(int slot) {
 }
 
 }  // namespace
+
+int RollAlternateName() {
+  const int roll = platform::rand();
+  return roll % 64 == 0 ? 1 : 0;
+}
+
+void DrawPanelDigits(int value, int first, int x0, int y) {
+  if (value < 0) value = 0;
+  if (value > 999) value = 999;
+  if (value >= 100) DrawGraph(x0, y, sheetNumber[first + value / 100], 1);
+  if (value >= 10) DrawGraph(x0 + 19, y, sheetNumber[first + value / 10 % 10], 1);
+  DrawGraph(x0 + 38, y, sheetNumber[first + value % 10], 1);
+}
+
+void DrawPortraitFromLeft(int member, int slide) {
+  const int m = member >= 0 && member < ROSTER_SIZE ? member : 0;
+  const int x = portraitPlacement[m].x - slide - 74;
+  const int y = portraitPlacement[m].y - 32;
+  if (portraitPlacement[m].mirrored != 0) {
+    DrawTurnGraph(x, y, memberPortraits[m], 1);
+  } else {
+    DrawGraph(x, y, memberPortraits[m], 1);
+  }
+}
+
+void DrawMemberFigures(int dx, int member, int altName, int gaugeShown, int timer) {
+  const int m = member >= 0 && member < ROSTER_SIZE ? member : 0;
+  const RosterEntry& r = roster[m];
+  DrawGraph(dx, 186, sheetName[25 * (altName != 0 ? 1 : 0) + m], 1);
+
+  DrawGraph(dx - 4, 250, sheetHprp[0], 1);
+  DrawGraph(dx - 4, 282, sheetHprp[1], 1);
+  DrawPanelDigits(r.hp, 0, dx + 56, 250);
+  DrawGraph(dx + 113, 250, sheetNumber[11], 1);
+  DrawPanelDigits(r.maxHp, 0, dx + 132, 250);
+  DrawPanelDigits(gaugeShown, 12, dx + 56, 282);
+  DrawGraph(dx + 113, 282, sheetNumber[23], 1);
+  DrawPanelDigits(r.gaugeMax, 12, dx + 132, 282);
+
+  if (timer >= 256) {
+    DrawGraph(dx - 2, 317, sheetHprp[3], 1);
+    DrawGraph(dx + 62, 317, sheetNou[m], 1);
+    DrawGraph(dx + 6, 346, sheetSetu[m], 1);
+  }
+}
+
+void DrawMemberWindow(int i, int x, int y) {
+  if (!InParty(i)) {
+    DrawGraph(x, y, sheetCharawindow[25], 0);
+    return;
+  }
+  RosterEntry& r = roster[i];
+  DrawGraph(x, y, sheetCharawindow[i], 0);
+  if (r.down == 1) {
+    r.hp = 0;
+    r.gauge = 0.0f;
+    r.subGauge = 0.0f;
+  }
+  DrawBox(x + 51, y + 7, x + 53 + r.maxHp / 4, y + 17, Colour(1, 1, 1), 1);
+  DrawBox(x + 52, y + 9, x + 52 + r.hp / 4, y + 15, Colour(222, 3, 33), 1);
+  DrawRectGraph(x + 52, y + 9, 0, 0, r.maxHp / 4, 6, sheetLifemb[0], 1, 0);
+  DrawBox(x + 51, y + 19, x + 53 + r.gaugeMax / 4, y + 29, Colour(1, 1, 1), 1);
+  DrawBox(x + 52, y + 21, x + 52 + TruncToInt(r.gauge) / 4, y + 25, Colour(3, 33, 222), 1);
+  DrawBox(x + 52, y + 25, x + 52 + TruncToInt(r.subGauge) / 4, y + 27, Colour(3, 222, 33), 1);
+  DrawRectGraph(x + 52, y + 21, 0, 0, r.gaugeMax / 4, 6, sheetLifemb[0], 1, 0);
+}
 
 int NextPartyMember(int member, int direction) {
   if (member < 0 || member >= ROSTER_SIZE) return member;
@@ -286,7 +294,7 @@ void DrawPausePanel(int p) {
   const int gridAlpha = GridAlpha();
   if (gridAlpha >= 0) SetDrawBlendMode(DX_BLENDMODE_ALPHA, gridAlpha);
   for (int i = 0; i < ROSTER_SIZE; ++i)
-    DrawMemberCell(i, 128 * (i % GRID_COLUMNS), p + 32 * (i / GRID_COLUMNS));
+    DrawMemberWindow(i, 128 * (i % GRID_COLUMNS), p + 32 * (i / GRID_COLUMNS));
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 
   for (int slot = 0; slot < 2; ++slot)
@@ -303,8 +311,8 @@ bool StepPause() {
       player.dead = 0;
     }
     pausePanelTimer[0] = pausePanelTimer[1] = 0;
-    pauseAltName[0] = RollAltName();
-    pauseAltName[1] = RollAltName();
+    pauseAltName[0] = RollAlternateName();
+    pauseAltName[1] = RollAlternateName();
     pressedInput[0] = pressedInput[1] = 0;
   }
   if (screenTimer < 16) {

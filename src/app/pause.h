@@ -20,6 +20,23 @@ void DrawPausePanel(int p);
 // only members in the party are stopped at. A search that finds nobody in
 // reach leaves the member unchanged.
 int NextPartyMember(int member, int direction);
+// The parts of the member panel the practice member select shares.
+// One chance in 64 of a member's second name; exactly one rand call.
+int RollAlternateName();
+// Up to three digits of "effect\number.bmp" from cell `first` (0: the HP row,
+// 12: the gauge row): hundreds at x0 from 100, tens at x0 + 19 from 10, ones
+// at x0 + 38.
+void DrawPanelDigits(int value, int first, int x0, int y);
+// The member's portrait on the left, `slide` px further left, mirrored as
+// its placement says.
+void DrawPortraitFromLeft(int member, int slide);
+// The member's name, HP and gauge figures (the gauge line shows
+// `gaugeShown`) at panel x `dx`, and its description once `timer` is 256.
+void DrawMemberFigures(int dx, int member, int altName, int gaugeShown, int timer);
+// Member i's window of the member grid at (x, y): its bars when it is in the
+// party, the empty window otherwise. A knocked-out member's bars read 0.
+void DrawMemberWindow(int i, int x, int y);
+
 // True when every playing slot holds a member who is up and, with both
 // playing, the two differ.
 bool CanClosePause();

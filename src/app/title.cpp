@@ -3,9 +3,11 @@
 #include "app/app.h"
 #include "app/frame_pattern.h"
 #include "app/input.h"
+#include "app/medal_checks.h"
 #include "app/new_game.h"
 #include "app/screen_helpers.h"
 #include "app/screen_state.h"
+#include "app/title_screens.h"
 #include "platform/crt.h"
 #include "platform/kit.h"
 #include "save/medals.h"
@@ -26,34 +28,44 @@ int slotCursor = 0;
 int newGameDifficultyCursor = 1;
 int slotEraseHold = 0;
 
-namespace {
-
-bool Pressed(int bits) { return (pressedInput[0] & bits) != 0; }
+bool MenuPressed(int bits) { return (pressedInput[0] & bits) != 0; }
 bool DecidePressed() { return IsActionPressed(0, ACTION_DECIDE); }
 bool CancelPressed() { return IsActionPressed(0, ACTION_CANCEL); }
 
-void ChangeTo(TitleState state) {
+void ChangeTitleScreen(TitleState state) {
   titleState = state;
   titleTimer = 0;
 }
 
-int Wrap(int value, int count) { return (value % count + count) % count; }
-
-// Moves a cursor by the pressed directions `less`/`more`; true when it moved.
-bool MoveCursor(int& cursor, int count, int less, int more) {
+bool MoveCursor(int& cursor, int count, int less, int more, int player) {
   bool moved = false;
-  if (Pressed(more)) {
-    cursor = Wrap(cursor + 1, count);
+  if ((pressedInput[player] & more) != 0) {
+    cursor = (cursor + 1) % count;
     PlayScreenSound(selectSound);
     moved = true;
   }
-  if (Pressed(less)) {
-    cursor = Wrap(cursor - 1, count);
+  if ((pressedInput[player] & less) != 0) {
+    cursor = (cursor + count - 1) % count;
     PlayScreenSound(selectSound);
     moved = true;
   }
   return moved;
 }
+
+void BeginSubScreen(bool fullVeil) {
+  const int veil = fullVeil || titleTimer >= 32 ? 128 : titleTimer * 4;
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, veil);
+  DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, GetColor(11, 11, 11), 1);
+  if (titleTimer < 32) {
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, titleTimer * 8);
+  } else {
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+  }
+}
+
+void EndSubScreen() { SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0); }
+
+namespace {
 
 void StartTitleMusic() {
   if (currentBgmNumber == TITLE_MUSIC) return;
@@ -86,20 +98,6 @@ void DrawCannotSaveNotice() {
   DrawString(20, 220, "それ以外の場合は、上書き可能なメディアの上書き権限のある場所に", red, 0);
   DrawString(20, 250, "ゲームを再インストールしてください", red, 0);
 }
-
-// The dark veil of the sub-screens, then the fade-in of their pictures.
-void BeginSubScreen(bool fullVeil) {
-  const int veil = fullVeil || titleTimer >= 32 ? 128 : titleTimer * 4;
-  SetDrawBlendMode(DX_BLENDMODE_ALPHA, veil);
-  DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, GetColor(11, 11, 11), 1);
-  if (titleTimer < 32) {
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, titleTimer * 8);
-  } else {
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-  }
-}
-
-void EndSubScreen() { SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0); }
 
 void DrawMainMenu() {
   for (int i = 0; i < 5; ++i) DrawGraph(50, 290 + 35 * i, sheetMenu[i], 1);
@@ -158,10 +156,10 @@ bool MainMenuInput() {
     case 1:
       newGameTwoPlayers = mainMenuCursor == 1 ? 1 : 0;
       LoadSlotSummaries();
-      ChangeTo(TITLE_SLOT_SELECT);
+      ChangeTitleScreen(TITLE_SLOT_SELECT);
       break;
-    case 2: ChangeTo(TITLE_EXTRA); break;
-    case 3: ChangeTo(TITLE_OPTIONS); break;
+    case 2: ChangeTitleScreen(TITLE_EXTRA); break;
+    case 3: ChangeTitleScreen(TITLE_OPTIONS); break;
     default:
       appFlow = FLOW_QUIT;
       return false;
@@ -180,7 +178,7 @@ bool SlotSelectInput() {
       return true;
     }
     newGameDifficultyCursor = 1;
-    ChangeTo(TITLE_DIFFICULTY);
+    ChangeTitleScreen(TITLE_DIFFICULTY);
   } else if (CancelPressed()) {
     PlayScreenSound(cancelSound);
     titleState = TITLE_MAIN;
@@ -197,17 +195,7 @@ bool DifficultyInput() {
   }
   if (CancelPressed()) {
     PlayScreenSound(cancelSound);
-    ChangeTo(TITLE_SLOT_SELECT);
-  }
-  return true;
-}
-
-// Screens of the options and the extra menu are not here yet: they show the
-// veil and go back to the main menu on cancel.
-bool PendingScreenInput() {
-  if (CancelPressed()) {
-    PlayScreenSound(cancelSound);
-    ChangeTo(TITLE_MAIN);
+    ChangeTitleScreen(TITLE_SLOT_SELECT);
   }
   return true;
 }
@@ -257,6 +245,7 @@ void EnterTitleMenu() {
     mainMenuCursor = 0;
   }
   appFlow = FLOW_QUIT;
+  ApplySoundEffectVolume();
   StartTitleMusic();
 }
 
@@ -276,10 +265,13 @@ bool RunTitleFrame() {
     case TITLE_MAIN: DrawMainMenu(); break;
     case TITLE_SLOT_SELECT: DrawSlotSelect(); break;
     case TITLE_DIFFICULTY: DrawDifficulty(); break;
-    default:
-      BeginSubScreen(false);
-      EndSubScreen();
-      break;
+    case TITLE_OPTIONS: DrawOptions(); break;
+    case TITLE_KEY_CONFIG: DrawKeyConfig(); break;
+    case TITLE_PAD_ASSIGN: DrawPadAssign(); break;
+    case TITLE_EXTRA: DrawExtraMenu(); break;
+    case TITLE_BOSS_SELECT: DrawBossSelect(); break;
+    case TITLE_MEMBER_SELECT: DrawMemberSelect(); break;
+    case TITLE_VIEWER: DrawMedalViewer(); break;
   }
   CheckMedals();
   DrawMedalNotice();
@@ -290,12 +282,21 @@ bool RunTitleFrame() {
   }
 
   if (titleState == TITLE_MAIN) return MainMenuInput();
+  if (titleState == TITLE_BOSS_SELECT) HoldBossDifficulty();
   if (titleTimer < SUB_SCREEN_INPUT_FRAME) return true;
   switch (titleState) {
+    case TITLE_MAIN: break;
     case TITLE_SLOT_SELECT: return SlotSelectInput();
     case TITLE_DIFFICULTY: return DifficultyInput();
-    default: return PendingScreenInput();
+    case TITLE_OPTIONS: return OptionsInput();
+    case TITLE_KEY_CONFIG: return KeyConfigInput();
+    case TITLE_PAD_ASSIGN: return PadAssignInput();
+    case TITLE_EXTRA: return ExtraMenuInput();
+    case TITLE_BOSS_SELECT: return BossSelectInput();
+    case TITLE_MEMBER_SELECT: return MemberSelectInput();
+    case TITLE_VIEWER: return MedalViewerInput();
   }
+  return true;
 }
 
 void RunTitleMenu() {

@@ -285,6 +285,7 @@ int prologuePicture = -1;
 int transitionScreen = -1;
 int darknessScreen = -1;
 int endingPictures[ENDING_PICTURE_COUNT] = {};
+int endingFinalPicture = -1;
 
 // ---- sounds --------------------------------------------------------------------
 int attackSounds[ATTACK_SOUND_COUNT];
@@ -858,6 +859,13 @@ void LoadAllResources() {
   transitionScreen = MakeGraph(SCREEN_WIDTH, SCREEN_HEIGHT, 0);
   darknessScreen = MakeGraph(SCREEN_WIDTH, SCREEN_HEIGHT, 0);
   ReserveRoomPictures();
+}
+
+void ForEachSoundEffect(void (*apply)(int handle)) {
+  for (int handle : attackSounds) apply(handle);
+  for (int handle : shotSounds) apply(handle);
+  for (int handle : stageSounds) apply(handle);
+  for (const SingleSound& sound : singleSounds) apply(*sound.handle);
 }
 
 int ResourceLoadCount() { return loadCount; }

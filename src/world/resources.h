@@ -294,6 +294,7 @@ extern int transitionScreen;                      // capture of the last world f
 extern int darknessScreen;                        // work picture of dark rooms
 // The ending's slides; the last boss's body loads the flash pictures into 0..21.
 extern int endingPictures[ENDING_PICTURE_COUNT];
+extern int endingFinalPicture;                    // "title\endt.bmp", -1 until loaded
 
 // ---- sounds ("sddata\<name>.wav"); unloaded entries are 0 and play nothing
 extern int attackSounds[ATTACK_SOUND_COUNT];
@@ -360,6 +361,10 @@ void SetResourceFailureObserver(ResourceFailureObserver observer);
 void InitBossTables();
 // Loads every sheet, picture and sound, and makes the two work pictures.
 void LoadAllResources();
+// Calls `apply` with every sound-effect handle the loading fills, in the
+// order attackSounds, shotSounds, stageSounds (all entries, loaded or not),
+// then the single sounds from "sddata\damage0.wav" to "sddata\count.wav".
+void ForEachSoundEffect(void (*apply)(int handle));
 // How many times LoadAllResources has run in this process.
 int ResourceLoadCount();
 // The cells of its sheet from `cell` on (the cell itself and those after it

@@ -141,6 +141,14 @@ class ScreensFixture : public ::testing::Test {
   }
   static bool Heard(int sound) { return CheckSoundMem(sound) == 1; }
 
+  // A picture of one colour, written as a file of the game folder
+  // ("effect/x.bmp") and loaded.
+  int SolidPicture(const std::string& path, int w, int h, uint32_t rgb) {
+    testsupport::WriteHostFile(root_ + "/" + path,
+                               testsupport::MakeBmp24(w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, rgb)));
+    return LoadGraph(path.c_str());
+  }
+
   static uint32_t Pixel(int x, int y) { return platform::BackBuffer()[y * SCREEN_WIDTH + x]; }
   static void FillScreen(uint32_t colour) { DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, colour, 1); }
 

@@ -19,7 +19,7 @@ const char* const DRIVER_OPTIONS[] = {"--data", "--input", "--place", "--state",
 
 const std::set<std::string> TOP_KEYS = {"about", "data", "saveFolder", "exit", "state", "trace", "files", "stderr"};
 const std::set<std::string> TRACE_KEYS = {"frames", "at", "first", "never", "road"};
-const std::set<std::string> FILE_KEYS = {"exists", "size", "bytes", "int32"};
+const std::set<std::string> FILE_KEYS = {"exists", "size", "bytes", "int32", "linesWith"};
 const std::set<std::string> STDERR_KEYS = {"lines", "contains"};
 const std::set<std::string> OPERATORS = {"==", "!=", "<", "<=", ">", ">="};
 
@@ -239,6 +239,17 @@ void CheckFiles(const Json& files, const GameFolder& folder, std::vector<std::st
                                        static_cast<uint32_t>(bytes[offset + 3]) << 24);
         }
         if (!Holds(Json(value), condition, why)) problems.push_back(where + "." + width + "." + offsetText + ": " + why);
+      }
+    }
+    // The number of the file's lines that hold a text.
+    if (checks.contains("linesWith")) {
+      if (!checks["linesWith"].is_object()) problems.push_back(where + ".linesWith: needs an object of texts");
+      const std::vector<std::string> lines = folder.Lines(path);
+      for (const auto& [text, condition] : ObjectOrEmpty(checks["linesWith"]).items()) {
+        if (IsComment(text)) continue;
+        const auto count = std::count_if(lines.begin(), lines.end(),
+                                         [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+        if (!Holds(Json(count), condition, why)) problems.push_back(where + ".linesWith." + Show(Json(text)) + ": " + why);
       }
     }
   }

@@ -36,6 +36,7 @@ class ScenarioChecksTest : public ::testing::Test {
     for (int k = 9; k < 12; ++k) slot[k] = static_cast<char>(0xFF);
     folder_.Write("file/data1.dat", slot);
     folder_.Write("err.txt", "wivel-headless: slot 4 is empty\n");
+    folder_.Write("sounds.txt", "1 load sddata\\a.wav\n2 play sddata\\a.wav\n9 play sddata\\a.wav\n");
   }
 
   std::vector<std::string> Check(const char* expect) { return CheckExpectations(Json::parse(expect), run_); }
@@ -56,7 +57,8 @@ TEST_F(ScenarioChecksTest, WhatHoldsPasses) {
               "never": [{"currentStage": 12}, {"currentStage": 10, "screenState": 6, "frame": {">": 3}}],
               "road": {"screenState": [0, 6, 0], "currentStage": [10, 11]}},
     "files": {"file/data1.dat": {"size": 16, "bytes": {"3": 7}, "int32": {"8": -2}},
-              "file/data2.dat": {"exists": false}},
+              "file/data2.dat": {"exists": false},
+              "sounds.txt": {"linesWith": {"play sddata\\a.wav": 2, "load": {"<": 2}, "stop": 0}}},
     "stderr": {"lines": 1, "contains": "slot 4"}
   })"),
             std::vector<std::string>{});
@@ -88,6 +90,7 @@ TEST_F(ScenarioChecksTest, EachExpectationThatDoesNotHoldIsReportedWhereItStands
       {R"({"files": {"file/data1.dat": {"bytes": {"3": 8}}}})", "files.file/data1.dat.bytes.3: 7, not 8"},
       {R"({"files": {"file/data1.dat": {"int32": {"13": 0}}}})", "files.file/data1.dat.int32.13: no such offset"},
       {R"({"files": {"file/data2.dat": {}}})", "files.file/data2.dat: is missing"},
+      {R"({"files": {"sounds.txt": {"linesWith": {"play": 1}}}})", "files.sounds.txt.linesWith.\"play\": 2, not 1"},
       {R"({"files": {"file/data1.dat": {"exists": false}}})", "files.file/data1.dat: exists"},
       {R"({"files": {"../x": {}}})", "files.../x: a path inside the game folder"},
       {R"({"stderr": {"contains": "slot 5"}})", "stderr.contains: \"slot 5\" not in"},

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/ending.h"
 #include "app/game_loop.h"
 #include "enemy/enemy_kinds.h"
 #include "platform/backend.h"
@@ -123,6 +124,10 @@ const NamedHandles drawnOpaqueHandles[] = {
     Named("farBackground", farBackground),
     Named("transitionScreen", transitionScreen),
     Named("darknessScreen", darknessScreen),
+    Named("sheetStaff", sheetStaff),
+    Named("sheetThank", sheetThank),
+    Named("endingPictures", endingPictures),
+    Named("endingFinalPicture", endingFinalPicture),
 };
 
 // Per drawnOpaqueHandles entry, the files its handles have held so far.
