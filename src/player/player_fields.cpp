@@ -5,6 +5,7 @@
 #include "platform/field_table.h"
 #include "player/character_multipliers.h"
 #include "player/player.h"
+#include "player/player_attack.h"
 #include "player/player_control.h"
 #include "player/shots.h"
 #include "world/world_fields.h"
@@ -104,6 +105,7 @@ constexpr Field PLAYER_GLOBALS[] = {
     GLOBAL_FIELD(characterMultipliers),
     GLOBAL_FIELD(lowHpPower),
     GLOBAL_FIELD(stairStartStep),
+    GLOBAL_FIELD(playerDamageScale),
 };
 
 }  // namespace

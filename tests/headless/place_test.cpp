@@ -59,7 +59,7 @@ TEST(PlaceText, FirstBadLineIsMalformedOrNotAvailable) {
       {"Item 1 2 3 4", ErrorKind::MALFORMED, 1},               // names are exact
       {"items 1 2 3 4", ErrorKind::MALFORMED, 1},
       {"item 1 2 3 4\nteleport\n", ErrorKind::MALFORMED, 2},
-      {"item 1 2 3 4\n\nshot 1 2 3\n", ErrorKind::NOT_AVAILABLE, 3},
+      {"item 1 2 3 4\n\nshot 1 2 3\n", ErrorKind::MALFORMED, 3},
       {"enemy 1 2 3", ErrorKind::MALFORMED, 1},                // 22 values
       {"enemy 0 0 8 0 4 0 10 256 0 0 10 12 0 0 0 0 0 0 0 0 0 0", ErrorKind::MALFORMED, 1},   // solid is a byte
       {"enemy 0 0 8 0 4 0 10 1 0 0 10 12 0 0 0 0 0 0 -1 0 0 0", ErrorKind::MALFORMED, 1},    // so is waveMode

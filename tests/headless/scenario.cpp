@@ -248,7 +248,7 @@ void CheckFiles(const Json& files, const GameFolder& folder, std::vector<std::st
       for (const auto& [text, condition] : ObjectOrEmpty(checks["linesWith"]).items()) {
         if (IsComment(text)) continue;
         const auto count = std::count_if(lines.begin(), lines.end(),
-                                         [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+                                         [&text = text](const std::string& line) { return line.find(text) != std::string::npos; });
         if (!Holds(Json(count), condition, why)) problems.push_back(where + ".linesWith." + Show(Json(text)) + ": " + why);
       }
     }

@@ -93,6 +93,7 @@ TEST_F(ScenarioChecksTest, EachExpectationThatDoesNotHoldIsReportedWhereItStands
       {R"({"files": {"sounds.txt": {"linesWith": {"play": 1}}}})", "files.sounds.txt.linesWith.\"play\": 2, not 1"},
       {R"({"files": {"file/data1.dat": {"exists": false}}})", "files.file/data1.dat: exists"},
       {R"({"files": {"../x": {}}})", "files.../x: a path inside the game folder"},
+      {R"({"files": {"sounds.txt": {"linesWith": {"play": {">": 2}}}}})", "files.sounds.txt.linesWith.\"play\": 2 is not > 2"},
       {R"({"stderr": {"contains": "slot 5"}})", "stderr.contains: \"slot 5\" not in"},
       // Misspelt or misplaced keys are errors, never silently nothing to check.
       {R"({"sate": {}})", "expect.json: unknown key \"sate\""},

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "enemy/spawn.h"
+#include "player/firing.h"
+#include "player/player.h"
 #include "save/run_state.h"
 #include "stages/stage_table.h"
 #include "world/blocks.h"
@@ -55,6 +57,14 @@ void PerformBlock(const Arg* a) {
              a[12].f, a[13].f, Byte(a[14]), a[15].f, Byte(a[16]), a[17].i, a[18].i, Byte(a[19]));
 }
 void PerformCycle(const Arg* a) { SetLastBlockCycle(a[0].i, a[1].i, a[2].i, a[3].i, a[4].f); }
+// One shot fired from player slot 1's record, as the shots' own children
+// are: a single shot with no acceleration.
+void PerformShot(const Arg* a) {
+  float angleState = 0.0f;
+  float offsetState = 0.0f;
+  FireShots(&angleState, &offsetState, players[0], a[0].f, a[1].f, 1, 1, 0.0f, 0.0f, a[3].f, a[4].f, 0.0f, 0.0f,
+            0.0f, 0.0f, a[8].i, a[2].i, a[5].i, a[6].i, a[7].i, 0, 0, 0.0f, 0.0f);
+}
 
 // One row per line kind: its name, its arguments ('i' int, 'b' int of a
 // signed byte, 'u' int of an unsigned byte, 'f' float) in the spawn call's
@@ -71,7 +81,7 @@ const LineKind lineKinds[] = {
     {"unique", "ifff", &PerformUniqueItem},
     {"block", "ffibffffffffffbfbiib", &PerformBlock},
     {"cycle", "iiiif", &PerformCycle},
-    {"shot", "", nullptr},
+    {"shot", "ffiffiiii", &PerformShot},
     {"enemy", "ffiiiiiuffffffffffuiui", &PerformEnemy},
     {"pattern", "iifiiiiifffffffffffiii", &PerformPattern},
     {"patternex", "iifiiiiifffffffffffiiiififffffffffffii", &PerformPatternEx},

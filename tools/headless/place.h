@@ -17,7 +17,10 @@
 //         SetLastEnemyShotPattern, SetLastEnemyShotPatternEx
 //   bullet X Y SPEED ANGLE SPEEDACCEL XACCEL YACCEL ANGULARVEL ACCELTIME
 //         DAMAGE KIND SHOTTYPE      SpawnEnemyBulletAtCursor
-// shot, object and emitter are known but not available yet. Coordinates and
+//   shot X Y SHOTTYPE SPEED ANGLE DAMAGE KIND PIERCE ACCELTIME
+//         FireShots from player slot 1's record: one shot (pattern 1,
+//         count 1), no acceleration
+// object and emitter are known but not available yet. Coordinates and
 // speeds are floats within +-100000; kinds are ints; MOTION, ORBITMODE,
 // OVERLAY, PUSHWEIGHT and a bullet's KIND are bytes (-128 to 127), SOLID,
 // WAVEMODE and STUNRULE unsigned bytes (0 to 255).

@@ -1,0 +1,16 @@
+// The attacks of members 13 to 18.
+#include "player/member_attacks.h"
+
+namespace {
+
+void NoSpecial(AttackFrame&, int) {}
+void NoNormalAttack(AttackFrame&) {}
+
+}  // namespace
+
+// Their own volleys come later; until then a release still starts a special
+// of the default length, and action 2 still counts its cadence.
+const MemberAttackRoutines memberAttacks13To18[6] = {
+    {&NoSpecial, &NoNormalAttack}, {&NoSpecial, &NoNormalAttack}, {&NoSpecial, &NoNormalAttack},
+    {&NoSpecial, &NoNormalAttack}, {&NoSpecial, &NoNormalAttack}, {&NoSpecial, &NoNormalAttack},
+};
