@@ -58,6 +58,11 @@ Aim AimOf(const AttackFrame& f, bool upFirst) {
   return Aim::NEITHER;
 }
 
+float AimedAngle(const AttackFrame& f, float down, float up, bool upFirst) {
+  const Aim aim = AimOf(f, upFirst);
+  return aim == Aim::DOWN ? down : (aim == Aim::UP ? up : 0.0f);
+}
+
 Origin OriginAt(const AttackFrame& f, float dx, float dy) {
   const ObjectHeader& h = f.player.header;
   return {FacesRight(f) ? h.x + dx : h.x - dx, h.y + dy};
@@ -113,6 +118,10 @@ bool PaySubGauge(AttackFrame& f, float cost) {
   if (f.entry.subGauge < cost) return false;
   f.entry.subGauge -= cost;
   return true;
+}
+
+bool PayGroundedSubGauge(AttackFrame& f, float cost) {
+  return f.player.header.airborne == 0 && PaySubGauge(f, cost);
 }
 
 void PlayAttackSound(int shotSoundIndex) { PlaySoundMem(shotSounds[shotSoundIndex], DX_PLAYTYPE_BACK, 1); }

@@ -26,6 +26,9 @@ int ChargeLevelOf(int chargeCounter);
 enum class Aim { NEITHER, DOWN, UP };
 // Down wins when both are held, unless the member aims up first.
 Aim AimOf(const AttackFrame& f, bool upFirst = false);
+// The angle a normal attack aims at for a player facing right: `down` or
+// `up` by the held direction (as AimOf), else 0.
+float AimedAngle(const AttackFrame& f, float down, float up, bool upFirst = false);
 bool DownHeld(const AttackFrame& f);
 bool UpHeld(const AttackFrame& f);
 bool FacesRight(const AttackFrame& f);
@@ -86,6 +89,16 @@ bool PeriodFires(AttackFrame& f, int n, float cost);
 // Takes the cost from subGauge when it holds it; false means the free
 // fallback fires instead.
 bool PaySubGauge(AttackFrame& f, float cost);
+
+// Members 1, 13 and 18 fall back in the air whatever their second gauge
+// holds (and then pay nothing).
+bool PayGroundedSubGauge(AttackFrame& f, float cost);
+
+// A special's value by its charge level 1, 2 or 3.
+template <typename T>
+T ByLevel(int level, T one, T two, T three) {
+  return level >= 3 ? three : (level == 2 ? two : one);
+}
 
 // ---- sounds -----------------------------------------------------------------
 void PlayAttackSound(int shotSoundIndex);

@@ -8,12 +8,6 @@
 
 namespace {
 
-// Takes its level's entry from a three-level list.
-template <typename T>
-T ByLevel(int level, T one, T two, T three) {
-  return level >= 3 ? three : (level == 2 ? two : one);
-}
-
 // ---- member 0: needles, and a fan of homing shots ------------------------
 
 void Member0Special(AttackFrame& f, int level) {
@@ -32,8 +26,7 @@ void Member0Special(AttackFrame& f, int level) {
 }
 
 void Member0Normal(AttackFrame& f) {
-  const Aim aim = AimOf(f);
-  const float angle = aim == Aim::DOWN ? 30.0f : (aim == Aim::UP ? -30.0f : 0.0f);
+  const float angle = AimedAngle(f, 30.0f, -30.0f);
   if (!EveryFires(f, 5, 4.6f)) return;
   PlayAttackSound(0);
   FireBasic(f, OriginAt(f, 22.0f, 4.0f), 12.0f, FacingAngle(f, angle));
@@ -52,7 +45,7 @@ void FireMember1Arc(AttackFrame& f, Origin origin, int accelTime, int damage) {
 
 void Member1Special(AttackFrame& f, int level) {
   f.player.specialLength = ByLevel(level, 60, 70, 80);
-  if (f.player.header.airborne != 0 || !PaySubGauge(f, 50.0f)) {
+  if (!PayGroundedSubGauge(f, 50.0f)) {
     f.player.specialLength = 16;
     const Origin origin = OriginAt(f, 22.0f, 4.0f);
     PlayAttackSound(54);
@@ -332,8 +325,7 @@ void Member6Special(AttackFrame& f, int level) {
 }
 
 void Member6Normal(AttackFrame& f) {
-  const Aim aim = AimOf(f);
-  const float angle = FacingAngle(f, aim == Aim::DOWN ? 30.0f : (aim == Aim::UP ? -30.0f : 0.0f));
+  const float angle = FacingAngle(f, AimedAngle(f, 30.0f, -30.0f));
   if (!PeriodFires(f, 20, 36.0f)) return;
   PlayAttackSound(6);
   const Origin origin = OriginAt(f, 30.0f, -2.0f);
