@@ -9,71 +9,37 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <string>
-#include <vector>
 
-#include "app/app.h"
-#include "app/game_loop.h"
 #include "app/input.h"
+#include "bench_room.h"
 #include "enemy/enemies.h"
 #include "enemy/spawn.h"
-#include "platform/crt.h"
-#include "platform/files.h"
-#include "platform/internal.h"
 #include "platform/kit.h"
-#include "player/player.h"
 #include "save/run_state.h"
-#include "support/media_files.h"
 #include "world/pools.h"
 #include "world/resources.h"
-#include "world/room.h"
 #include "world/room_map.h"
 
 namespace {
 
 constexpr int FRAMES_PER_ROOM = 600;   // then the room is set up again (untimed)
 
-int MakePicture(const std::filesystem::path& dir, const char* name, int size) {
-  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const int dx = 2 * x - size, dy = 2 * y - size;
-      const bool outside = dx * dx + dy * dy > size * size;
-      pixels[static_cast<size_t>(y) * size + x] = outside ? 0x00FF00u : 0x806040u + static_cast<uint32_t>(x + y);
-    }
-  const std::vector<uint8_t> bytes = testsupport::MakeBmp24(size, size, pixels);
-  std::ofstream(dir / name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return LoadGraph(name);
-}
-
-template <int N>
-void Fill(int (&cells)[N], int handle) {
-  for (int& cell : cells) cell = handle;
-}
-
 void LoadSprites() {
-  platform::ResetRenderState();
-  platform::ReleaseAllPictures();
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "wivel-enemy-bench";
-  std::filesystem::create_directories(dir);
-  platform::SetGameRoot(dir.string().c_str());
-  SetTransColor(0, 255, 0);
-  const int small = MakePicture(dir, "small.bmp", 64);
-  const int large = MakePicture(dir, "large.bmp", 128);
+  const std::filesystem::path dir = benchroom::BeginPictures("wivel-enemy-bench");
+  const int small = benchroom::LoadBlobPicture(dir, 64, 64);
+  const int large = benchroom::LoadBlobPicture(dir, 128, 128);
   std::filesystem::remove_all(dir);
-  for (auto& sheet : sheetKedama) Fill(sheet, small);
-  for (auto& sheet : sheetRibbonyouseim) Fill(sheet, small);
-  for (auto& sheet : sheetMaidyouseim) Fill(sheet, small);
-  for (auto& sheet : sheetYuurei) Fill(sheet, small);
-  Fill(sheetDopal, large);
-  Fill(sheetKesh, large);
-  Fill(sheetTarvik, large);
-  Fill(sheetKarasu, large);
-  Fill(sheetKobrin, large);
-  Fill(sheetUlvan, large);
+  for (auto& sheet : sheetKedama) benchroom::Fill(sheet, small);
+  for (auto& sheet : sheetRibbonyouseim) benchroom::Fill(sheet, small);
+  for (auto& sheet : sheetMaidyouseim) benchroom::Fill(sheet, small);
+  for (auto& sheet : sheetYuurei) benchroom::Fill(sheet, small);
+  benchroom::Fill(sheetDopal, large);
+  benchroom::Fill(sheetKesh, large);
+  benchroom::Fill(sheetTarvik, large);
+  benchroom::Fill(sheetKarasu, large);
+  benchroom::Fill(sheetKobrin, large);
+  benchroom::Fill(sheetUlvan, large);
 }
 
 struct Spawn {
@@ -106,24 +72,11 @@ const Spawn mix[] = {
 };
 
 void SetUpRoom() {
-  platform::ResetRand();
-  difficulty = 2;
-  hardLevel = 1.0f;
-  currentStage = 11;
-  frameCounter = 101;
-  playMode = PLAY_MODE_BOTH;
-  cameraX = 0.0f;
-  cameraMinX = 0.0f;
-  cameraMaxX = 2560.0f;
-  for (auto& row : stageMap)
-    for (auto& cell : row) cell = MAP_CELL_EMPTY;
+  benchroom::ResetRoom(293.0f);
   for (int row = 10; row < MAP_ROWS; ++row)
     for (int column = 0; column < MAP_COLUMNS; ++column) stageMap[row][column] = MAP_CELL_SOLID;
   // Walls at both sides of the view keep the walkers in it.
   for (int row = 0; row < 10; ++row) stageMap[row][0] = stageMap[row][20] = MAP_CELL_SOLID;
-  players[0].header.x = 200.0f;
-  players[1].header.x = 440.0f;
-  players[0].header.y = players[1].header.y = 293.0f;
   for (int p = 0; p < 2; ++p)
     for (int a = 0; a < 5; ++a) actionMasks[p][a] = PAD_INPUT_BUTTON(a);
   for (EnemyRecord& e : enemies) e.header.state = 0;

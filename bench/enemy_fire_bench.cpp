@@ -14,27 +14,20 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
+#include <iterator>
 
+#include "bench_room.h"
 #include "common/frame.h"
 #include "common/run_values.h"
 #include "enemy/enemies.h"
 #include "enemy/enemy_bullets.h"
 #include "enemy/shot_patterns.h"
 #include "enemy/spawn.h"
-#include "platform/crt.h"
-#include "platform/files.h"
-#include "platform/internal.h"
 #include "platform/kit.h"
-#include "player/player.h"
 #include "save/run_state.h"
-#include "support/media_files.h"
 #include "world/pools.h"
 #include "world/resources.h"
 #include "world/room.h"
-#include "world/room_map.h"
 
 namespace {
 
@@ -42,45 +35,19 @@ constexpr int FRAMES_PER_ROOM = 1200;   // then the room is set up again (untime
 constexpr int WARM_UP_FRAMES = 300;     // until the bullets' numbers settle
 constexpr int LASER_EMITTERS = 16;
 
-// A blob on the key colour, w x h.
-int MakePicture(const std::filesystem::path& dir, int w, int h) {
-  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int64_t dx = 2 * x - w, dy = 2 * y - h;
-      const bool outside = dx * dx * h * h + dy * dy * w * w > int64_t{w} * w * h * h;
-      pixels[static_cast<size_t>(y) * w + x] = outside ? 0x00FF00u : 0x406080u + static_cast<uint32_t>(x ^ y);
-    }
-  const std::string name = "blob" + std::to_string(w) + "x" + std::to_string(h) + ".bmp";
-  const std::vector<uint8_t> bytes = testsupport::MakeBmp24(w, h, pixels);
-  std::ofstream(dir / name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return LoadGraph(name.c_str());
-}
-
-template <int N>
-void Fill(int (&cells)[N], int handle) {
-  for (int& cell : cells) cell = handle;
-}
-
 void LoadSprites() {
-  platform::ResetRenderState();
-  platform::ReleaseAllPictures();
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "wivel-enemy-fire-bench";
-  std::filesystem::create_directories(dir);
-  platform::SetGameRoot(dir.string().c_str());
-  SetTransColor(0, 255, 0);
-  const int small = MakePicture(dir, 32, 32);
-  const int medium = MakePicture(dir, 64, 64);
-  Fill(sheetTamahari, small);
-  Fill(sheetTamad, small);
-  Fill(sheetTamab, small);
-  Fill(sheetTamafire, medium);
-  Fill(sheetRstar, medium);
-  Fill(sheetYshot, medium);
-  Fill(sheetFireball, MakePicture(dir, 64, 64));
-  Fill(sheetLazerm, MakePicture(dir, 832, 16));
-  Fill(sheetLazer, MakePicture(dir, 832, 64));
+  const std::filesystem::path dir = benchroom::BeginPictures("wivel-enemy-fire-bench");
+  const int small = benchroom::LoadBlobPicture(dir, 32, 32);
+  const int medium = benchroom::LoadBlobPicture(dir, 64, 64);
+  benchroom::Fill(sheetTamahari, small);
+  benchroom::Fill(sheetTamad, small);
+  benchroom::Fill(sheetTamab, small);
+  benchroom::Fill(sheetTamafire, medium);
+  benchroom::Fill(sheetRstar, medium);
+  benchroom::Fill(sheetYshot, medium);
+  benchroom::Fill(sheetFireball, benchroom::LoadBlobPicture(dir, 64, 64));
+  benchroom::Fill(sheetLazerm, benchroom::LoadBlobPicture(dir, 832, 16));
+  benchroom::Fill(sheetLazer, benchroom::LoadBlobPicture(dir, 832, 64));
   std::filesystem::remove_all(dir);
 }
 
@@ -103,21 +70,8 @@ const Volley volleys[] = {
 };
 
 void SetUpRoom() {
-  platform::ResetRand();
-  difficulty = 2;
-  hardLevel = 1.0f;
+  benchroom::ResetRoom(400.0f);
   difficultyFactor = 0.8547009f;
-  currentStage = 11;
-  frameCounter = 101;
-  playMode = PLAY_MODE_BOTH;
-  cameraX = 0.0f;
-  cameraMinX = 0.0f;
-  cameraMaxX = 2560.0f;
-  for (auto& row : stageMap)
-    for (auto& cell : row) cell = MAP_CELL_EMPTY;
-  players[0].header.x = 200.0f;
-  players[1].header.x = 440.0f;
-  players[0].header.y = players[1].header.y = 400.0f;
   for (EnemyRecord& e : enemies) e.header.state = 0;
   for (EnemyBulletRecord& b : enemyBullets) b.header.state = 0;
   enemyBulletSoundCooldown = 0;

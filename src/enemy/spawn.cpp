@@ -96,8 +96,7 @@ void SpawnStageObjectAtCursor(float x, float y, float speed, float angleDeg, flo
 void SpawnEnemyBulletAtCursor(float x, float y, float speed, float angleDeg, float speedAccel, float xAccel,
                               float yAccel, float angularVel, int accelTime, int damage, int8_t damageKind,
                               int shotType) {
-  if (enemyBulletRingIndex < 0 || enemyBulletRingIndex >= ENEMY_BULLET_COUNT - 1) enemyBulletRingIndex = 0;
-  EnemyBulletRecord& bullet = enemyBullets[enemyBulletRingIndex];
+  EnemyBulletRecord& bullet = EnemyBulletAtRingIndex();
   // A fresh bullet releases nothing, whatever the slot's last bullet carried.
   ResetEnemyBulletExpirySpawn(bullet, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
   InitEnemyBullet(bullet, accelTime, x, y, speed, angleDeg, speedAccel, xAccel, yAccel, angularVel, shotType,
