@@ -15,8 +15,12 @@ Reported:
                 first frame.
   room changes  the frame that begins stage 11 after stage 10 and the frames
                 that begin the widest room (stage 342, from 341), as shares of
-                the 16.7 ms frame; the heap calls of every frame after the
-                first room of each walk.
+                the 16.7 ms frame (the slowest run beside: a room larger than
+                any before touches fresh pages of the picture buffers); the
+                heap calls of every frame after the first room of each walk.
+  trace         what --trace adds to a frame of play: the median processor
+                time of the first area's frames after its first room, with and
+                without --trace, as shares of the 16.7 ms frame.
 Figures are printed, never compared with a goal here.
 """
 import argparse
@@ -50,6 +54,11 @@ def ReadCosts(path):
             rows.append({"frame": v[0], "time": v[1], "cpu": v[2], "calls": v[3], "bytes": v[4], "takes": v[5],
                          "faults": v[6], "state": v[7], "timer": v[8], "stage": v[9]})
     return rows
+
+
+def Median(values):
+    values = sorted(values)
+    return values[len(values) // 2] if values else 0
 
 
 def RunHeadless(build, data, options, workdir):
@@ -109,18 +118,38 @@ def main():
                 for k, (i, stage) in enumerate(begins[1:]):
                     ms = (rows[i]["time"] - rows[i - 1]["time"]) / 1e6
                     key = (k, rows[begins[k][0]]["stage"], stage)
-                    wall, cpu = fastest.get(key, (ms, rows[i]["cpu"] / 1e6))
-                    fastest[key] = (min(wall, ms), min(cpu, rows[i]["cpu"] / 1e6))
+                    wall, cpu, slowest = fastest.get(key, (ms, rows[i]["cpu"] / 1e6, ms))
+                    fastest[key] = (min(wall, ms), min(cpu, rows[i]["cpu"] / 1e6), max(slowest, ms))
                 after = rows[begins[0][0] + 1:] if begins else []
                 allocations = (len(after), sum(r["calls"] for r in after), sum(r["bytes"] for r in after),
                                max((r["calls"] for r in after), default=0))
             print("room changes, %s:" % name)
-            for (k, before, stage), (ms, cpu) in sorted(fastest.items()):
-                print("  %4d -> %-4d %6.2f ms = %.2f of a frame (processor time %.2f ms)"
-                      % (before, stage, ms, ms / FRAME_MS, cpu))
+            for (k, before, stage), (ms, cpu, slowest) in sorted(fastest.items()):
+                print("  %4d -> %-4d %6.2f ms = %.2f of a frame (processor time %.2f ms; slowest run %.2f ms)"
+                      % (before, stage, ms, ms / FRAME_MS, cpu, slowest))
             frames, calls, heapBytes, most = allocations
             print("  heap after the first room: %d calls, %d bytes in %d frames (at most %d in a frame)"
                   % (calls, heapBytes, frames, most))
+
+        # The trace hashes every presented frame and the whole game state;
+        # the same walk with and without it, the median frame of each run,
+        # the lowest of the runs.
+        script, options = WALKS["area 1"]
+        options = options + ["--input", os.path.join(HERE, "scenarios", script)]
+        medians = {}
+        for traced in (False, True):
+            extra = ["--trace", os.path.join(work, "trace.txt")] if traced else []
+            for _ in range(args.runs):
+                _, rows = RunHeadless(build, data, options + extra, work)
+                begins = RoomBeginFrames(rows)
+                after = rows[begins[0][0] + 1:] if begins else rows[1:]
+                ms = Median([r["cpu"] for r in after]) / 1e6
+                medians[traced] = min(medians.get(traced, ms), ms)
+        plain, traced = medians[False], medians[True]
+        print("trace: a frame of play %.3f ms = %.3f of a frame; traced %.3f ms; the trace adds %.3f ms = %.3f of "
+              "a frame (%.1fx an untraced frame)"
+              % (plain, plain / FRAME_MS, traced, traced - plain, (traced - plain) / FRAME_MS,
+                 traced / plain if plain else 0))
 
 
 if __name__ == "__main__":
