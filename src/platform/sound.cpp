@@ -167,7 +167,11 @@ bool DecodeWav(const uint8_t* bytes, size_t size, Samples& out) {
   if (spec.freq > 0 && spec.freq <= MAX_SOURCE_RATE && spec.channels > 0 && inFrameBytes > 0) {
     const int64_t inFrames = length / inFrameBytes;
     const int64_t outFrames = (inFrames * MIX_RATE + spec.freq / 2) / spec.freq;
-    if (outFrames <= MAX_SOUND_FRAMES) {
+    // The tail of silence below is resampled too: at a very low rate it alone
+    // would grow past any sound the game has.
+    const int64_t padFrames = spec.freq / 10 + 4096;
+    const int64_t padOutFrames = (padFrames * MIX_RATE + spec.freq / 2) / spec.freq;
+    if (outFrames + padOutFrames <= MAX_SOUND_FRAMES) {
       SDL_AudioStream* stream =
           SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, MIX_CHANNELS, MIX_RATE);
       if (stream) {
@@ -179,7 +183,7 @@ bool DecodeWav(const uint8_t* bytes, size_t size, Samples& out) {
         uint8_t silence[4096];
         std::memset(silence, spec.silence, sizeof silence);
         const int64_t chunk = static_cast<int64_t>(sizeof silence) / inFrameBytes * inFrameBytes;
-        for (int64_t pad = (spec.freq / 10 + 4096) * inFrameBytes; put && pad > 0; pad -= chunk) {
+        for (int64_t pad = padFrames * inFrameBytes; put && pad > 0; pad -= chunk) {
           put = SDL_AudioStreamPut(stream, silence, static_cast<int>(pad < chunk ? pad : chunk)) == 0;
         }
         if (put && SDL_AudioStreamFlush(stream) == 0) {

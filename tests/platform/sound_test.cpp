@@ -333,6 +333,9 @@ TEST_F(SoundTest, MalformedFilesGiveMinusOne) {
       {"12-bit samples", MakeWav(oddBits, S16Frames(10, 1, 1))},
       {"unknown encoding", MakeWav(unknownTag, S16Frames(10, 1, 1))},
       {"absurd length after conversion", MakeWav(crawl, std::vector<uint8_t>(1 << 20, 128))},
+      // A short sound at one sample a second: its tail of silence alone would
+      // resample to hours.
+      {"short sound at one sample a second", MakeWav(crawl, std::vector<uint8_t>(64, 128))},
   };
   int i = 0;
   for (const Case& c : cases) {
