@@ -27,8 +27,8 @@ struct ShotLook {
 
 constexpr int NOT_FORCED = -1;
 
-// Every ShotType the game fires lies in one of these rows.
-const ShotLook shotLooks[] = {
+// The rows both the full and the plain shot know.
+const ShotLook commonShotLooks[] = {
     {10000, 10099, sheetTamahari, 32, 32, 8, 8, 1, NOT_FORCED, 0},
     {10100, 10199, sheetRstar, 64, 64, 28, 28, 1, NOT_FORCED, 0},
     {10200, 10299, sheetTamad, 32, 32, 24, 24, 1, NOT_FORCED, 0},
@@ -46,6 +46,10 @@ const ShotLook shotLooks[] = {
     {11400, 11499, sheetTamaa, 16, 16, 6, 6, 4, 10, 1},
     {11500, 11599, sheetTamab, 32, 32, 16, 16, 4, 20, 1},
     {11600, 11699, sheetTamaonnpu, 64, 64, 28, 28, 1, 24, 1},
+};
+
+// Every other ShotType the game fires lies in one of these rows.
+const ShotLook shotLooks[] = {
     {20000, 20099, sheetHoming, 64, 64, 52, 52, 1, NOT_FORCED, 0},
     {20100, 20199, sheetSpark, 320, 128, 640, 90, 1, NOT_FORCED, 0},
     {20200, 20299, sheetUlvants, 128, 128, 100, 70, 1, NOT_FORCED, 0},
@@ -123,23 +127,6 @@ const ShotLook shotLooks[] = {
 
 // The plain shot knows fewer rows, and gives its knives a larger hit box.
 const ShotLook basicShotLooks[] = {
-    {10000, 10099, sheetTamahari, 32, 32, 8, 8, 1, NOT_FORCED, 0},
-    {10100, 10199, sheetRstar, 64, 64, 28, 28, 1, NOT_FORCED, 0},
-    {10200, 10299, sheetTamad, 32, 32, 24, 24, 1, NOT_FORCED, 0},
-    {10300, 10399, sheetTamakoori, 32, 32, 12, 12, 1, NOT_FORCED, 0},
-    {10400, 10499, sheetTamac, 32, 32, 12, 12, 1, NOT_FORCED, 0},
-    {10500, 10599, sheetTamafire, 64, 64, 28, 28, 4, NOT_FORCED, 0},
-    {10600, 10699, sheetTamaknife, 64, 64, 20, 20, 1, NOT_FORCED, 0},
-    {10700, 10799, sheetTamaf, 64, 64, 52, 52, 1, NOT_FORCED, 0},
-    {10800, 10899, sheetTamae, 32, 32, 26, 26, 1, NOT_FORCED, 0},
-    {10900, 10999, sheetTamag, 64, 64, 26, 26, 1, NOT_FORCED, 0},
-    {11000, 11099, sheetTamakunai, 64, 64, 20, 20, 1, NOT_FORCED, 0},
-    {11100, 11199, sheetTamayuurei, 64, 64, 40, 40, 4, NOT_FORCED, 0},
-    {11200, 11299, sheetTamamissile, 32, 32, 12, 12, 1, 20, 1},
-    {11300, 11399, sheetTatumaki, 64, 64, 40, 40, 2, NOT_FORCED, 0},
-    {11400, 11499, sheetTamaa, 16, 16, 6, 6, 4, 10, 1},
-    {11500, 11599, sheetTamab, 32, 32, 16, 16, 4, 20, 1},
-    {11600, 11699, sheetTamaonnpu, 64, 64, 28, 28, 1, 24, 1},
     {22000, 22099, sheetUlvanbomb, 64, 64, 30, 30, 1, NOT_FORCED, 0},
     {23400, 23499, sheetKnife, 128, 64, 32, 32, 1, NOT_FORCED, 0},
 };
@@ -148,7 +135,11 @@ const ShotLook basicShotLooks[] = {
 constexpr ShotLook NO_LOOK = {0, 0, nullptr, 0, 0, 0, 0, 1, NOT_FORCED, 0};
 
 template <int N>
-const ShotLook& LookOf(const ShotLook (&rows)[N], int shotType) {
+const ShotLook& LookOf(const ShotLook (&rows)[N], int shotType, bool withCommonRows = false) {
+  if (withCommonRows) {
+    const ShotLook& common = LookOf(commonShotLooks, shotType);
+    if (&common != &NO_LOOK) return common;
+  }
   for (const ShotLook& row : rows)
     if (shotType >= row.first && shotType <= row.last) return row;
   return NO_LOOK;
@@ -212,7 +203,7 @@ void InitShot(ShotRecord& shot, int accelTime, float x, float y, float speed, fl
   FillShot(shot, accelTime, x, y, speed, angleDeg, speedAccel, xAccel, yAccel, angularVel, shotType, damage, kind,
            pierceRule);
   shot.counter = 0;
-  ApplyLook(shot, LookOf(shotLooks, shotType));
+  ApplyLook(shot, LookOf(shotLooks, shotType, true));
   // The two larger rings of member 4's special.
   if (shotType == 22701) shot.header.hitW = shot.header.hitH = 130.0f;
   if (shotType == 22702) shot.header.hitW = shot.header.hitH = 180.0f;
@@ -224,7 +215,7 @@ void InitBasicShot(ShotRecord& shot, int accelTime, float x, float y, float spee
                    int8_t kind) {
   FillShot(shot, accelTime, x, y, speed, angleDeg, speedAccel, xAccel, yAccel, angularVel, shotType, damage, kind,
            0);
-  ApplyLook(shot, LookOf(basicShotLooks, shotType));
+  ApplyLook(shot, LookOf(basicShotLooks, shotType, true));
   TakeRingSlot(shot);
 }
 
