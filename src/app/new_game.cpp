@@ -13,6 +13,7 @@
 #include "save/slots.h"
 #include "stages/stage_table.h"
 #include "world/blocks.h"
+#include "world/door_table.h"
 #include "world/player_record.h"
 #include "world/resources.h"
 #include "world/room.h"
@@ -75,7 +76,7 @@ void StartNewGame() {
     slotDeaths[slot] = 0;
   }
 
-  // The door table is rebuilt here too once the doors keep one.
+  BuildDoorTable();
   InitAreas();
   InitAreaColours();
   ClearTreasureAndCount();

@@ -2,5 +2,7 @@
 // table (world/door_table.h).
 #pragma once
 
-// Creates the door objects of the current room.
+// Rebuilds the door table, then creates a door object at the stage-object
+// cursor for every door of the current room (entries with a state), in door
+// order. A room without doors creates nothing and leaves the cursor alone.
 void SpawnRoomDoors();

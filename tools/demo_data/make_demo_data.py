@@ -119,6 +119,10 @@ class GameManifest:
             self.rooms = {}
             for r in data["rooms"]:
                 self.rooms[int(r["stage"])] = Room(r)
+            for d in data["doors"]:
+                room = self.rooms.get(int(d["stage"]))
+                if room is not None:
+                    room.doors.append((int(d["x"]), int(d["y"])))
             files = data["stageFiles"]
             self.near_files = files["nearBackground"]
             self.far_files = files["farBackground"]
@@ -143,6 +147,7 @@ class Room:
         self.far = entry["farBackground"]
         self.block_map = entry["blockMap"]
         self.far_parallax = float(entry["farParallax"])
+        self.doors = []   # (x, y) of every door and arrival point of the room
 
 
 def SplitGamePath(game_path):
@@ -528,9 +533,30 @@ STAIR_DOWN_COLUMN = 37
 STAIR_SCREEN = 1
 
 
-def BuildBlockMap(stage, room):
+# A door's arrival point is 13 px below its centre and a standing player's
+# feet 30 px below that: the ledge under a door is the first cell row at or
+# below door y + 43. Arrival points near the top of a room are drops and get
+# none; doors lower than the floor catch falling players and need none.
+DOOR_FEET_DROP = 43
+DOOR_LEDGE_MIN_Y = 100
+DOOR_LEDGE_HALF_CELLS = 2
+
+
+def DoorLedges(grid, doors):
+    for x, y in doors:
+        row = (y + DOOR_FEET_DROP + 31) // 32
+        if y < DOOR_LEDGE_MIN_Y or row >= FLOOR_ROW:
+            continue
+        centre = x // 32
+        for col in range(centre - DOOR_LEDGE_HALF_CELLS, centre + DOOR_LEDGE_HALF_CELLS):
+            if 0 <= col < MAP_W:
+                grid[row][col] = SOLID
+
+
+def BuildBlockMap(stage, room, doors=()):
     """The room's cells: a floor, platforms, a one-way patch, mud, slick
-    floor, walls at the edges and stairs at the upper and lower exits."""
+    floor, walls at the edges, stairs at the upper and lower exits and a
+    ledge under every door."""
     lo, hi, exits = room
     grid = [[EMPTY] * MAP_W for _ in range(MAP_H)]
     first = lo // 32
@@ -571,6 +597,7 @@ def BuildBlockMap(stage, room):
         grid[FLOOR_ROW - 1][STAIR_UP_COLUMN] = UP_A
     if "D" in exits:
         grid[FLOOR_ROW - 1][STAIR_DOWN_COLUMN] = DOWN_A
+    DoorLedges(grid, doors)
     return grid
 
 
@@ -833,10 +860,12 @@ def BuildPlan(game):
     for stage in sorted(set(rooms) | near_stages | far_stages):
         room = rooms.get(stage)
         lo, hi, exits = (room.lo, room.hi, room.exits) if room else (640, 640, "")
+        doors = tuple(room.doors) if room else ()
         if room:
             folder, name = SplitGamePath(room.block_map)
             plan.append(("map", folder, name, {
-                "width": MAP_W, "height": MAP_H, "bits": 24, "stage": stage, "room": (lo, hi, exits)}))
+                "width": MAP_W, "height": MAP_H, "bits": 24, "stage": stage, "room": (lo, hi, exits),
+                "doors": doors}))
         if stage in near_stages:
             w = max(hi, 640)
             if stage in ENDING_NEAR_STAGES:
@@ -906,7 +935,7 @@ def Generate(game, outdir):
                 canvas = GradientCanvas(w, h, stem)
             WriteBmp24(path, w, h, canvas.Bytes())
         elif kind == "map":
-            grid = BuildBlockMap(info["stage"], info["room"])
+            grid = BuildBlockMap(info["stage"], info["room"], info["doors"])
             grids[info["stage"]] = grid
             WriteBmp24(path, w, h, BlockMapRows(grid))
         elif kind == "near":
@@ -934,7 +963,7 @@ def Generate(game, outdir):
 def ManifestLine(kind, folder, name, info):
     # What the game says of a file (a member's own sheet, drawn without
     # transparency) shows in the pictures, not in these lines.
-    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room", "member_sheet", "opaque")]
+    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room", "doors", "member_sheet", "opaque")]
     if "room" in info:
         lo, hi, exits = info["room"]
         fields.append("camera=%d-%d" % (lo, hi))

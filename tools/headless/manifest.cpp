@@ -27,6 +27,7 @@
 #include "save/run_state.h"
 #include "stages/room_setup.h"
 #include "stages/stage_table.h"
+#include "world/door_table.h"
 #include "world/music.h"
 #include "world/pools.h"
 #include "world/resources.h"
@@ -377,6 +378,19 @@ Json DrawnOpaqueSection() {
   return list;
 }
 
+// Every row of the door table: doors and arrival points, with the state a
+// door starts in (7: a return door that exists once its link is known). The
+// placeholder generator gives each a floor to stand on.
+Json DoorsSection() {
+  Json list = Json::array();
+  for (int i = 0; i < DOOR_ROW_COUNT; ++i) {
+    const DoorRow& row = DOOR_ROWS[i];
+    list.push_back({{"stage", row.stage}, {"door", row.door}, {"x", row.x}, {"y", row.y},
+                    {"destStage", row.destStage}, {"destDoor", row.destDoor}, {"state", row.state}});
+  }
+  return list;
+}
+
 struct Section {
   const char* name;
   Json (*write)();
@@ -386,7 +400,7 @@ const Section sections[] = {
     {"sheets", SheetsSection},         {"pictures", PicturesSection},
     {"sounds", SoundsSection},         {"music", MusicSection},
     {"rooms", RoomsSection},           {"stageFiles", StageFilesSection},
-    {"drawnOpaque", DrawnOpaqueSection},
+    {"drawnOpaque", DrawnOpaqueSection}, {"doors", DoorsSection},
 };
 
 }  // namespace
