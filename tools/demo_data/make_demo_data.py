@@ -535,22 +535,31 @@ STAIR_SCREEN = 1
 
 # A door's arrival point is 13 px below its centre and a standing player's
 # feet 30 px below that: the ledge under a door is the first cell row at or
-# below door y + 43. Arrival points near the top of a room are drops and get
-# none; doors lower than the floor catch falling players and need none.
+# below door y + 43. It is a one-way floor two cells wide, so that a player
+# walking along the room's floor passes under it and one walking off it
+# drops to the floor; the two rows above it are cleared a little wider, so
+# that whoever stands on it is free to step off. Arrival points near the top
+# of a room are drops and get none; doors lower than the floor catch falling
+# players and need none.
 DOOR_FEET_DROP = 43
 DOOR_LEDGE_MIN_Y = 100
-DOOR_LEDGE_HALF_CELLS = 2
+DOOR_CLEAR_ROWS = 2
+DOOR_CLEAR_HALF_CELLS = 3
 
 
-def DoorLedges(grid, doors):
+def DoorLedges(grid, doors, first, last):
     for x, y in doors:
         row = (y + DOOR_FEET_DROP + 31) // 32
         if y < DOOR_LEDGE_MIN_Y or row >= FLOOR_ROW:
             continue
         centre = x // 32
-        for col in range(centre - DOOR_LEDGE_HALF_CELLS, centre + DOOR_LEDGE_HALF_CELLS):
-            if 0 <= col < MAP_W:
-                grid[row][col] = SOLID
+        for r in range(max(0, row - DOOR_CLEAR_ROWS), row):
+            for col in range(centre - DOOR_CLEAR_HALF_CELLS, centre + DOOR_CLEAR_HALF_CELLS):
+                if first <= col <= last and grid[r][col] in (SOLID, ONE_WAY):
+                    grid[r][col] = EMPTY
+        for col in (centre - 1, centre):
+            if first <= col <= last:
+                grid[row][col] = ONE_WAY
 
 
 def BuildBlockMap(stage, room, doors=()):
@@ -597,7 +606,7 @@ def BuildBlockMap(stage, room, doors=()):
         grid[FLOOR_ROW - 1][STAIR_UP_COLUMN] = UP_A
     if "D" in exits:
         grid[FLOOR_ROW - 1][STAIR_DOWN_COLUMN] = DOWN_A
-    DoorLedges(grid, doors)
+    DoorLedges(grid, doors, max(first, 0), last)
     return grid
 
 
