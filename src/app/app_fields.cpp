@@ -28,7 +28,6 @@ constexpr Field APP_GLOBALS[] = {
     GLOBAL_FIELD(padAssignStep),
     GLOBAL_FIELD(titleState),
     GLOBAL_FIELD(titleTimer),
-    GLOBAL_FIELD(bossSelectIndex),
     GLOBAL_FIELD(mainMenuCursor),
     GLOBAL_FIELD(slotCursor),
     GLOBAL_FIELD(newGameDifficultyCursor),

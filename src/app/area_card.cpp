@@ -15,12 +15,12 @@
 #include "world/float_to_int.h"
 #include "world/number_drawing.h"
 #include "world/resources.h"
+#include "world/clear_rank.h"
 #include "world/room.h"
 
 namespace {
 
 constexpr int BOSS_CLEAR_SOUND = 14;   // stageSounds entry of "sddata\bossclear.wav"
-constexpr int WORST_RANK = 4;
 
 int AreaOf(int stage) {
   const int area = stage / 10;
@@ -30,15 +30,6 @@ int AreaOf(int stage) {
 int MemberOf(int slot) {
   const int m = activeMembers[slot];
   return m >= 0 && m < ROSTER_SIZE ? m : 0;
-}
-
-// The best practice rank of the boss being practised, or null when the
-// practice selection names no stored record.
-int* PractisedBestRank() {
-  if (bossSelectIndex < 0 || bossSelectIndex >= BOSS_ORDER_COUNT) return nullptr;
-  const int boss = bossOrder[bossSelectIndex];
-  if (boss < 0 || boss >= BOSS_RECORD_COUNT || difficulty >= DIFFICULTY_COUNT) return nullptr;
-  return &bestRanks[boss][difficulty];
 }
 
 bool IsPress() {
@@ -212,36 +203,6 @@ int CardMapOffset(int from, int to, int u) {
 // longer exact, and it never overflows however long the card stays up.
 int CardBandOffset(int frames) {
   return TruncToInt(50.0f * static_cast<float>(frames)) % 176;
-}
-
-int ComputeClearRank(int slot) {
-  const int d = slotDeaths[slot];
-  const bool damaged = slotDamaged[slot] != 0;
-  if (bossPractice != 0) {
-    if (d <= 0) return damaged ? 1 : 0;
-    if (d == 1) return 2;
-    if (d == 2) return 3;
-    return WORST_RANK;
-  }
-  int rank;
-  if (d <= 0) {
-    rank = damaged ? 1 : 0;
-  } else if (d == 1) {
-    rank = 2;
-  } else if (d <= 3) {
-    rank = 3;
-  } else {
-    rank = WORST_RANK;
-  }
-  if (areas[AreaOf(lastBegunStage)].allTreasureTaken != 1 && rank < WORST_RANK) rank += 1;
-  return rank;
-}
-
-void RecordPracticeRank() {
-  ClearBulletsAndHelpers();
-  const int rank = ComputeClearRank(0);
-  int* best = PractisedBestRank();
-  if (best && *best > rank) *best = rank;
 }
 
 bool StepAreaCard() {

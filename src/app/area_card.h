@@ -3,12 +3,6 @@
 // change. In boss practice it grades the fight and offers retry or quit.
 #pragma once
 
-// The clear rank of slot s (0 best .. 4) from its deaths and damage, with
-// the practice scale in boss practice.
-int ComputeClearRank(int slot);
-// Grades the practice fight when its boss falls and keeps the better rank.
-void RecordPracticeRank();
-
 // The map offset (one coordinate) of the card's second phase at frame u,
 // moving from the left area's offset to the new one's over u 56..105.
 int CardMapOffset(int from, int to, int u);

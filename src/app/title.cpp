@@ -21,7 +21,6 @@
 #include "world/resources.h"
 
 TitleState titleState = TITLE_MAIN;
-int bossSelectIndex = 0;
 int titleTimer = 0;
 int mainMenuCursor = 0;
 int slotCursor = 0;

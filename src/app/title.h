@@ -23,8 +23,6 @@ constexpr int SLOT_ERASE_FRAMES = 180;
 constexpr int SUB_SCREEN_INPUT_FRAME = 32;
 
 extern TitleState titleState;
-// The practised boss is bossOrder[bossSelectIndex].
-extern int bossSelectIndex;
 // Frames in the current title screen.
 extern int titleTimer;
 extern int mainMenuCursor;        // 0..4

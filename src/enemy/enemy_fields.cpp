@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "enemy/enemies.h"
+#include "enemy/enemy_damage.h"
 #include "enemy/enemy_bullets.h"
 #include "enemy/stage_objects.h"
 #include "platform/field_table.h"
@@ -181,6 +182,7 @@ constexpr Field STAGE_OBJECT_RECORD[] = {
 
 constexpr Field ENEMY_GLOBALS[] = {
     GLOBAL_FIELD(enemyBulletSoundCooldown),
+    GLOBAL_FIELD(followUpShotStates),
 };
 
 }  // namespace

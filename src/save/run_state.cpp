@@ -13,6 +13,7 @@ uint8_t difficulty = 0;
 int currentStage = 0;
 int lastBegunStage = 0;
 int bossPractice = 0;
+int bossSelectIndex = 0;
 int censusMode = 0;
 float playTime = 0.0f;
 int slotDeaths[2] = {0, 0};

@@ -69,6 +69,8 @@ extern uint8_t difficulty;      // 0..3
 extern int currentStage;        // area x 10 + room
 extern int lastBegunStage;
 extern int bossPractice;
+// The practised boss is bossOrder[bossSelectIndex].
+extern int bossSelectIndex;
 extern int censusMode;          // 1 only while the census runs
 extern float playTime;          // frames of play
 extern int slotDeaths[2];

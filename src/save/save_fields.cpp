@@ -51,6 +51,7 @@ constexpr Field SAVE_GLOBALS[] = {
     GLOBAL_FIELD(newGameTwoPlayers),
     GLOBAL_FIELD(lastBegunStage),
     GLOBAL_FIELD(bossPractice),
+    GLOBAL_FIELD(bossSelectIndex),
     GLOBAL_FIELD(censusMode),
     GLOBAL_FIELD(playTime),
     GLOBAL_FIELD(slotDeaths),

@@ -35,3 +35,18 @@ struct ObjectHeader {
   float jumpPower = 0.0f;
   float gravity = 0.0f;
 };
+
+// A record's hit box as edges: hitW x hitH centred on (x, y).
+struct HitBox {
+  float left, top, right, bottom;
+};
+
+inline HitBox HitBoxOf(const ObjectHeader& h) {
+  return {h.x - h.hitW / 2.0f, h.y - h.hitH / 2.0f, h.x + h.hitW / 2.0f, h.y + h.hitH / 2.0f};
+}
+
+// Strict overlap: each box's left edge lies left of the other's right edge,
+// and the same vertically. A negative width fails every test.
+inline bool HitBoxesOverlap(const HitBox& a, const HitBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}

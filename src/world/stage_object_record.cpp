@@ -1,7 +1,5 @@
 #include "world/stage_object_record.h"
 
-#include <cmath>
-
 #include "common/frame.h"
 #include "platform/crt.h"
 #include "world/blocks.h"
@@ -72,7 +70,8 @@ constexpr float DOOR_CLOSE_DISTANCE = 16.0f;
 constexpr int DOOR_HITS_AFTER_ARRIVAL = 6;
 
 bool PlayerStandsOn(const PlayerRecord& player, float x, float y) {
-  return std::fabs(player.header.x - x) < DOOR_CLOSE_DISTANCE && std::fabs(player.header.y - y) < DOOR_CLOSE_DISTANCE;
+  return platform::fabsf(player.header.x - x) < DOOR_CLOSE_DISTANCE &&
+         platform::fabsf(player.header.y - y) < DOOR_CLOSE_DISTANCE;
 }
 
 }  // namespace
@@ -111,8 +110,8 @@ void InitStageObject(StageObjectRecord& object, int motionMode, int mapRule, flo
   object.header.speed = speed;
 
   const float r = object.angleDeg * DEGREES_TO_RADIANS;
-  object.header.vx = cosf(r) * speed;
-  object.header.vy = sinf(r) * speed;
+  object.header.vx = platform::cosf(r) * speed;
+  object.header.vy = platform::sinf(r) * speed;
 
   object.stageObjectKind = stageObjectKind;
 

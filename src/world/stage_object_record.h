@@ -90,5 +90,16 @@ float StageObjectRandomAngle(int frame);
 inline bool IsDoorKind(int kind) { return kind >= 35000 && kind <= 35399; }
 // Currents are kinds 34000 to 34499.
 inline bool IsCurrentKind(int kind) { return kind >= 34000 && kind <= 34499; }
+// Spike traps are kinds 32000 to 32199, the big ones from 32100.
+inline bool IsSpikeTrapKind(int kind) { return kind >= 32000 && kind <= 32199; }
+inline bool IsBigSpikeTrapKind(int kind) { return kind >= 32100 && kind <= 32199; }
+// Spiked balls are kinds 32200 to 32299.
+inline bool IsSpikedBallKind(int kind) { return kind >= 32200 && kind <= 32299; }
+// Springs are kinds 33000 to 33099 (from 33004 the hidden ones).
+inline bool IsSpringKind(int kind) { return kind >= 33000 && kind <= 33099; }
+// The wide current band is kinds 34000 to 34099.
+inline bool IsWideCurrentKind(int kind) { return kind >= 34000 && kind <= 34099; }
+// Wind is kinds 34500 to 34599 (only 34500 pushes).
+inline bool IsWindKind(int kind) { return kind >= 34500 && kind <= 34599; }
 // Ring switches are kinds 34600 to 34699.
 inline bool IsRingSwitchKind(int kind) { return kind >= 34600 && kind <= 34699; }

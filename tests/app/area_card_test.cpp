@@ -1,6 +1,7 @@
 // The area card: clear ranks, the practice record, and when a press counts.
 #include "app/screen_helpers.h"
 #include "app/screens_fixture.h"
+#include "world/clear_rank.h"
 
 namespace {
 

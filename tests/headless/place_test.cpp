@@ -69,9 +69,10 @@ TEST(PlaceText, FirstBadLineIsMalformedOrNotAvailable) {
       {"block 0 0 0 128 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", ErrorKind::MALFORMED, 1},    // motion is a byte
       {"block 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -129 0 0 0 0 0", ErrorKind::MALFORMED, 1},   // so is orbitMode
       {"block 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0.5 0 0", ErrorKind::MALFORMED, 1},    // frame is an int
-      {"emitter 1", ErrorKind::NOT_AVAILABLE, 1},
-      {"object\nitem 1 2", ErrorKind::NOT_AVAILABLE, 1},      // the first bad line decides
-      {"item 1 2\nobject", ErrorKind::MALFORMED, 1},
+      {"emitter 1", ErrorKind::MALFORMED, 1},
+      {"shot\nitem 1 2", ErrorKind::NOT_AVAILABLE, 1},        // the first bad line decides
+      {"item 1 2\nshot", ErrorKind::MALFORMED, 1},
+      {"object 1 2 3", ErrorKind::MALFORMED, 1},               // 15 values
       {"bullet 1 2 3 4 5 6 7 8 9 10 11", ErrorKind::MALFORMED, 1},
       {"pattern 1 1 0 60 180 10 20 2.5 0 0 0 2 0 0 0 0 0 0 0 60 0 100000", ErrorKind::MALFORMED, 1},
   };

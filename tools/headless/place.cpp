@@ -7,12 +7,14 @@
 #include <utility>
 
 #include "enemy/spawn.h"
+#include "enemy/stage_objects.h"
 #include "player/firing.h"
 #include "player/player.h"
 #include "save/run_state.h"
 #include "stages/stage_table.h"
 #include "world/blocks.h"
 #include "world/items.h"
+#include "world/pools.h"
 
 #include "headless/text_file.h"
 
@@ -57,6 +59,17 @@ void PerformBlock(const Arg* a) {
              a[12].f, a[13].f, Byte(a[14]), a[15].f, Byte(a[16]), a[17].i, a[18].i, Byte(a[19]));
 }
 void PerformCycle(const Arg* a) { SetLastBlockCycle(a[0].i, a[1].i, a[2].i, a[3].i, a[4].f); }
+void PerformObject(const Arg* a) {
+  SpawnStageObjectAtCursor(a[0].f, a[1].f, a[2].f, a[3].f, a[4].f, a[5].f, a[6].f, a[7].i, a[8].f, a[9].f, a[10].f,
+                           a[11].f, a[12].i, a[13].i, a[14].i);
+}
+// The emitter values of the record at the cursor, which the next `object`
+// line then fills.
+void PerformEmitter(const Arg* a) {
+  if (stageObjectCursor < 0 || stageObjectCursor >= STAGE_OBJECT_COUNT) stageObjectCursor = 0;
+  SetStageObjectEmitter(stageObjects[stageObjectCursor], a[0].i, a[1].i, a[2].i, a[3].i, a[4].f, a[5].f, a[6].f,
+                        a[7].f, a[8].f, a[9].i);
+}
 // One shot fired from player slot 1's record, as the shots' own children
 // are: a single shot with no acceleration.
 void PerformShot(const Arg* a) {
@@ -86,8 +99,8 @@ const LineKind lineKinds[] = {
     {"pattern", "iifiiiiifffffffffffiii", &PerformPattern},
     {"patternex", "iifiiiiifffffffffffiiiififffffffffffii", &PerformPatternEx},
     {"bullet", "ffffffffiibi", &PerformBullet},
-    {"object", "", nullptr},
-    {"emitter", "", nullptr},
+    {"object", "fffffffiffffiii", &PerformObject},
+    {"emitter", "iiiifffffi", &PerformEmitter},
 };
 constexpr int LINE_KIND_COUNT = static_cast<int>(std::size(lineKinds));
 

@@ -20,7 +20,9 @@
 //   shot X Y SHOTTYPE SPEED ANGLE DAMAGE KIND PIERCE ACCELTIME
 //         FireShots from player slot 1's record: one shot (pattern 1,
 //         count 1), no acceleration
-// object and emitter are known but not available yet. Coordinates and
+//   object (15 values), emitter (10 values)
+//         SpawnStageObjectAtCursor, SetStageObjectEmitter (README.md lists them)
+// Coordinates and
 // speeds are floats within +-100000; kinds are ints; MOTION, ORBITMODE,
 // OVERLAY, PUSHWEIGHT and a bullet's KIND are bytes (-128 to 127), SOLID,
 // WAVEMODE and STUNRULE unsigned bytes (0 to 255).
