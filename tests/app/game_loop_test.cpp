@@ -76,6 +76,7 @@ TEST_F(GameLoopTest, WorldFrameCallsEveryLayerInItsOrder) {
   farBackgroundLoaded = 1;
   blocks[4].header.state = 1;
   enemies[2].header.state = 1;   // an ordinary enemy: drawn after the items
+  enemies[2].hp = 100;           // (with no hit points its collision step would defeat it)
   enemies[5].header.state = 2;
   enemies[5].enemyKind = 43;     // drawn early
   enemies[6].header.state = -1;  // waiting far outside the view: updated, never drawn
