@@ -70,7 +70,7 @@ TEST(PlaceText, FirstBadLineIsMalformedOrNotAvailable) {
       {"block 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -129 0 0 0 0 0", ErrorKind::MALFORMED, 1},   // so is orbitMode
       {"block 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0.5 0 0", ErrorKind::MALFORMED, 1},    // frame is an int
       {"emitter 1", ErrorKind::MALFORMED, 1},
-      {"shot\nitem 1 2", ErrorKind::NOT_AVAILABLE, 1},        // the first bad line decides
+      {"shot\nitem 1 2", ErrorKind::MALFORMED, 1},            // the first bad line decides
       {"item 1 2\nshot", ErrorKind::MALFORMED, 1},
       {"object 1 2 3", ErrorKind::MALFORMED, 1},               // 15 values
       {"bullet 1 2 3 4 5 6 7 8 9 10 11", ErrorKind::MALFORMED, 1},
