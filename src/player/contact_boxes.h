@@ -6,12 +6,9 @@
 #include "world/object_header.h"
 #include "world/player_record.h"
 
-struct ContactBox {
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
-};
+// The world's box as edges (`HitBox`, with `HitBoxOf` for an object's box
+// about its centre).
+using ContactBox = HitBox;
 
 // The probe edges around (x, y); crouching uses the lower pair.
 inline ContactBox ContactBoxOf(const PlayerRecord& player) {
@@ -45,9 +42,6 @@ inline ContactBox TouchBoxOf(const PlayerRecord& player) {
 inline ContactBox BoxAbout(float x, float y, float halfW, float halfH) {
   return ContactBox{x - halfW, y - halfH, x + halfW, y + halfH};
 }
-
-// An object's hit box about its centre.
-inline ContactBox HitBoxOf(const ObjectHeader& h) { return BoxAbout(h.x, h.y, h.hitW / 2.0f, h.hitH / 2.0f); }
 
 // Strict overlap: each left below the other's right, each top above the
 // other's bottom.

@@ -38,7 +38,10 @@ struct ObjectHeader {
 
 // A record's hit box as edges: hitW x hitH centred on (x, y).
 struct HitBox {
-  float left, top, right, bottom;
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
 };
 
 inline HitBox HitBoxOf(const ObjectHeader& h) {
