@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "player_fixture.h"
+#include "world/door_table.h"
 #include "world/map_collision.h"
 
 namespace {
@@ -460,6 +461,27 @@ TEST_F(ControlTest, MemberThirteensWarpNeedsTheArrivalDoor) {
   EXPECT_EQ(currentStage, 2204);
   EXPECT_EQ(screenState, SCREEN_PLAY);
   EXPECT_GT(One().header.x, 640.0f);
+}
+
+TEST_F(ControlTest, MemberThirteensWarpArrivesAtDoorZeroOfTheNextArea) {
+  BuildDoorTable();
+  activeMembers[0] = 13;
+  ApplyMembersToPlayers();
+  currentStage = 121;
+  entryX = 50.0f;
+  entryY = 60.0f;
+  heldInput[0] = JUMP;
+  Control(JUMP | WARP);
+  const DoorEntry& door = doorTable[130][0];
+  ASSERT_EQ(door.present, 1);
+  EXPECT_EQ(currentStage, 130);
+  EXPECT_EQ(entryX, static_cast<float>(door.x));
+  EXPECT_EQ(entryY, static_cast<float>(door.y + 13));
+  EXPECT_EQ(entryKind, ENTRY_AT_POSITION);
+  EXPECT_EQ(screenState, SCREEN_AREA_CARD);
+  EXPECT_EQ(screenTimer, 1);
+  EXPECT_EQ(leftRoomEntryX, 50.0f);
+  EXPECT_EQ(leftRoomEntryY, 60.0f);
 }
 
 TEST_F(ControlTest, AMemberOutsideTheRosterIsControlledWithoutTouchingIt) {
