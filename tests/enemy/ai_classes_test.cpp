@@ -351,7 +351,9 @@ TEST_F(EntranceTest, PlomLeapsFliesOffAndBlinks) {
     const bool onGround = e.header.airborne == 0;
     UpdateEnemy(e);
     if (onGround && e.header.airborne != 0 && e.solid != 0) t.hops.push_back({e.age, e.ySpeed - GRAVITY});
-    if (e.age < 100) EXPECT_EQ(e.holdMode, HOLD_MODE_STILL) << e.age;
+    if (e.age < 100) {
+      EXPECT_EQ(e.holdMode, HOLD_MODE_STILL) << e.age;
+    }
     if (e.age == 130) {
       EXPECT_EQ(e.aiClass, 32);
       EXPECT_EQ(e.solid, 0);
@@ -377,7 +379,9 @@ TEST_F(EntranceTest, PlomMidEntranceBlinksAndLeavesAt480) {
     UpdateEnemy(e);
     if (e.ySpeed < -1.0f) ++leaps;
     EXPECT_EQ(e.aiClass, 1);
-    if (e.age >= 450 && e.age < 480) EXPECT_EQ(e.header.state, ENEMY_STATE_VANISHED) << e.age;
+    if (e.age >= 450 && e.age < 480) {
+      EXPECT_EQ(e.header.state, ENEMY_STATE_VANISHED) << e.age;
+    }
     lastAge = e.age;
   }
   EXPECT_EQ(leaps, 0);

@@ -405,7 +405,9 @@ TEST(WavHeaderTest, ChunksAreCheckedAgainstTheFileSize) {
                              : (c.dataLengthAfter == 30 ? platform::WAV_DATA_TOO_LONG : platform::WAV_FITS))
         << c.what;
     EXPECT_EQ(platform::FitWavToSize(bytes.data(), bytes.size()), c.fits) << c.what;
-    if (c.dataLengthAfter != 0) EXPECT_EQ(dataLength(bytes), c.dataLengthAfter) << c.what;
+    if (c.dataLengthAfter != 0) {
+      EXPECT_EQ(dataLength(bytes), c.dataLengthAfter) << c.what;
+    }
   }
 }
 

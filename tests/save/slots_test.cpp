@@ -394,7 +394,9 @@ TEST_F(SlotsTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldSlotOrTheNewOne) {
       const Bytes summary = Read("setdata1.dat");
       EXPECT_TRUE(slot == oldSlot || slot == newSlot);
       EXPECT_TRUE(summary == oldSummary || summary == newSummary);
-      if (summary == newSummary) EXPECT_EQ(slot, newSlot);
+      if (summary == newSummary) {
+        EXPECT_EQ(slot, newSlot);
+      }
       EXPECT_EQ(saved, step > STEPS);
       EXPECT_EQ(cannotSave, step > STEPS ? 0 : 1);
 
