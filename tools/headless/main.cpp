@@ -65,7 +65,6 @@ using headless::Split;
 
 constexpr int EXIT_FILE = 1;   // a file could not be read or written
 constexpr int EXIT_USAGE = 2;
-constexpr int EXIT_NOT_AVAILABLE = 3;
 
 struct Shot {
   uint64_t frame = 0;
@@ -374,10 +373,7 @@ int Run(int argc, char** argv) {
     const place::Error error =
         place::PlaceFileAfterSetup(options.place, options.stage >= 0 ? options.stage : NEW_GAME_STAGE);
     if (error.kind != place::ErrorKind::NONE) {
-      const int status = error.kind == place::ErrorKind::UNREADABLE      ? EXIT_FILE
-                         : error.kind == place::ErrorKind::NOT_AVAILABLE ? EXIT_NOT_AVAILABLE
-                                                                        : EXIT_USAGE;
-      Fail(status, error.message);
+      Fail(error.kind == place::ErrorKind::UNREADABLE ? EXIT_FILE : EXIT_USAGE, error.message);
     }
   }
 

@@ -81,8 +81,7 @@ void PerformShot(const Arg* a) {
 
 // One row per line kind: its name, its arguments ('i' int, 'b' int of a
 // signed byte, 'u' int of an unsigned byte, 'f' float) in the spawn call's
-// order, and the call. A row without a call is a kind whose part
-// of the game is not there yet.
+// order, and the call.
 struct LineKind {
   const char* name;
   const char* signature;
@@ -169,8 +168,6 @@ bool ParsePlaceText(std::string_view text, std::vector<Call>& calls, Error& erro
     while (kind < LINE_KIND_COUNT && words[0] != lineKinds[kind].name) ++kind;
     if (kind == LINE_KIND_COUNT) return Fail(error, ErrorKind::MALFORMED, number, "unknown kind " + Quoted(words[0]));
     const LineKind& row = lineKinds[kind];
-    if (row.perform == nullptr)
-      return Fail(error, ErrorKind::NOT_AVAILABLE, number, Quoted(words[0]) + " is not available yet");
     const std::string_view signature = row.signature;
     if (words.size() - 1 != signature.size())
       return Fail(error, ErrorKind::MALFORMED, number,

@@ -50,7 +50,6 @@ enum class ErrorKind {
   NONE,
   UNREADABLE,      // the file cannot be read: wivel-headless exits 1
   MALFORMED,       // wivel-headless exits 2
-  NOT_AVAILABLE,   // a known kind whose part of the game is not built yet: exits 3
 };
 
 struct Error {
