@@ -4,8 +4,8 @@
 
 #include "common/frame.h"
 #include "common/screen.h"
+#include "enemy/enemy_damage.h"
 #include "enemy/stage_objects.h"
-#include "platform/crt.h"
 #include "platform/kit.h"
 #include "player/player_drawing.h"
 #include "save/areas.h"
@@ -13,7 +13,6 @@
 #include "world/blocks.h"
 #include "world/door_table.h"
 #include "world/draw_helpers.h"
-#include "world/effects.h"
 #include "world/float_to_int.h"
 #include "world/number_drawing.h"
 #include "world/player_record.h"
@@ -27,7 +26,6 @@ constexpr int SWITCH_SOUND = 8;
 constexpr int DOOR_OPENS_SOUND = 10;
 constexpr int DOOR_CLOSES_SOUND = 11;
 constexpr int DOOR_UNSEALED_SOUND = 12;
-constexpr int IMPACT_SOUND = 2;          // hitSounds: the file hit2
 constexpr int DOOR_FLASH_FRAMES = 20;
 constexpr int DOOR_LAST_OPENING_FRAME = 6;
 constexpr int DOOR_OPEN_FRAME = 7;
@@ -41,13 +39,6 @@ constexpr float DEGREES_TO_RADIANS = 3.14159f / 180.0f;
 constexpr int MEMBER_OF_STAGE_301 = 4;
 
 void PlayStageSound(int index) { PlaySoundMem(stageSounds[index], DX_PLAYTYPE_BACK, 1); }
-void PlayImpact() { PlaySoundMem(hitSounds[IMPACT_SOUND], DX_PLAYTYPE_BACK, 1); }
-
-// The spark where a shot meets a door or switch (the first random draw).
-void SpawnImpactSpark(const StageObjectRecord& o, const ShotRecord& shot) {
-  const float angle = static_cast<float>(platform::rand() % 90 - 135);
-  SpawnEffect((o.header.x + shot.header.x) / 2.0f, shot.header.y, angle, 1.3f, sheetAttackz, 0.0f, 0.0f, 3);
-}
 
 // The shots that can work a door or switch: active, of kind 0, touching it.
 ShotRecord* ShotAt(const StageObjectRecord& o, int index) {
@@ -159,23 +150,23 @@ void ShootDoor(StageObjectRecord& door) {
       if (door.doorHitsToOpen > 0) {
         door.doorHitsToOpen -= 1;
         door.doorFlash = DOOR_FLASH_FRAMES;
-        PlayImpact();
+        PlayShotImpactSound();
       } else if (!DoorHeldShut()) {
         door.doorCounter = 0;
         h.state = DOOR_OPENING;
         PlayStageSound(DOOR_OPENS_SOUND);
-        SpawnImpactSpark(door, *shot);
+        SpawnShotImpactSpark(door.header, shot->header);
         shot->header.state = 0;
-        PlayImpact();
+        PlayShotImpactSound();
       }
     } else if (h.state == DOOR_SEALED) {
       door.doorCounter = 0;
       h.state = DOOR_CLOSED;
       door.doorFlash = DOOR_FLASH_FRAMES;
       PlayStageSound(DOOR_UNSEALED_SOUND);
-      SpawnImpactSpark(door, *shot);
+      SpawnShotImpactSpark(door.header, shot->header);
       shot->header.state = 0;
-      PlayImpact();
+      PlayShotImpactSound();
     }
   }
 }
@@ -238,9 +229,9 @@ void RunRingSwitch(StageObjectRecord& s) {
     ShotRecord* shot = ShotAt(s, i);
     if (shot == nullptr) continue;
     s.switchCooldown = SWITCH_COOLDOWN;
-    SpawnImpactSpark(s, *shot);
+    SpawnShotImpactSpark(h, shot->header);
     shot->header.state = 0;
-    PlayImpact();
+    PlayShotImpactSound();
     PlayStageSound(SWITCH_SOUND);
     if (k >= 0 && k <= 3) {
       switchStates[k] = switchStates[k] == 0 ? 1 : 0;

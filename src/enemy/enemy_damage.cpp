@@ -18,7 +18,6 @@ float followUpShotStates[FOLLOW_UP_FAMILIES] = {};
 namespace {
 
 constexpr int SPRING_SOUND = 5;
-constexpr int IMPACT_SOUND = 2;   // hitSounds: the file hit2
 constexpr int BUMP_SOUND_FRAMES = 5;
 constexpr int SPRING_BOUNCE_TIMER = 16;
 constexpr int SPRING_REBOUNCE_AFTER = 11;
@@ -165,9 +164,8 @@ bool HitByShot(EnemyRecord& enemy, ShotRecord& shot) {
   if (shot.kind == 0 && enemy.damageMultipliers[0] > 0.0f && enemy.knockBackTimer <= KNOCK_BACK_READY_AT) {
     enemy.knockBackTimer = KNOCK_BACK_FRAMES;
     enemy.knockBackSpeed = s.vx > 0.0f ? 3.0f : -3.0f;
-    const float angle = static_cast<float>(platform::rand() % 90 - 135);
-    SpawnEffect((s.x + e.x) / 2.0f, s.y, angle, 1.3f, sheetAttackz, 0.0f, 0.0f, 3);
-    if (enemy.hp > 0) Play(hitSounds[IMPACT_SOUND]);
+    SpawnShotImpactSpark(e, s);
+    if (enemy.hp > 0) PlayShotImpactSound();
   }
 
   if (p != 0) {
@@ -205,6 +203,16 @@ bool HitByShot(EnemyRecord& enemy, ShotRecord& shot) {
 }
 
 }  // namespace
+
+void SpawnShotImpactSpark(const ObjectHeader& body, const ObjectHeader& shot) {
+  const float angle = static_cast<float>(platform::rand() % 90 - 135);
+  SpawnEffect((shot.x + body.x) / 2.0f, shot.y, angle, 1.3f, sheetAttackz, 0.0f, 0.0f, 3);
+}
+
+void PlayShotImpactSound() {
+  constexpr int IMPACT_SOUND = 2;   // hitSounds: the file hit2
+  Play(hitSounds[IMPACT_SOUND]);
+}
 
 void ResolveEnemyCollisions(EnemyRecord& enemy) {
   enemy.hitThisFrame = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct EnemyRecord;
+struct ObjectHeader;
 
 // One collision step of an active enemy, the last of its frame: springs and
 // the updraft push it, then every player shot is tested against it (damage
@@ -20,6 +21,12 @@ void DefeatEnemy(EnemyRecord& enemy, uint8_t meleeKill);
 // One random draw picks the range of the drop table of (dropClass, kill);
 // its items are thrown up from above the enemy.
 void RollEnemyDrops(EnemyRecord& enemy, int dropClass, uint8_t meleeKill);
+
+// What a player's shot that knocks against a body shows and plays, for
+// enemies as for doors and switches: a spark halfway between the two at the
+// shot's height, turned by one random draw, and the impact sound.
+void SpawnShotImpactSpark(const ObjectHeader& body, const ObjectHeader& shot);
+void PlayShotImpactSound();
 
 // The follow-up shot states handed to FireShots, one per follow-up family.
 constexpr int FOLLOW_UP_FAMILIES = 5;
