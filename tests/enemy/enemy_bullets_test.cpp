@@ -17,8 +17,7 @@ class EnemyBulletTest : public FireFixture {
   static EnemyBulletRecord& Bullet(int shotType, float x, float y, float speed, float angleDeg, int accelTime = 0,
                                    float speedAccel = 0.0f, float angularVel = 0.0f) {
     EnemyBulletRecord& b = EnemyBulletAtRingIndex();
-    ResetEnemyBulletExpirySpawn(b, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-    InitEnemyBullet(b, accelTime, x, y, speed, angleDeg, speedAccel, 0.0f, 0.0f, angularVel, shotType, 30, 1);
+    SpawnEnemyBulletAtCursor(x, y, speed, angleDeg, speedAccel, 0.0f, 0.0f, angularVel, accelTime, 30, 1, shotType);
     return b;
   }
 };
