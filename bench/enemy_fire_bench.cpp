@@ -45,7 +45,7 @@ void LoadSprites() {
   benchroom::Fill(sheetTamafire, medium);
   benchroom::Fill(sheetRstar, medium);
   benchroom::Fill(sheetYshot, medium);
-  benchroom::Fill(sheetFireball, benchroom::LoadBlobPicture(dir, 64, 64));
+  benchroom::Fill(sheetFireball, medium);
   benchroom::Fill(sheetLazerm, benchroom::LoadBlobPicture(dir, 832, 16));
   benchroom::Fill(sheetLazer, benchroom::LoadBlobPicture(dir, 832, 64));
   std::filesystem::remove_all(dir);
