@@ -8,11 +8,11 @@
 #include <chrono>
 #include <cstdint>
 
+#include "bench_room.h"
 #include "common/frame.h"
 #include "enemy/enemies.h"
 #include "enemy/enemy_damage.h"
 #include "enemy/spawn.h"
-#include "platform/crt.h"
 #include "save/run_state.h"
 #include "world/effects.h"
 #include "world/pools.h"
@@ -25,14 +25,8 @@ namespace {
 constexpr int ENEMY_HP = 1 << 30;   // nobody falls during the run
 
 void SetUpRoom() {
-  platform::ResetRand();
+  benchroom::ResetRoom(400.0f);
   LinkObjectPools();
-  difficulty = 2;
-  currentStage = 11;
-  frameCounter = 101;
-  cameraX = 0.0f;
-  cameraMinX = 0.0f;
-  cameraMaxX = 2560.0f;
   for (EnemyRecord& e : enemies) e.header.state = 0;
   lastEnemyIndex = 0;
   for (int i = 0; i < ENEMY_SLOTS_HANDED_OUT; ++i) {
