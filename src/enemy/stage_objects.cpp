@@ -283,7 +283,7 @@ void DrawCurrentLayers(StageObjectRecord& o, bool whirl) {
     int p = TruncToInt(o.scrollOffset + start) % 128;
     if (p < 0) p += 128;
     const int handle = CellHandle(h, kind % 100);
-    if (InRange(kind, 34000, 34099)) {
+    if (IsWideCurrentKind(kind)) {
       DrawRectGraph(x - 64, y - 16, p, 0, 128, 32, handle, 1, 0);
     } else if (InRange(kind, 34100, 34199)) {
       DrawRectGraph(x - 16, y - 64, 0, p, 32, 128, handle, 1, 0);
