@@ -26,7 +26,6 @@ class EnemyDamage : public EnemyFixture {
  protected:
   void SetUp() override {
     EnemyFixture::SetUp();
-    LinkObjectPools();
     for (ShotRecord& s : shots) s = ShotRecord{};
     LinkObjectPools();
     for (StageObjectRecord& o : stageObjects) o.header.state = 0;
