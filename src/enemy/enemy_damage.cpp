@@ -144,14 +144,20 @@ void FireFollowUp(EnemyRecord& enemy, const ShotRecord& shot) {
             0.0f, 0.0f, 0.0f, 60, newType, damage, kind, pierce, 0, 0, 0.0f, 0.0f);
 }
 
-// Tests one shot; true when the shot loop ends here (the enemy fell).
+// Defeated bodies and pendulums let every shot through.
+bool ShotsPassThrough(const EnemyRecord& enemy) {
+  return enemy.aiClass >= AI_CLASS_DEFEATED_BODY || enemy.enemyKind == ENEMY_KIND_PENDULUM;
+}
+
+// Tests one shot; true when the shot loop ends here (the enemy fell). The
+// cheap test of a free slot comes first: most of the references are free.
 bool HitByShot(EnemyRecord& enemy, ShotRecord& shot) {
   ObjectHeader& e = enemy.header;
   ObjectHeader& s = shot.header;
+  if (s.state == 0) return false;
   const int p = shot.pierceRule % 10;
   if (p != 0 && enemy.age % p != 0) return false;
   if (shot.pierceRule / 10 == 10 && platform::fabsf(s.vx) <= 0.2f) return false;
-  if (s.state == 0 || enemy.aiClass >= AI_CLASS_DEFEATED_BODY || enemy.enemyKind == ENEMY_KIND_PENDULUM) return false;
   if (!HitBoxesOverlap(HitBoxOf(s), HitBoxOf(e))) return false;
   // A kind outside the eight multipliers is no shot an enemy can feel.
   if (shot.kind < 0 || shot.kind > 7) return false;
@@ -223,10 +229,12 @@ void ResolveEnemyCollisions(EnemyRecord& enemy) {
     enemy.sidewaysPush += enemy.sidewaysPush > 0.0f ? -PUSH_DECAY : PUSH_DECAY;
   }
   ApplyStageObjects(enemy);
-  for (ShotRecord* shot : enemy.shotRefs) {
-    if (enemy.hitThisFrame != 0) break;
-    if (shot == nullptr) continue;
-    if (HitByShot(enemy, *shot)) break;
+  if (!ShotsPassThrough(enemy)) {
+    for (ShotRecord* shot : enemy.shotRefs) {
+      if (enemy.hitThisFrame != 0) break;
+      if (shot == nullptr) continue;
+      if (HitByShot(enemy, *shot)) break;
+    }
   }
   if (enemy.hp <= 0 && enemy.header.state == ENEMY_STATE_ACTIVE) DefeatEnemy(enemy, 1);
 }
