@@ -30,7 +30,8 @@ void SetEnemyBulletExpirySpawn(EnemyBulletRecord& bullet, int patternKind, int c
                                int accelTime, int shotType, float param1, float param2, float aimMode, int facing);
 
 // ((frameCounter x 23) mod 4320) / 17.7: 0 to 244.01 degrees, changing from
-// frame to frame; what a direction of 1000000 or more means.
+// frame to frame (down to -244.01 once the product wraps past the int range,
+// after some 93 million frames); what a direction of 1000000 or more means.
 float PseudoRandomDirection();
 constexpr float PSEUDO_RANDOM_DIRECTION = 1000000.0f;
 
