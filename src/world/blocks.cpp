@@ -279,19 +279,13 @@ void UpdateFlipping(BlockRecord& block) {
 void PushByPlayer(BlockRecord& block, PlayerRecord& player, int member) {
   ObjectHeader& b = block.header;
   const ObjectHeader& p = player.header;
-  const float bLeft = b.x - b.hitW / 2.0f;
-  const float bRight = b.x + b.hitW / 2.0f;
-  const float bTop = b.y - b.hitH / 2.0f;
-  const float bBottom = b.y + b.hitH / 2.0f;
-  const float pLeft = p.x - p.hitW / 2.0f;
-  const float pRight = p.x + p.hitW / 2.0f;
-  const float pTop = p.y - p.hitH / 2.0f;
-  const float pBottom = p.y + p.hitH / 2.0f;
+  const HitBox bb = HitBoxOf(b);
+  const HitBox pb = HitBoxOf(p);
   const int weight = block.pushWeight;
   const bool heavy = weight >= BLOCK_HEAVY_WEIGHT;
-  if (!(bLeft <= pRight + 2.0f && pLeft - 2.0f <= bRight)) return;
-  if (!(bTop + 8.0f < pBottom && pTop < bBottom - 8.0f)) return;
-  if (!heavy && !(pTop < bTop)) return;
+  if (!(bb.left <= pb.right + 2.0f && pb.left - 2.0f <= bb.right)) return;
+  if (!(bb.top + 8.0f < pb.bottom && pb.top < bb.bottom - 8.0f)) return;
+  if (!heavy && !(pb.top < bb.top)) return;
   const bool pushesRight = p.x < b.x && p.vx > 0.0f;
   const bool pushesLeft = p.x > b.x && p.vx < 0.0f;
   if (!(pushesRight || pushesLeft) || player.pushedBlockThisFrame != 0) return;
