@@ -233,20 +233,15 @@ void UpdateLauncher(BlockRecord& block) {
         SpawnFromLauncher(block, cornerX, cornerY, 16, BLOCK_MOTION_FREE, block.overlay, block.pushWeight);
       return;
     case BLOCK_MOTION_LAUNCH_PUSHABLE:
-      if (block.overlay == 0) {
-        if (t == LAUNCH_FRAME) SpawnFromLauncher(block, cornerX, cornerY, 0, BLOCK_MOTION_FREE, 0, 1);
-        return;
-      }
-      if (block.age < LAUNCH_STOP_AGE && t == LAUNCH_FRAME) {
-        const BlockFloats f = FloatsOf(block);
-        if (block.age < LAUNCH_LARGE_AGE) {
-          SpawnBlockPlain(cornerX, cornerY, 32.0f, 32.0f, sheetBlock32, 8, h.animDivisor, BLOCK_MOTION_FREE,
-                          block.delay, 1, f, block.orbitMode, block.beltSpeed, 0);
-        } else {
-          SpawnBlockPlain(h.x - static_cast<float>(h.drawW), h.y - static_cast<float>(h.drawH), 64.0f, 32.0f,
-                          sheetBlock64, 8, h.animDivisor, BLOCK_MOTION_FREE, block.delay, 1, f, block.orbitMode,
-                          block.beltSpeed, 0);
-        }
+      // Light blocks of shape 0; with an overlay, shape 1 from
+      // LAUNCH_LARGE_AGE, its corner a whole launcher's size up and left of
+      // the launcher's centre.
+      if (t != LAUNCH_FRAME) return;
+      if (block.overlay == 0 || block.age < LAUNCH_LARGE_AGE) {
+        SpawnFromLauncher(block, cornerX, cornerY, 0, BLOCK_MOTION_FREE, 0, 1);
+      } else if (block.age < LAUNCH_STOP_AGE) {
+        SpawnFromLauncher(block, h.x - static_cast<float>(h.drawW), h.y - static_cast<float>(h.drawH), 1,
+                          BLOCK_MOTION_FREE, 0, 1);
       }
       return;
     default:
