@@ -16,8 +16,7 @@ void SpawnRoomDoors() {
   if (currentStage < 0 || currentStage >= DOOR_TABLE_STAGES) return;
   for (const DoorEntry& entry : doorTable[currentStage]) {
     if (entry.initialState == 0) continue;
-    if (stageObjectCursor < 0 || stageObjectCursor >= STAGE_OBJECT_COUNT) stageObjectCursor = 0;
-    StageObjectRecord& door = stageObjects[stageObjectCursor];
+    StageObjectRecord& door = StageObjectAtCursor();
     door.header.state = static_cast<int8_t>(entry.initialState);
     door.destStage = entry.destStage;
     door.destDoor = entry.destDoor;

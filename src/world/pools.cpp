@@ -81,11 +81,14 @@ void AdvanceEnemyBulletRingIndex() {
   enemyBulletRingIndex = enemyBulletRingIndex >= ENEMY_BULLET_COUNT - 2 ? 0 : enemyBulletRingIndex + 1;
 }
 
-void AdvanceStageObjectCursor() {
-  // A cursor damaged from outside is brought back into the pool first.
+StageObjectRecord& StageObjectAtCursor() {
   if (stageObjectCursor < 0 || stageObjectCursor >= STAGE_OBJECT_COUNT) stageObjectCursor = 0;
+  return stageObjects[stageObjectCursor];
+}
+
+void AdvanceStageObjectCursor() {
+  if (StageObjectAtCursor().header.state == 0) return;
   const int start = stageObjectCursor;
-  if (stageObjects[start].header.state == 0) return;
   for (int step = 1; step < STAGE_OBJECT_COUNT; ++step) {
     const int slot = (start + step) % STAGE_OBJECT_COUNT;
     if (stageObjects[slot].header.state == 0) {

@@ -2,6 +2,8 @@
 // start-up.
 #pragma once
 
+struct StageObjectRecord;
+
 // The slot the next player shot fills (a ring over slots 0 to 254).
 extern int shotRingIndex;
 // The slot the next enemy bullet fills (a ring over slots 0 to 1022).
@@ -26,6 +28,10 @@ void AdvanceEnemyBulletRingIndex();
 // Leaves the cursor on its slot when that is free, else moves it to the next
 // free slot (wrapping at 256); with no free slot it stays where it was.
 void AdvanceStageObjectCursor();
+// The record at stageObjectCursor, which the next stage object fills. The
+// cursor is a global any code may write: one outside the pool is brought
+// back to slot 0 first.
+StageObjectRecord& StageObjectAtCursor();
 // The enemy slot the next spawn takes: from the slot after lastEnemyIndex,
 // cycling through 0 to 126, the first whose state is not 1 (after 126 steps
 // the walk stops wherever it is). Records it in lastEnemyIndex.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -117,6 +118,20 @@ TEST_F(PoolsTest, StageObjectCursorFindsTheNextFreeSlotOrStays) {
   stageObjectCursor = 17;
   AdvanceStageObjectCursor();
   EXPECT_EQ(stageObjectCursor, 17);
+}
+
+TEST_F(PoolsTest, AStageObjectCursorOutsideThePoolIsBroughtBackToSlot0) {
+  for (int bad : {-1, STAGE_OBJECT_COUNT, INT_MIN, INT_MAX}) {
+    stageObjectCursor = bad;
+    EXPECT_EQ(&StageObjectAtCursor(), &stageObjects[0]) << bad;
+    EXPECT_EQ(stageObjectCursor, 0) << bad;
+
+    stageObjectCursor = bad;
+    stageObjects[0].header.state = 1;
+    AdvanceStageObjectCursor();
+    EXPECT_EQ(stageObjectCursor, 1) << bad;
+    stageObjects[0].header.state = 0;
+  }
 }
 
 TEST_F(PoolsTest, LinkingFillsEveryTableInSlotOrder) {
