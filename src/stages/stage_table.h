@@ -3,9 +3,12 @@
 // map are world/stage_files.h.
 #pragma once
 
+#include "world/stage_files.h"
+
 using StageSetupFunction = void (*)();
 
-constexpr int STAGE_TABLE_SIZE = 3001;   // stages 0..3000
+// Stages 0..3000, the stages the file-name tables cover.
+constexpr int STAGE_TABLE_SIZE = STAGE_FILE_COUNT;
 
 // Entry s sets room s up completely when called with currentStage = s; the
 // entry after the last is null. Stages without a room hold SetupEmptyStage.
