@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "bench_room.h"
 #include "enemy/enemies.h"
 #include "platform/crt.h"
 #include "support/block_walk.h"
@@ -35,15 +36,9 @@ constexpr int FRAMES_PER_ROOM = 300;   // then the bodies are put back (untimed)
 // The room: 3200 pixels wide with a floor at row 10, and blocks on three
 // heights across it.
 void SetUpRoom() {
-  platform::ResetRand();
-  cameraMinX = 0.0f;
-  cameraMaxX = 2560.0f;
-  cameraX = 0.0f;
-  playMode = PLAY_MODE_BOTH;
+  benchroom::ResetRoom(100.0f);
   activeMembers[0] = 0;
   activeMembers[1] = 1;
-  for (auto& row : stageMap)
-    for (auto& cell : row) cell = MAP_CELL_EMPTY;
   for (int row = 10; row < MAP_ROWS; ++row)
     for (int column = 0; column < MAP_COLUMNS; ++column) stageMap[row][column] = MAP_CELL_SOLID;
   for (int i = 0; i < BLOCK_COUNT; ++i) {
