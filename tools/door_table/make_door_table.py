@@ -292,7 +292,7 @@ def Build(rooms, places):
             groups.setdefault(Find(area), set()).add(area)
         return list(groups.values())
 
-    def RoomFor(area, rooms_with_doors):
+    def RoomFor(area):
         # Room 0 of the area first, then a room without doors, then the room
         # with the fewest.
         candidates = sorted(s for s in rooms if s // 10 == area and s not in NO_DOORS)
@@ -329,7 +329,7 @@ def Build(rooms, places):
         small = groups[0]
         others = [a for g in groups[1:] for a in g]
         for a, b in sorted(((a, b) for a in small for b in others), key=lambda p: (Distance(*p), p)):
-            ra, rb = RoomFor(a, None), RoomFor(b, None)
+            ra, rb = RoomFor(a), RoomFor(b)
             if Roomy(ra) and Roomy(rb):
                 Link(ra, rb)
                 break
@@ -342,14 +342,14 @@ def Build(rooms, places):
     for area in sorted({s // 10 for s in rooms if s not in NO_DOORS}):
         first = area * 10
         if first in rooms and first not in NO_DOORS and (first, 0) not in table.entries:
-            near = min((b for b in places if b != area and b * 10 in rooms and Roomy(RoomFor(b, None))),
+            near = min((b for b in places if b != area and b * 10 in rooms and Roomy(RoomFor(b))),
                        key=lambda b: (Distance(area, b), b))
-            Link(first, RoomFor(near, None))
+            Link(first, RoomFor(near))
     for stage in sorted(rooms):
         while table.Doors(stage) and FillGap(table, stage):
-            near = min((b for b in places if b != stage // 10 and b * 10 in rooms and Roomy(RoomFor(b, None))),
+            near = min((b for b in places if b != stage // 10 and b * 10 in rooms and Roomy(RoomFor(b))),
                        key=lambda b: (Distance(stage // 10, b), b))
-            Link(stage, RoomFor(near, None))
+            Link(stage, RoomFor(near))
 
     # More rooms get doors, rooms spread over the world, each joined to the
     # nearest area it is not joined to yet; then more doors join neighbouring
@@ -364,7 +364,7 @@ def Build(rooms, places):
         for b in sorted(places, key=lambda b: (Distance(area, b), b)):
             if b == area or b * 10 not in rooms or Joined(area, b):
                 continue
-            rb = RoomFor(b, None)
+            rb = RoomFor(b)
             if not Roomy(rb) or (want_empty is False and not table.Doors(rb)):
                 continue
             best = rb
