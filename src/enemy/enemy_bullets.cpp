@@ -335,12 +335,6 @@ EnemyBulletRecord& EnemyBulletAtRingIndex() {
   return enemyBullets[enemyBulletRingIndex];
 }
 
-float PseudoRandomDirection() {
-  // The product wraps as the game's int arithmetic does, without overflowing.
-  const int32_t product = static_cast<int32_t>(static_cast<uint32_t>(frameCounter) * 23u);
-  return static_cast<float>(product % 4320) / 17.7f;
-}
-
 void InitEnemyBullet(EnemyBulletRecord& bullet, int accelTime, float x, float y, float speed, float angleDeg,
                      float speedAccel, float xAccel, float yAccel, float angularVel, int shotType, int damage,
                      uint8_t damageKind) {
@@ -350,7 +344,7 @@ void InitEnemyBullet(EnemyBulletRecord& bullet, int accelTime, float x, float y,
   bullet.accelTime = accelTime;
   bullet.shotType = shotType;
   bullet.age = 0;
-  bullet.angleDeg = angleDeg >= PSEUDO_RANDOM_DIRECTION ? PseudoRandomDirection() : angleDeg;
+  bullet.angleDeg = angleDeg >= PSEUDO_RANDOM_DIRECTION ? PseudoRandomDirection(frameCounter) : angleDeg;
   const float r = Radians(bullet.angleDeg);
   if (IsLaserShotType(shotType)) {
     x = x + platform::cosf(r) * LASER_HALF_LENGTH;

@@ -11,7 +11,7 @@ EnemyBulletRecord& EnemyBulletAtRingIndex();
 // Fills the bullet at (x, y) moving at speed along angleDeg (0 right, 90
 // down), makes it active and moves enemyBulletRingIndex on. Leaves the
 // bullet's ExpirySpawn and owner as it finds them. A direction of 1000000 or
-// more is PseudoRandomDirection(); lasers are centred 398 px out along their
+// more is PseudoRandomDirection(frameCounter); lasers are centred 398 px out along their
 // direction; the speed takes the difficulty's factor (0.85, 1.0, 1.17, 1.34).
 // The ShotType's block gives the picture, sizes, hit box, frames and most
 // damages; a ShotType in no block has no picture and no body (it draws
@@ -28,12 +28,6 @@ void ResetEnemyBulletExpirySpawn(EnemyBulletRecord& bullet, float spreadDeg, flo
 void SetEnemyBulletExpirySpawn(EnemyBulletRecord& bullet, int patternKind, int count, float spreadDeg, float speed,
                                float angleDeg, float speedAccel, float xAccel, float yAccel, float angularVel,
                                int accelTime, int shotType, float param1, float param2, float aimMode, int facing);
-
-// ((frameCounter x 23) mod 4320) / 17.7: 0 to 244.01 degrees, changing from
-// frame to frame (down to -244.01 once the product wraps past the int range,
-// after some 93 million frames); what a direction of 1000000 or more means.
-float PseudoRandomDirection();
-constexpr float PSEUDO_RANDOM_DIRECTION = 1000000.0f;
 
 // A hit box no body can overlap: the size of a bullet with no body.
 constexpr float NO_BODY_HIT_SIZE = -100000.0f;

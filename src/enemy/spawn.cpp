@@ -86,10 +86,7 @@ void ResetLastEnemyPattern() {
 void SpawnStageObjectAtCursor(float x, float y, float speed, float angleDeg, float phaseSpeed, float waveAmpX,
                               float waveAmpY, int motionMode, float speedAccel, float accelX, float accelY,
                               float angularVel, int accelTime, int stageObjectKind, int mapRule) {
-  // The cursor only ever holds a slot of the pool (AdvanceStageObjectCursor
-  // keeps it there), but it is a global any code may write.
-  if (stageObjectCursor < 0 || stageObjectCursor >= STAGE_OBJECT_COUNT) stageObjectCursor = 0;
-  InitStageObject(stageObjects[stageObjectCursor], motionMode, mapRule, x, y, speed, angleDeg, phaseSpeed,
+  InitStageObject(StageObjectAtCursor(), motionMode, mapRule, x, y, speed, angleDeg, phaseSpeed,
                   waveAmpX, waveAmpY, speedAccel, accelX, accelY, angularVel, accelTime, stageObjectKind);
 }
 

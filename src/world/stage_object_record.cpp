@@ -64,7 +64,6 @@ const StageObjectLook* LookOf(int kind) {
 }
 
 constexpr float DEGREES_TO_RADIANS = 3.14159f / 180.0f;
-constexpr float RANDOM_ANGLE_FROM = 1000000.0f;
 constexpr float SCROLL_START = 16777216.0f;
 constexpr float DOOR_CLOSE_DISTANCE = 16.0f;
 constexpr int DOOR_HITS_AFTER_ARRIVAL = 6;
@@ -75,12 +74,6 @@ bool PlayerStandsOn(const PlayerRecord& player, float x, float y) {
 }
 
 }  // namespace
-
-float StageObjectRandomAngle(int frame) {
-  // The product wraps as a 32-bit int would, without the overflow.
-  const int product = static_cast<int>(static_cast<uint32_t>(frame) * 23u);
-  return static_cast<float>(product % 4320) / 17.7f;
-}
 
 void InitStageObject(StageObjectRecord& object, int motionMode, int mapRule, float x, float y, float speed,
                      float angleDeg, float phaseSpeed, float waveAmpX, float waveAmpY, float speedAccel,
@@ -99,7 +92,7 @@ void InitStageObject(StageObjectRecord& object, int motionMode, int mapRule, flo
   object.header.y = y;
   object.scrollOffset = SCROLL_START;
 
-  object.angleDeg = angleDeg >= RANDOM_ANGLE_FROM ? StageObjectRandomAngle(frameCounter) : angleDeg;
+  object.angleDeg = angleDeg >= PSEUDO_RANDOM_DIRECTION ? PseudoRandomDirection(frameCounter) : angleDeg;
 
   object.damage = 10;
   object.damageKind = 1;

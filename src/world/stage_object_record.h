@@ -82,10 +82,6 @@ void InitStageObject(StageObjectRecord& object, int motionMode, int mapRule, flo
                      float angleDeg, float phaseSpeed, float waveAmpX, float waveAmpY, float speedAccel,
                      float accelX, float accelY, float angularVel, int accelTime, int stageObjectKind);
 
-// The pseudo-random direction an angle of 1000000 or more stands for:
-// ((frame x 23) mod 4320) / 17.7, 0 to 244.01 degrees.
-float StageObjectRandomAngle(int frame);
-
 // Doors are kinds 35000 to 35399 (35000 + 100 x the door's look).
 inline bool IsDoorKind(int kind) { return kind >= 35000 && kind <= 35399; }
 // Currents are kinds 34000 to 34499.

@@ -71,9 +71,9 @@ TEST_F(StageObjects, AnAngleOfAMillionOrMoreIsPseudoRandom) {
     EXPECT_FLOAT_EQ(o.angleDeg, expected);
   }
   float largest = 0.0f;
-  for (int f = 0; f < 4320; ++f) largest = std::max(largest, StageObjectRandomAngle(f));
+  for (int f = 0; f < 4320; ++f) largest = std::max(largest, PseudoRandomDirection(f));
   EXPECT_FLOAT_EQ(largest, 4319.0f / 17.7f);
-  EXPECT_GE(StageObjectRandomAngle(2147483647), -244.1f);   // no overflow at the counter's end
+  EXPECT_GE(PseudoRandomDirection(2147483647), -244.1f);   // no overflow at the counter's end
 }
 
 TEST_F(StageObjects, FlamesLieFlatOnlyAtExactlyZeroAnd180Degrees) {
