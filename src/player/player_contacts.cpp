@@ -198,7 +198,7 @@ bool ApplyItem(const ItemRecord& item, int m) {
 void PickUpItems(const PlayerRecord& player, int m) {
   for (ItemRecord& item : items) {
     if (item.header.state == 0) continue;
-    if (!Touches(HitBoxOf(item.header), ContactBoxOf(player)) || Refused(item, m)) continue;
+    if (!HitBoxesOverlap(HitBoxOf(item.header), ContactBoxOf(player)) || Refused(item, m)) continue;
     if (!ApplyItem(item, m)) continue;
     for (RosterEntry& r : roster) {
       if (r.maxHp > STAT_CAP) r.maxHp = STAT_CAP;
@@ -231,13 +231,13 @@ void KeepFrameBooks(PlayerRecord& player) {
 
 // ---- stage objects ------------------------------------------------------------
 
-ContactBox Widened(ContactBox box, float by) {
+HitBox Widened(HitBox box, float by) {
   box.left -= by;
   box.right += by;
   return box;
 }
 
-ContactBox Moved(ContactBox box, float by) {
+HitBox Moved(HitBox box, float by) {
   box.left += by;
   box.right += by;
   return box;
@@ -255,10 +255,10 @@ void SpringGives(PlayerRecord& player, StageObjectRecord& spring) {
 
 void TouchSpring(PlayerRecord& player, StageObjectRecord& spring) {
   ObjectHeader& h = player.header;
-  const ContactBox object = HitBoxOf(spring.header);
-  const ContactBox touch = TouchBoxOf(player);
+  const HitBox object = HitBoxOf(spring.header);
+  const HitBox touch = TouchBoxOf(player);
   const int kind = spring.stageObjectKind;
-  if (kind % 4 == 0 && Touches(object, Widened(touch, 7.0f)) && h.airborne == 1 && h.fallSpeed > 0.0f) {
+  if (kind % 4 == 0 && HitBoxesOverlap(object, Widened(touch, 7.0f)) && h.airborne == 1 && h.fallSpeed > 0.0f) {
     SpringGives(player, spring);
     if (h.fallSpeed > h.jumpPower / 2.0f) {
       h.fallSpeed -= h.jumpPower / 2.0f;
@@ -267,9 +267,9 @@ void TouchSpring(PlayerRecord& player, StageObjectRecord& spring) {
       h.fallSpeed = jumpHeld ? -h.jumpPower * 1.4f : -h.jumpPower * 0.9f;
     }
   }
-  ContactBox raised = object;
+  HitBox raised = object;
   raised.top -= 11.0f;
-  if (kind == 33001 && Touches(raised, Widened(touch, 7.0f)) && h.airborne == 1 && h.fallSpeed < 0.0f) {
+  if (kind == 33001 && HitBoxesOverlap(raised, Widened(touch, 7.0f)) && h.airborne == 1 && h.fallSpeed < 0.0f) {
     SpringGives(player, spring);
     if (h.fallSpeed < -h.jumpPower / 2.0f) {
       h.fallSpeed += h.jumpPower / 2.0f - h.gravity;
@@ -277,11 +277,11 @@ void TouchSpring(PlayerRecord& player, StageObjectRecord& spring) {
       h.fallSpeed = h.jumpPower * 0.6f;
     }
   }
-  if (kind == 33002 && Touches(object, Moved(touch, 9.0f))) {
+  if (kind == 33002 && HitBoxesOverlap(object, Moved(touch, 9.0f))) {
     SpringGives(player, spring);
     player.sidePush = 12.0f;
   }
-  if (kind == 33003 && Touches(object, Moved(touch, -9.0f))) {
+  if (kind == 33003 && HitBoxesOverlap(object, Moved(touch, -9.0f))) {
     SpringGives(player, spring);
     player.sidePush = -12.0f;
   }
@@ -321,7 +321,7 @@ void TouchStageObjects(PlayerRecord& player, int m, float factor) {
   for (StageObjectRecord& object : stageObjects) {
     if (object.header.state == 0) continue;
     const int kind = object.stageObjectKind;
-    const bool touching = Touches(HitBoxOf(object.header), TouchBoxOf(player));
+    const bool touching = HitBoxesOverlap(HitBoxOf(object.header), TouchBoxOf(player));
     if (kind >= 33000 && kind <= 33099) {
       TouchSpring(player, object);
     } else if (IsCurrentKind(kind)) {

@@ -99,7 +99,7 @@ void HurtByLasers(PlayerRecord& player, RosterEntry& member, float factor) {
 void HurtByBullets(PlayerRecord& player, RosterEntry& member, float factor) {
   for (const EnemyBulletRecord& bullet : enemyBullets) {
     if (bullet.header.state == 0 || player.invulnerableTimer != 0 || IsLaser(bullet.shotType)) continue;
-    if (!Touches(HitBoxOf(bullet.header), TouchBoxOf(player))) continue;
+    if (!HitBoxesOverlap(HitBoxOf(bullet.header), TouchBoxOf(player))) continue;
     int amount = 0;
     if (!ScaledDamage(player, bullet.damageKind, bullet.damage, factor, amount)) continue;
     if (HitMember(player, member, amount)) return;
@@ -114,7 +114,7 @@ bool HurtByStageObject(PlayerRecord& player, int memberIndex, RosterEntry& membe
                         IsDoorKind(kind) || (kind >= 36000 && kind <= 36099);
   const bool water = IsCurrentKind(kind) && (memberIndex == 7 || memberIndex == 12);
   if (harmless && !water) return false;
-  if (!Touches(HitBoxOf(object.header), TouchBoxOf(player))) return false;
+  if (!HitBoxesOverlap(HitBoxOf(object.header), TouchBoxOf(player))) return false;
   int amount = 0;
   if (water) {
     amount = TruncToInt(15.0f * factor);
@@ -126,7 +126,7 @@ bool HurtByStageObject(PlayerRecord& player, int memberIndex, RosterEntry& membe
 
 bool HurtByEnemy(PlayerRecord& player, RosterEntry& member, const EnemyRecord& enemy, float factor) {
   const ObjectHeader& e = enemy.header;
-  ContactBox box = HitBoxOf(e);
+  HitBox box = HitBoxOf(e);
   if (enemy.enemyKind == ENEMY_KIND_ICE_BLOCK_B) {
     box.left = e.x - 1.05f * e.hitW;
     box.right = e.x + 1.05f * e.hitW;
@@ -156,7 +156,7 @@ bool HurtByEnemy(PlayerRecord& player, RosterEntry& member, const EnemyRecord& e
 
   if (player.invulnerableTimer != 0 || enemy.enemyKind == ENEMY_KIND_PENDULUM) return false;
   if (!(player.damageTakenFactors[0] * static_cast<float>(enemy.contactDamage) > 0.0f)) return false;
-  if (!Touches(box, ContactBoxOf(player))) return false;
+  if (!HitBoxesOverlap(box, ContactBoxOf(player))) return false;
   const float scaled = static_cast<float>(enemy.contactDamage) * factor;
   return HitMember(player, member, TruncToInt(scaled * player.damageTakenFactors[0]));
 }

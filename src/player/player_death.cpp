@@ -131,7 +131,7 @@ void RunPlayerFallOut(PlayerRecord& player) {
   h.y += sink;
   for (StageObjectRecord& door : stageObjects) {
     if (door.header.state == 0 || !IsDoorKind(door.stageObjectKind)) continue;
-    if (!Touches(HitBoxOf(door.header), TouchBoxOf(player))) continue;
+    if (!HitBoxesOverlap(HitBoxOf(door.header), TouchBoxOf(player))) continue;
     if (door.header.state != DOOR_OPEN && door.header.state != DOOR_HIDDEN_OPEN) continue;
     EnterDoor(player, door);
     player.fallOut = 0;

@@ -34,10 +34,6 @@ int StanceOf(const PlayerRecord& player) {
   return player.header.probeAlt == 1 ? 1 : 0;
 }
 
-bool Struck(const MeleeBox& melee, const ContactBox& target) {
-  return TouchesOrMeets(ContactBox{melee.left, melee.top, melee.right, melee.bottom}, target);
-}
-
 // Sparks sit between the standing box's centre and the target, whatever
 // the stance.
 void SparkPosition(const PlayerRecord& player, const ObjectHeader& target, float& sx, float& sy) {
@@ -146,9 +142,9 @@ void StrikeSwitch(PlayerRecord& player, StageObjectRecord& ring) {
   PlaySound(stageSounds[8]);
 }
 
-void RisingStrike(PlayerRecord& player, EnemyRecord& enemy, const ContactBox& target) {
+void RisingStrike(PlayerRecord& player, EnemyRecord& enemy, const HitBox& target) {
   const ObjectHeader& h = player.header;
-  const ContactBox head{h.x - 5.0f, h.y - 35.0f, h.x + 5.0f, h.y - 31.0f};
+  const HitBox head{h.x - 5.0f, h.y - 35.0f, h.x + 5.0f, h.y - 31.0f};
   if (h.airborne != 1 || !(h.vy < 0.0f) || !TouchesOrMeets(head, target)) return;
   if (enemy.damageMultipliers[0] == 0.0f) {
     if (frameCounter % 4 == 0) PlaySound(shield0Sound);
@@ -162,8 +158,8 @@ void RisingStrike(PlayerRecord& player, EnemyRecord& enemy, const ContactBox& ta
   PlaySound(enemy.hp > 0 ? hitSounds[1] : bomb0Sound);
 }
 
-void Swing(PlayerRecord& player, int memberIndex, EnemyRecord& enemy, const ContactBox& target) {
-  if (player.attackKind != 1 || !Struck(MeleeBoxOf(player, StanceOf(player)), target)) return;
+void Swing(PlayerRecord& player, int memberIndex, EnemyRecord& enemy, const HitBox& target) {
+  if (player.attackKind != 1 || !TouchesOrMeets(MeleeBoxOf(player, StanceOf(player)), target)) return;
   if (enemy.damageMultipliers[0] == 0.0f) {
     // Immune: a clink every fourth frame while the swing overlaps it.
     if (frameCounter % 4 == 0) PlaySound(shield0Sound);
@@ -220,10 +216,10 @@ void Swing(PlayerRecord& player, int memberIndex, EnemyRecord& enemy, const Cont
 
 }  // namespace
 
-MeleeBox MeleeBoxOf(const PlayerRecord& player, int stance) {
+HitBox MeleeBoxOf(const PlayerRecord& player, int stance) {
   const ObjectHeader& h = player.header;
   const int s = stance >= 0 && stance < 3 ? stance : 0;
-  MeleeBox box;
+  HitBox box;
   if (h.facing == 1) {
     const float front = h.x + h.hitW / 2.0f;
     box.left = front + player.attackBoxNear[s];
@@ -253,7 +249,7 @@ void MeetDefeatedBody(PlayerRecord& player, EnemyRecord& body) {
   }
   const ObjectHeader& b = body.header;
   const float half = body.aiClass == AI_CLASS_DEFEATED_BODY ? 2.1f * b.hitW : b.hitW / 2.0f;
-  const ContactBox reach = ContactBoxOf(player);
+  const HitBox reach = ContactBoxOf(player);
   const bool over = b.x - half < reach.right && reach.left < b.x + half;
   if (!over || body.age < 70 || body.aiClass != AI_CLASS_DEFEATED_BODY || IsFinalStage(currentStage)) return;
   CollectBody(body);
@@ -266,9 +262,9 @@ void StrikeStageObject(PlayerRecord& player, StageObjectRecord& object) {
   const bool ring = kind >= 34600 && kind <= 34619;
   if (!door && !ring) return;
   const ObjectHeader& o = object.header;
-  const ContactBox target = BoxAbout(o.x, o.y, o.hitW / 2.0f, door ? 1.2f * o.hitH : o.hitH / 2.0f);
+  const HitBox target = BoxAbout(o.x, o.y, o.hitW / 2.0f, door ? 1.2f * o.hitH : o.hitH / 2.0f);
   // Doors and switches answer to the airborne reach in every stance.
-  if (!Struck(MeleeBoxOf(player, 2), target)) return;
+  if (!TouchesOrMeets(MeleeBoxOf(player, 2), target)) return;
   if (door) {
     StrikeDoor(player, object);
   } else {
@@ -279,7 +275,7 @@ void StrikeStageObject(PlayerRecord& player, StageObjectRecord& object) {
 void StrikeEnemy(PlayerRecord& player, int memberIndex, EnemyRecord& enemy) {
   if (enemy.enemyKind == ENEMY_KIND_PENDULUM) return;
   const ObjectHeader& e = enemy.header;
-  const ContactBox target = BoxAbout(e.x, e.y, 0.9f * e.hitW, e.hitH / 2.0f);
+  const HitBox target = BoxAbout(e.x, e.y, 0.9f * e.hitW, e.hitH / 2.0f);
   if (memberIndex == 14) RisingStrike(player, enemy, target);
   Swing(player, memberIndex, enemy, target);
 }

@@ -4,20 +4,16 @@
 // strike.
 #pragma once
 
+#include "world/object_header.h"
+
 struct PlayerRecord;
 struct EnemyRecord;
 struct StageObjectRecord;
 
 // The swing's reach in stance 0 (standing), 1 (crouching) or 2 (airborne),
-// edges with equality: its x span ahead of the body's front edge, its y
-// span from the player's y.
-struct MeleeBox {
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
-};
-MeleeBox MeleeBoxOf(const PlayerRecord& player, int stance);
+// tested with TouchesOrMeets (edges that meet count): its x span ahead of
+// the body's front edge, its y span from the player's y.
+HitBox MeleeBoxOf(const PlayerRecord& player, int stance);
 
 // A defeated boss's body (aiClass 50 or more) in enemies: in practice the
 // practice ends once it is 60 frames old; otherwise a player over it after
