@@ -28,3 +28,10 @@ struct ShotChildren {
 // Fires the children at (x, y) through the parent's link to player slot 1.
 // The parent's record may be among the slots the children take.
 void FireShotChildren(const ShotRecord& parent, float x, float y, const ShotChildren& children);
+
+// The two ways a shot ends that both its death against the map and its
+// timed end share: a 25500 shot bursts into a fast and a slow ring of nine
+// 25604 sparks of `damage`, with its sound; a 26200 shot leaves one blast
+// (22100, damage 10), with its sound.
+void BurstIntoTwoRings(const ShotRecord& parent, float x, float y, int damage);
+void LeaveOneBlast(const ShotRecord& parent, float x, float y);

@@ -420,13 +420,7 @@ void DrawByType(ShotRecord& shot, const Parent& p) {
     Rot(shot, theta, 1.0f);
     if (age >= 30) {
       shot.header.state = 0;
-      PlayShotSound(34);
-      ShotChildren burst{.shotType = 25604, .accelTime = 30, .damage = 11, .kind = 1, .pierceRule = 2,
-                         .pattern = 3, .count = 9, .spread = 360.0f, .speed = 6.0f, .speedAccel = -0.2f};
-      FireShotChildren(p.record, p.x, p.y, burst);
-      burst.speed = 4.0f;
-      burst.speedAccel = -0.13f;
-      FireShotChildren(p.record, p.x, p.y, burst);
+      BurstIntoTwoRings(p.record, p.x, p.y, 11);
     }
   } else if (In(shot, 25600, 25699)) {
     Alpha(10 * (30 - age));
@@ -456,8 +450,7 @@ void DrawByType(ShotRecord& shot, const Parent& p) {
     Rot(shot, theta, 1.0f);
     if (In(shot, 26200, 26299) && age >= 40) {
       shot.header.state = 0;
-      PlayShotSound(28);
-      FireShotChildren(p.record, p.x, p.y, {.shotType = 22100, .accelTime = 60, .damage = 10, .kind = 1, .pierceRule = 22});
+      LeaveOneBlast(p.record, p.x, p.y);
     } else if (In(shot, 26300, 26399) && age % 6 == 0 && age > 3) {
       FireShotChildren(p.record, p.x, p.y,
                        {.shotType = 22100, .accelTime = 60, .damage = Scaled(37.0f), .kind = 1, .pierceRule = 22});

@@ -111,16 +111,9 @@ bool CollideShotWithMap(ShotRecord& shot) {
     const int damage = TruncToInt(characterMultipliers[2] * 14.0f);
     FireShotChildren(shot, x, y, {.shotType = 22100, .accelTime = 60, .damage = damage, .kind = 1, .pierceRule = 22});
   } else if (ShotTypeIn(t, 26200, 26299)) {
-    PlayShotSound(28);
-    FireShotChildren(shot, x, y, {.shotType = 22100, .accelTime = 60, .damage = 10, .kind = 1, .pierceRule = 22});
+    LeaveOneBlast(shot, x, y);
   } else if (ShotTypeIn(t, 25500, 25599)) {
-    PlayShotSound(34);
-    ShotChildren burst{.shotType = 25604, .accelTime = 30, .damage = 18, .kind = 1, .pierceRule = 2,
-                       .pattern = 3, .count = 9, .spread = 360.0f, .speed = 6.0f, .speedAccel = -0.2f};
-    FireShotChildren(shot, x, y, burst);
-    burst.speed = 4.0f;
-    burst.speedAccel = -0.13f;
-    FireShotChildren(shot, x, y, burst);
+    BurstIntoTwoRings(shot, x, y, 18);
   } else if (onScreen) {
     if (ShotTypeIn(t, 22900, 22999) || ShotTypeIn(t, 28100, 28199)) {
       PlayStageSound(1);

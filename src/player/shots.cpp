@@ -1,6 +1,7 @@
 #include "player/shots.h"
 
 #include "platform/crt.h"
+#include "platform/kit.h"
 #include "player/firing.h"
 #include "player/player.h"
 #include "player/shot_children.h"
@@ -226,4 +227,19 @@ void FireShotChildren(const ShotRecord& parent, float x, float y, const ShotChil
   FireShots(&angleState, &offsetState, shooter, x, y, c.pattern, c.count, c.spread, 0.0f, c.speed, c.angle,
             c.speedAccel, c.xAccel, c.yAccel, 0.0f, c.accelTime, c.shotType, c.damage, c.kind, c.pierceRule, 0, 0,
             0.0f, 0.0f);
+}
+
+void BurstIntoTwoRings(const ShotRecord& parent, float x, float y, int damage) {
+  PlaySoundMem(shotSounds[34], DX_PLAYTYPE_BACK, 1);
+  ShotChildren burst{.shotType = 25604, .accelTime = 30, .damage = damage, .kind = 1, .pierceRule = 2,
+                     .pattern = 3, .count = 9, .spread = 360.0f, .speed = 6.0f, .speedAccel = -0.2f};
+  FireShotChildren(parent, x, y, burst);
+  burst.speed = 4.0f;
+  burst.speedAccel = -0.13f;
+  FireShotChildren(parent, x, y, burst);
+}
+
+void LeaveOneBlast(const ShotRecord& parent, float x, float y) {
+  PlaySoundMem(shotSounds[28], DX_PLAYTYPE_BACK, 1);
+  FireShotChildren(parent, x, y, {.shotType = 22100, .accelTime = 60, .damage = 10, .kind = 1, .pierceRule = 22});
 }
