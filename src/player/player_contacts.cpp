@@ -373,7 +373,7 @@ void HandlePlayerContacts(PlayerRecord& player) {
   if (m < 0) return;   // a damaged save's slot: nothing to touch with
   RosterEntry& member = roster[m];
   const float factor = DamageFactorOf(difficulty, currentStage, bossVariantFlag);
-  if (player.invulnerableTimer == 0) HurtByLasers(player, member, factor);
+  HurtByLasers(player, member, factor);
   FreezeInIceBursts(player);
   PickUpItems(player, m);
   HurtByBullets(player, member, factor);

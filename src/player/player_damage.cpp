@@ -82,6 +82,7 @@ bool HitMember(PlayerRecord& player, RosterEntry& member, int amount) {
 }
 
 void HurtByLasers(PlayerRecord& player, RosterEntry& member, float factor) {
+  if (player.invulnerableTimer != 0) return;
   const ObjectHeader& h = player.header;
   const float r = (h.hitW + h.hitH) * 0.8f * 0.25f;
   for (const EnemyBulletRecord& bullet : enemyBullets) {
@@ -97,12 +98,16 @@ void HurtByLasers(PlayerRecord& player, RosterEntry& member, float factor) {
 }
 
 void HurtByBullets(PlayerRecord& player, RosterEntry& member, float factor) {
+  // A hit leaves the player invulnerable, so one hit ends the scan.
+  if (player.invulnerableTimer != 0) return;
+  const HitBox touch = TouchBoxOf(player);
   for (const EnemyBulletRecord& bullet : enemyBullets) {
-    if (bullet.header.state == 0 || player.invulnerableTimer != 0 || IsLaser(bullet.shotType)) continue;
-    if (!HitBoxesOverlap(HitBoxOf(bullet.header), TouchBoxOf(player))) continue;
+    if (bullet.header.state == 0 || IsLaser(bullet.shotType)) continue;
+    if (!HitBoxesOverlap(HitBoxOf(bullet.header), touch)) continue;
     int amount = 0;
     if (!ScaledDamage(player, bullet.damageKind, bullet.damage, factor, amount)) continue;
-    if (HitMember(player, member, amount)) return;
+    HitMember(player, member, amount);
+    return;
   }
 }
 
@@ -125,6 +130,8 @@ bool HurtByStageObject(PlayerRecord& player, int memberIndex, RosterEntry& membe
 }
 
 bool HurtByEnemy(PlayerRecord& player, RosterEntry& member, const EnemyRecord& enemy, float factor) {
+  if (player.invulnerableTimer != 0 || enemy.enemyKind == ENEMY_KIND_PENDULUM) return false;
+  if (!(player.damageTakenFactors[0] * static_cast<float>(enemy.contactDamage) > 0.0f)) return false;
   const ObjectHeader& e = enemy.header;
   HitBox box = HitBoxOf(e);
   if (enemy.enemyKind == ENEMY_KIND_ICE_BLOCK_B) {
@@ -153,9 +160,6 @@ bool HurtByEnemy(PlayerRecord& player, RosterEntry& member, const EnemyRecord& e
     }
   }
   if (enemy.enemyKind == ENEMY_KIND_SMALL_FUZZBALL) box.top = e.y - 0.8f * e.hitH;
-
-  if (player.invulnerableTimer != 0 || enemy.enemyKind == ENEMY_KIND_PENDULUM) return false;
-  if (!(player.damageTakenFactors[0] * static_cast<float>(enemy.contactDamage) > 0.0f)) return false;
   if (!HitBoxesOverlap(box, ContactBoxOf(player))) return false;
   const float scaled = static_cast<float>(enemy.contactDamage) * factor;
   return HitMember(player, member, TruncToInt(scaled * player.damageTakenFactors[0]));

@@ -26,10 +26,11 @@ bool ScaledDamage(const PlayerRecord& player, int kind, int damage, float factor
 // that made it stops).
 bool HitMember(PlayerRecord& player, RosterEntry& member, int amount);
 
-// The lasers (ages 50 to 117) crossing the player; several may hit in one
-// frame. The caller runs it only while the player is not invulnerable.
+// The lasers (ages 50 to 117) crossing the player; nothing while the
+// player is invulnerable, but once tested several may hit in one frame.
 void HurtByLasers(PlayerRecord& player, RosterEntry& member, float factor);
-// Every other enemy bullet touching the touch box; the bullets stay.
+// The first other enemy bullet touching the touch box while the player is
+// not invulnerable; the bullets stay.
 void HurtByBullets(PlayerRecord& player, RosterEntry& member, float factor);
 // A hazard object, or a current for members 7 and 12 (water). True when the
 // hit left the member without HP.

@@ -104,17 +104,17 @@ void StartPlayerDeath(PlayerRecord& player) {
 }
 
 void FreezeInIceBursts(PlayerRecord& player) {
+  if (player.fallOut != 0 || player.invulnerableTimer != 0) return;
   const ObjectHeader& h = player.header;
   for (const ShotRecord& shot : shots) {
-    if (player.fallOut != 0) return;
     if (shot.header.state == 0 || shot.shotType < 22300 || shot.shotType > 22399) continue;
-    if (player.invulnerableTimer != 0) continue;
     // The body's own centre, without its offsets.
     const float dx = platform::fabsf(shot.header.x - h.x);
     const float dy = platform::fabsf(shot.header.y - h.y);
     if (dx < 0.3f * (shot.header.hitW + h.hitW) && dy < 0.3f * (shot.header.hitH + h.hitH)) {
       player.fallOut = 1;
       player.fallOutFrames = 0;
+      return;
     }
   }
 }

@@ -7,7 +7,8 @@ struct PlayerRecord;
 // The death begins with the next step (deathTimer 0, 64 invulnerable frames).
 void StartPlayerDeath(PlayerRecord& player);
 // The contact pass's freeze test: an ice burst (ShotType 22300 to 22399)
-// over the player, whoever fired it, freezes it (fallOut 1).
+// over the player, whoever fired it, freezes it (fallOut 1); an
+// invulnerable or already frozen player is left alone.
 void FreezeInIceBursts(PlayerRecord& player);
 // The frozen body hangs for 24 drawn frames, then sinks through everything
 // (up to 11 pixels a frame) until an open door takes it or it dies below
