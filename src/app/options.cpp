@@ -24,8 +24,6 @@ constexpr int KEY_ROWS_2 = 5;   // actions 0..3, reset
 constexpr int KEY_RESET_1 = 5;
 constexpr int KEY_BACK_1 = 6;
 constexpr int KEY_RESET_2 = 4;
-constexpr int BUTTON_COUNT = 10;
-constexpr int PAD_COUNT = 4;
 constexpr int KEYBOARD_ENTRY = 4;   // padAssignPrevInput's keyboard entry
 
 // Every way out writes the settings; a file that cannot be written is
@@ -37,13 +35,13 @@ void SaveSettings() {
 int& KeyMask(int player, int action) { return keyConfig[player * ACTION_COUNT + action]; }
 
 void ResetKeys(int player) {
-  for (int a = 0; a < ACTION_COUNT; ++a) KeyMask(player, a) = 16 << a;
+  for (int a = 0; a < ACTION_COUNT; ++a) KeyMask(player, a) = DefaultKeyMask(a);
 }
 
 int StepSlider(int step, bool less) {
   step += less ? -1 : 1;
   if (step < 0) return 0;
-  if (step > 10) return 10;
+  if (step > LAST_VOLUME_STEP) return LAST_VOLUME_STEP;
   return step;
 }
 
@@ -104,16 +102,14 @@ int NewBits(int device, int entry) {
 
 }  // namespace
 
-int VolumeOfStep(int step) { return step * 2550 / 100; }
-
 int ButtonMaskToIndex(int mask) {
-  for (int i = 0; i < BUTTON_COUNT; ++i)
+  for (int i = 0; i < KEY_BUTTON_COUNT; ++i)
     if (mask == 16 << i) return i;
   return 0;
 }
 
 void AssignKeyButton(int player, int action) {
-  for (int i = 0; i < BUTTON_COUNT; ++i) {
+  for (int i = 0; i < KEY_BUTTON_COUNT; ++i) {
     const int b = 16 << i;
     if ((pressedInput[player] & b) == 0 || KeyMask(player, action) == b) continue;
     PlayScreenSound(decideSound);
@@ -303,7 +299,7 @@ bool PadAssignInput() {
       if (fresh == 0 || titleTimer <= 34) continue;
       padDevice[padAssignStep] = pad;
       PlayScreenSound(decideSound);
-      if (padAssignStep == 0) padDevice[1] = padDevice[0] == 1 ? 2 : 1;
+      if (padAssignStep == 0) padDevice[1] = OtherPad(padDevice[0]);
       padAssignStep += 1;
       if (padAssignStep == 1) {
         pressedInput[0] = 0;

@@ -14,8 +14,6 @@ extern int keyConfigCursor2;
 // them; kept between visits.
 extern int padAssignPrevInput[5];
 
-// A slider step 0..10 as a volume 0..255 (step x 2550 / 100).
-int VolumeOfStep(int step);
 // The button index 0..9 of a mask 16 << i; 0 for any other value.
 int ButtonMaskToIndex(int mask);
 // Player `player`'s newly pressed buttons rebind `action`: the action that

@@ -17,20 +17,14 @@ namespace {
 constexpr const char* CONFIG_PATH = "config.ini";
 
 constexpr int LAST_VOLUME = 255;   // the kit's full volume
-constexpr int LAST_VOLUME_STEP = 10;
-constexpr int PAD_COUNT = 4;
-constexpr int BUTTON_COUNT = 10;
 
 void CopyKeyConfigToActionMasks() {
   for (int i = 0; i < 2 * ACTION_COUNT; ++i) actionMasks[i / ACTION_COUNT][i % ACTION_COUNT] = keyConfig[i];
 }
 
-int DefaultMask(int action) { return 16 << action; }
-int VolumeOfStep(int step) { return step * 2550 / 100; }
-
 // One of the ten buttons the key configuration binds (16, 32, ..., 8192).
 bool IsButtonMask(int mask) {
-  for (int i = 0; i < BUTTON_COUNT; ++i)
+  for (int i = 0; i < KEY_BUTTON_COUNT; ++i)
     if (mask == 16 << i) return true;
   return false;
 }
@@ -45,11 +39,11 @@ bool MasksDistinct(const int* masks) {
       if (masks[a] == masks[b]) return false;
   return true;
 }
-
-// The pad screen gives player 2 another pad than player 1's: pad 2 when
-// player 1 took pad 1, else pad 1.
-int OtherPad(int pad) { return pad == 1 ? 2 : 1; }
 }  // namespace
+
+int VolumeOfStep(int step) { return step * 2550 / 100; }
+int DefaultKeyMask(int action) { return 16 << action; }
+int OtherPad(int pad) { return pad == 1 ? 2 : 1; }
 
 void ValidateConfig() {
   if (windowed > 1) windowed = 1;
@@ -62,10 +56,10 @@ void ValidateConfig() {
   for (int p = 0; p < 2; ++p) {
     int* masks = keyConfig + p * ACTION_COUNT;
     for (int a = 0; a < ACTION_COUNT; ++a)
-      if (!IsButtonMask(masks[a])) masks[a] = DefaultMask(a);
+      if (!IsButtonMask(masks[a])) masks[a] = DefaultKeyMask(a);
     // What the reset entry of the key configuration gives.
     if (!MasksDistinct(masks))
-      for (int a = 0; a < ACTION_COUNT; ++a) masks[a] = DefaultMask(a);
+      for (int a = 0; a < ACTION_COUNT; ++a) masks[a] = DefaultKeyMask(a);
   }
   if (!InRange(padDevice[0], 1, PAD_COUNT)) padDevice[0] = 1;
   if (!InRange(padDevice[1], 1, PAD_COUNT) || padDevice[1] == padDevice[0]) padDevice[1] = OtherPad(padDevice[0]);
@@ -80,7 +74,7 @@ void SetDefaultConfig() {
   musicVolume = VolumeOfStep(musicVolumeStep);
   soundVolume = VolumeOfStep(soundVolumeStep);
   for (int p = 0; p < 2; ++p)
-    for (int a = 0; a < ACTION_COUNT; ++a) keyConfig[p * ACTION_COUNT + a] = DefaultMask(a);
+    for (int a = 0; a < ACTION_COUNT; ++a) keyConfig[p * ACTION_COUNT + a] = DefaultKeyMask(a);
   padDevice[0] = 1;
   padDevice[1] = 2;
   CopyKeyConfigToActionMasks();

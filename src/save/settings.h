@@ -20,6 +20,19 @@ extern int keyConfig[2 * ACTION_COUNT];
 // Input device of each player (1..4 = pad 1..4).
 extern int padDevice[2];
 
+constexpr int LAST_VOLUME_STEP = 10;
+constexpr int KEY_BUTTON_COUNT = 10;   // the buttons an action binds: 16 << 0 .. 16 << 9
+constexpr int PAD_COUNT = 4;
+
+// A slider step 0..10 as a volume 0..255 (step x 2550 / 100).
+int VolumeOfStep(int step);
+// The button an action is bound to by default and by the key
+// configuration's reset.
+int DefaultKeyMask(int action);
+// The pad the pad screen gives player 2 beside player 1's `pad`: pad 2 when
+// player 1 took pad 1, else pad 1.
+int OtherPad(int pad);
+
 // Reads "config.ini". A file that is missing or not exactly 226 bytes long is
 // not read: the settings become the defaults (windowed, camera option 0, both
 // sliders at 10 with volume 255, masks 16, 32, 64, 128, 256 for both players,
