@@ -45,20 +45,9 @@ bool TopFolderOf(const char* file, char* folder, size_t size) {
   return true;
 }
 
-bool IsFolder(const char* gamePath) {
-  FILE* stream = nullptr;
-  const int error = fopen_s(&stream, gamePath, "rb");
-  if (stream) std::fclose(stream);
-  return error == EISDIR;
-}
-
-// 0 when the file opens, else an error number for the line.
-int OpenError(const char* gamePath) {
-  FILE* stream = nullptr;
-  const int error = fopen_s(&stream, gamePath, "rb");
-  if (stream) std::fclose(stream);
-  return error;
-}
+// 0 when the file opens for reading, else an error number for the line
+// (EISDIR for a folder).
+int OpenError(const char* gamePath) { return platform::GameFileOpenError(gamePath, false); }
 
 bool ArchiveServes(const char* file) {
   int slot = -1;
@@ -104,7 +93,7 @@ void ReportUnreadableData(const char* file, ResourceKind kind) {
   // No archive serves the folder: missing, unreadable or damaged. Files are
   // then read from a plain folder of that name, when there is one.
   const int error = OpenError(archive);
-  const bool folderThere = IsFolder(folder);
+  const bool folderThere = OpenError(folder) == EISDIR;
   if (error != ENOENT || !folderThere) {
     if (FirstReportOf(archive)) {
       Say(archive, error == 0 ? "damaged, or not an archive of this game" : std::strerror(error));
