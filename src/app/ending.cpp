@@ -4,13 +4,13 @@
 
 #include "app/app.h"
 #include "app/game_loop.h"
-#include "world/music.h"
+#include "app/screen_helpers.h"
 #include "app/screen_state.h"
 #include "platform/kit.h"
 #include "save/records.h"
 #include "save/run_state.h"
+#include "world/music.h"
 #include "world/resources.h"
-
 
 const EndingSlide endingSlides[ENDING_SLIDE_COUNT] = {
     {"back\\stage012haik.bmp", "back\\stage012.bmp", 'a', 2},
@@ -42,18 +42,6 @@ constexpr int SLIDES_END = ENDING_SLIDE_COUNT * ENDING_SLIDE_FRAMES;   // s = 13
 constexpr int STAFF_SLIDES = 6;
 constexpr int HARDEST = 3;
 constexpr int MEMBER_WHO_JOINS = 23;
-
-void DrawFullBox(int colour) {
-  DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, static_cast<unsigned>(colour), 1);
-}
-
-// A full-screen box under alpha `alpha` (clamped by the kit: 0 or less draws
-// nothing), then blending off.
-void DrawFadedBox(int colour, int alpha) {
-  SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
-  DrawFullBox(colour);
-  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-}
 
 // The blending of a picture that fades in below `inUntil` with `inAlpha`,
 // fades out from `outFrom` with `outAlpha`, and is plain in between. The
@@ -132,8 +120,8 @@ void DrawSlide(int f) {
   Fade(f, 384, 4 * f - 1280, 600, (664 - f) * 4);
   DrawGraph(f / 11 + 270, 270, endingPictures[4], 0);
   Unblend();
-  if (f < 64) DrawFadedBox(colorBlack, (64 - f) * 4);
-  if (f >= 586) DrawFadedBox(colorBlack, (f - 650) * 4 + 256);
+  if (f < 64) DrawBlendedScreenBox(colorBlack, (64 - f) * 4);
+  if (f >= 586) DrawBlendedScreenBox(colorBlack, (f - 650) * 4 + 256);
 }
 
 void DrawClosing(int a) {
@@ -168,7 +156,7 @@ void RunSlidesAndClosing(int n) {
   const int slide = s / ENDING_SLIDE_FRAMES;
   const int f = s % ENDING_SLIDE_FRAMES;
   const int a = s - SLIDES_END;
-  DrawFullBox(colorBlack);
+  DrawScreenBox(colorBlack);
   if (s < SLIDES_END) {
     DrawSlide(f);
   } else if (a < ENDING_RECORD_AT) {
@@ -198,17 +186,17 @@ void RunEnding() {
   if (endingMode != 1 || endingCounter < 1) return;
   const int n = ++endingCounter;
   if (n < ENDING_FLASH_FROM) {
-    DrawFadedBox(colorWhite, 2 * n);
+    DrawBlendedScreenBox(colorWhite, 2 * n);
   } else if (n < ENDING_BLACK_FROM) {
     // Each picture comes out of white and goes back into it over 64 frames.
     const int k = n / 64 - 2;
     DrawGraph(k == 0 ? -320 : 0, 0, endingPictures[k], 0);
     const int m = n % 64;
-    DrawFadedBox(colorWhite, m < 32 ? (32 - m) * 8 : 8 * m - 256);
+    DrawBlendedScreenBox(colorWhite, m < 32 ? (32 - m) * 8 : 8 * m - 256);
   } else if (n < ENDING_SLIDES_FROM) {
     if (n == ENDING_CRASH_STOP) StopSoundMem(bossCrashSound);
-    DrawFullBox(colorBlack);
-    DrawFadedBox(colorWhite, 1892 - n);
+    DrawScreenBox(colorBlack);
+    DrawBlendedScreenBox(colorWhite, 1892 - n);
   } else {
     RunSlidesAndClosing(n);
   }

@@ -18,11 +18,15 @@ bool IsActionHeld(int player, int action) {
 
 void PlayScreenSound(int handle) { PlaySoundMem(handle, DX_PLAYTYPE_BACK, 1); }
 
-void DrawBlackBox(int alpha) {
+void DrawScreenBox(int colour) { DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, static_cast<unsigned>(colour), 1); }
+
+void DrawBlendedScreenBox(int colour, int alpha) {
   SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
-  DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, static_cast<unsigned>(colorBlack), 1);
+  DrawScreenBox(colour);
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 }
+
+void DrawBlackBox(int alpha) { DrawBlendedScreenBox(colorBlack, alpha); }
 
 void DrawCaptureUnder(int alpha) {
   DrawGraph(0, 0, transitionScreen, 0);

@@ -8,6 +8,10 @@ bool IsActionPressed(int player, int action);
 bool IsActionHeld(int player, int action);
 // Plays a menu or item sound once, from the start.
 void PlayScreenSound(int handle);
+// A box of `colour` over the whole screen, plain or blended at `alpha` (the
+// kit draws nothing at 0 or less); blending is off afterwards.
+void DrawScreenBox(int colour);
+void DrawBlendedScreenBox(int colour, int alpha);
 // A black box over the whole screen at `alpha`.
 void DrawBlackBox(int alpha);
 // The captured last world frame, under a black box at `alpha`.

@@ -3,6 +3,7 @@
 #include "app/frame_pattern.h"
 #include "app/input.h"
 #include "app/load_report.h"
+#include "app/screen_helpers.h"
 #include "boss/boss_frame.h"
 #include "platform/kit.h"
 #include "save/settings.h"
@@ -16,16 +17,6 @@ namespace {
 constexpr const char* SPLASH_LOGO_FILE = "title\\murol.bmp";
 constexpr int SPLASH_LOAD_FRAME = 64;
 constexpr int SPLASH_END_FRAME = 128;
-
-void DrawFullScreenBox(int color) {
-  DrawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, static_cast<unsigned int>(color), 1);
-}
-
-void DrawBlendedFullScreenBox(int color, int alpha) {
-  SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
-  DrawFullScreenBox(color);
-  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-}
 
 void LinkAndLoad() {
   LinkObjectPools();
@@ -49,7 +40,7 @@ void ShowSplashAndLoad() {
   while (ProcessMessage() == 0) {
     if (!BeginFrame()) break;
     const int f = frameCounter;
-    DrawFullScreenBox(colorWhite);
+    DrawScreenBox(colorWhite);
     if (f >= SPLASH_END_FRAME) break;
     if (f < SPLASH_LOAD_FRAME) {
       SetDrawBlendMode(DX_BLENDMODE_ALPHA, 4 * f);
@@ -57,7 +48,7 @@ void ShowSplashAndLoad() {
       SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     } else {
       DrawGraph(192, 163, splashLogo, 0);
-      if (f > SPLASH_LOAD_FRAME) DrawBlendedFullScreenBox(colorBlack, 4 * f - 256);
+      if (f > SPLASH_LOAD_FRAME) DrawBlendedScreenBox(colorBlack, 4 * f - 256);
     }
     ScreenFlip();
     if (f == SPLASH_LOAD_FRAME) {
@@ -84,7 +75,7 @@ void PlayPrologue() {
     const int f = frameCounter;
     if (f >= 2050) break;
 
-    DrawFullScreenBox(colorBlack);
+    DrawScreenBox(colorBlack);
     // The picture rises one pixel about every 4.23 frames (single precision).
     const float rise = static_cast<float>(f) / 4.23f;
     DrawGraph(0, 48 - static_cast<int>(rise), prologuePicture, 0);
@@ -105,9 +96,9 @@ void PlayPrologue() {
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
       }
     }
-    if (f >= 1858) DrawBlendedFullScreenBox(colorBlack, 2 * f - 3716);
-    if (f < 64) DrawBlendedFullScreenBox(colorBlack, 4 * (64 - f));
-    if (f >= 1986) DrawBlendedFullScreenBox(colorWhite, 4 * f - 7944);
+    if (f >= 1858) DrawBlendedScreenBox(colorBlack, 2 * f - 3716);
+    if (f < 64) DrawBlendedScreenBox(colorBlack, 4 * (64 - f));
+    if (f >= 1986) DrawBlendedScreenBox(colorWhite, 4 * f - 7944);
     ScreenFlip();
   }
 }
