@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/game_loop.h"
+#include "app/new_game.h"
 #include "app/screen_helpers.h"
 #include "app/screen_state.h"
 #include "platform/kit.h"
@@ -86,18 +87,8 @@ void RecordClear() {
   StopMusic();
   const int stage = currentStage >= 0 && currentStage < FLAGGED_STAGE_COUNT ? currentStage : -1;
   if (stage >= 0) stagePickupTaken[PickupFlagIndex(4)][stage] = 1;
-  for (RosterEntry& r : roster) {
-    r.down = 0;
-    r.hp = r.maxHp;
-    r.gauge = static_cast<float>(r.gaugeMax);
-    r.subGauge = static_cast<float>(r.gaugeMax);
-  }
-  RosterEntry& joining = roster[MEMBER_WHO_JOINS];
-  joining.joined = 1;
-  joining.down = 0;
-  joining.hp = joining.maxHp;
-  joining.gauge = static_cast<float>(joining.gaugeMax);
-  joining.subGauge = static_cast<float>(joining.gaugeMax);
+  ReviveParty();
+  roster[MEMBER_WHO_JOINS].joined = 1;
   messageMember = MEMBER_WHO_JOINS;
   memberUnlocked[MEMBER_WHO_JOINS] = 1;
   SaveBossData();

@@ -30,6 +30,14 @@ void SetStartEntry() {
   entryKind = ENTRY_AT_POSITION;
 }
 
+void ClearTreasureAndCount() {
+  for (int& count : treasureCounts) count = 0;
+  std::memset(treasureSlots, 0, sizeof treasureSlots);
+  RunCensus();
+}
+
+}  // namespace
+
 void FillPartyHealth() {
   for (RosterEntry& member : roster) {
     member.hp = member.maxHp;
@@ -38,13 +46,10 @@ void FillPartyHealth() {
   }
 }
 
-void ClearTreasureAndCount() {
-  for (int& count : treasureCounts) count = 0;
-  std::memset(treasureSlots, 0, sizeof treasureSlots);
-  RunCensus();
+void ReviveParty() {
+  FillPartyHealth();
+  for (RosterEntry& member : roster) member.down = 0;
 }
-
-}  // namespace
 
 void StartNewGame() {
   playMode = newGameTwoPlayers == 1 ? PLAY_MODE_BOTH : PLAY_MODE_FIRST;
@@ -127,8 +132,7 @@ void RestartFromBeginning() {
   for (int kind : {11, 2, 4, 5}) std::memset(stagePickupTaken[PickupFlagIndex(kind)], 0, FLAGGED_STAGE_COUNT);
   ClearTreasureAndCount();
   score = 0;
-  FillPartyHealth();
-  for (RosterEntry& member : roster) member.down = 0;
+  ReviveParty();
 
   activeMembers[0] = 0;
   activeMembers[1] = 1;

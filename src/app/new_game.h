@@ -8,6 +8,10 @@ void StartNewGame();
 // the party's health start again; levels, joined members and progress stay.
 // Sets stage 10 up inside the running game loop.
 void RestartFromBeginning();
+// Every member's HP and both gauges to their full values.
+void FillPartyHealth();
+// The same, and every member up again (none knocked out).
+void ReviveParty();
 // Loads the slot file of saveSlot over the run state that StartNewGame set,
 // then puts usable members into the player slots and applies them. A file
 // that is missing, not exactly 109,847 bytes, or holds a member, stage,
