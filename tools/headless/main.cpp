@@ -11,8 +11,7 @@
 // it is given cannot be read (--input, --place, --data) or an output cannot
 // be written (--trace, --shot, --sounds, --state, --manifest), or anything
 // else goes wrong; 2 for a malformed option or input file, or a slot that
-// --start load cannot load; 3 for an option whose part of the game is not
-// there yet.
+// --start load cannot load.
 #include <cerrno>
 #include <charconv>
 #include <ctime>

@@ -22,10 +22,9 @@
 //         count 1), no acceleration
 //   object (15 values), emitter (10 values)
 //         SpawnStageObjectAtCursor, SetStageObjectEmitter (README.md lists them)
-// Coordinates and
-// speeds are floats within +-100000; kinds are ints; MOTION, ORBITMODE,
-// OVERLAY, PUSHWEIGHT and a bullet's KIND are bytes (-128 to 127), SOLID,
-// WAVEMODE and STUNRULE unsigned bytes (0 to 255).
+// Coordinates and speeds are floats within +-100000; kinds are ints; MOTION,
+// ORBITMODE, OVERLAY, PUSHWEIGHT and a bullet's KIND are bytes (-128 to 127),
+// SOLID, WAVEMODE and STUNRULE unsigned bytes (0 to 255).
 #pragma once
 
 #include <string>
