@@ -27,11 +27,6 @@ int AreaOf(int stage) {
   return area >= 0 && area < AREA_COUNT ? area : 0;
 }
 
-int MemberOf(int slot) {
-  const int m = activeMembers[slot];
-  return m >= 0 && m < ROSTER_SIZE ? m : 0;
-}
-
 bool IsPress() {
   return IsActionPressed(0, ACTION_DECIDE) || IsActionPressed(0, ACTION_CANCEL) ||
          IsActionPressed(1, ACTION_DECIDE) || IsActionPressed(1, ACTION_CANCEL);
@@ -90,7 +85,7 @@ void DrawFirstPhase(int t, const int ranks[2]) {
 
   const bool practice = bossPractice != 0;
   if (playMode == PLAY_MODE_FIRST || playMode == PLAY_MODE_BOTH) {
-    const int m = MemberOf(0);
+    const int m = ActiveMember(0);
     const int px = portraitPlacement[m].x;
     const int py = portraitPlacement[m].y;
     DrawPortrait(m, px - 74, t < 22 ? (t - 16) * (t - 16) + py - 63 : py - 28);
@@ -98,7 +93,7 @@ void DrawFirstPhase(int t, const int ranks[2]) {
       DrawRank(t, ranks[0], 18, t < 25 ? -SlideIn(25 - t) : 0, 20, 185, 121);
   }
   if (playMode == PLAY_MODE_BOTH || playMode == PLAY_MODE_SECOND) {
-    const int m = MemberOf(1);
+    const int m = ActiveMember(1);
     const int px = portraitPlacement[m].x;
     const int py = portraitPlacement[m].y;
     DrawPortrait(m, 202 - px, t < 29 ? (t - 24) * (t - 24) + py - 52 : py - 28);

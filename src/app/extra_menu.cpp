@@ -77,11 +77,6 @@ int ArrowY(float middle) {
 
 void DrawCentred(int x, int y, double scale, int handle) { DrawRotaGraph(x, y, scale, 0.0, handle, 1); }
 
-int ChosenMember() {
-  const int m = activeMembers[0];
-  return m >= 0 && m < ROSTER_SIZE ? m : 0;
-}
-
 void MovePracticeMember(int direction) {
   memberNameAlternate = RollAlternateName();
   PlayScreenSound(selectSound);
@@ -124,7 +119,7 @@ void StartBossPractice() {
     r.joined = 0;
     r.down = 0;
   }
-  roster[ChosenMember()].joined = 1;
+  roster[ActiveMember(0)].joined = 1;
   score = 0;
   lives = 3;
   ApplyMembersToPlayers();
@@ -247,7 +242,7 @@ void DrawMemberSelect() {
 
   // The grid rises from the bottom in 16 frames.
   const int y0 = 480 - 10 * titleTimer < 320 ? 320 : 480 - 10 * titleTimer;
-  const int x = ChosenMember();
+  const int x = ActiveMember(0);
 
   int alpha = TruncToInt(3.2f * static_cast<float>(t));
   if (y0 > 352) alpha = t >= 80 ? 960 - 2 * y0 : alpha * (960 - 2 * y0) / 256;

@@ -2,8 +2,7 @@
 
 #include "app/app.h"
 #include "app/ending.h"
-#include "world/music.h"
-#include "world/number_drawing.h"
+#include "app/screen_helpers.h"
 #include "app/screen_state.h"
 #include "enemy/enemies.h"
 #include "platform/kit.h"
@@ -11,6 +10,8 @@
 #include "save/areas.h"
 #include "save/run_state.h"
 #include "world/float_to_int.h"
+#include "world/music.h"
+#include "world/number_drawing.h"
 #include "world/resources.h"
 #include "world/room.h"
 
@@ -21,11 +22,6 @@ namespace {
 constexpr int GAUGE_TOP = 448;
 constexpr int GAUGE_LEFT = 100;
 constexpr int SHINE_PARAM = 211;
-
-int MemberInSlot(int slot) {
-  const int m = activeMembers[slot];
-  return m >= 0 && m < ROSTER_SIZE ? m : 0;
-}
 
 // The left `width` pixels of a bar picture, `height` high.
 void DrawBarPart(int x, int y, int width, int height, int handle) {
@@ -50,7 +46,7 @@ void DrawAreaPanel(int a) {
 // A member's panel; `right` mirrors it against x 578 with the bars growing
 // leftwards.
 void DrawMemberPanel(int slot, bool right) {
-  const int m = MemberInSlot(slot);
+  const int m = ActiveMember(slot);
   const RosterEntry& r = roster[m];
   const int top = hudTop;
   const unsigned back = GetColor(3, 3, 3);

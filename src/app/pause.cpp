@@ -28,11 +28,6 @@ bool SlotShown(int slot) {
 
 bool InParty(int member) { return member >= 0 && member < ROSTER_SIZE && roster[member].joined == 1; }
 
-int MemberOf(int slot) {
-  const int m = activeMembers[slot];
-  return m >= 0 && m < ROSTER_SIZE ? m : 0;
-}
-
 int StepInRow(int member, int delta) {
   const int row = member / GRID_COLUMNS;
   const int column = (member % GRID_COLUMNS + delta + GRID_COLUMNS) % GRID_COLUMNS;
@@ -60,7 +55,7 @@ int DrawIcons(int x, int y, int count, int handle) {
 
 void DrawSlotPanel(int slot, int p) {
   const int c = pausePanelTimer[slot];
-  const int m = MemberOf(slot);
+  const int m = ActiveMember(slot);
   const RosterEntry& r = roster[m];
   const int px = portraitPlacement[m].x;
   const int py = portraitPlacement[m].y;
@@ -123,7 +118,7 @@ int GridAlpha() {
 unsigned Colour(int r, int g, int b) { return GetColor(r, g, b); }
 
 void DrawCursor(int slot, int p, int gridAlpha) {
-  const int m = MemberOf(slot);
+  const int m = ActiveMember(slot);
   const int x = 128 * (m % GRID_COLUMNS);
   const int y = p + 32 * (m / GRID_COLUMNS);
   if (gridAlpha < 0) {
@@ -154,7 +149,7 @@ void MoveSlot(int slot, int direction) {
   PlayScreenSound(selectSound);
   pausePanelTimer[slot] = 0;
   const int former = activeMembers[slot];
-  const int next = NextPartyMember(MemberOf(slot), direction);
+  const int next = NextPartyMember(ActiveMember(slot), direction);
   activeMembers[slot] = next;
   const int other = 1 - slot;
   if (playMode != PLAY_MODE_BOTH && next != former && activeMembers[other] == next) {
@@ -172,7 +167,7 @@ void ReadSlotInput(int slot) {
   for (int direction : directions)
     if (pressedInput[slot] & direction) MoveSlot(slot, direction);
 
-  RosterEntry& r = roster[MemberOf(slot)];
+  RosterEntry& r = roster[ActiveMember(slot)];
   if (r.down == 1 && IsActionPressed(slot, ACTION_DECIDE)) {
     if (lives >= 1) {
       PlayScreenSound(upitemSound);
@@ -274,7 +269,7 @@ int NextPartyMember(int member, int direction) {
 
 bool CanClosePause() {
   for (int slot = 0; slot < 2; ++slot)
-    if (SlotShown(slot) && roster[MemberOf(slot)].down != 0) return false;
+    if (SlotShown(slot) && roster[ActiveMember(slot)].down != 0) return false;
   return !(playMode == PLAY_MODE_BOTH && activeMembers[0] == activeMembers[1]);
 }
 
@@ -289,7 +284,7 @@ void DrawPausePanel(int p) {
   }
 
   for (int slot = 0; slot < 2; ++slot)
-    if (SlotShown(slot) && roster[MemberOf(slot)].down == 1 && pausePanelTimer[slot] > 80)
+    if (SlotShown(slot) && roster[ActiveMember(slot)].down == 1 && pausePanelTimer[slot] > 80)
       pausePanelTimer[slot] = 80;
   const int gridAlpha = GridAlpha();
   if (gridAlpha >= 0) SetDrawBlendMode(DX_BLENDMODE_ALPHA, gridAlpha);

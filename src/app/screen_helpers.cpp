@@ -46,4 +46,9 @@ void UpdateAllTreasureTaken() {
   }
 }
 
+int ActiveMember(int slot) {
+  const int m = activeMembers[slot];
+  return m >= 0 && m < ROSTER_SIZE ? m : 0;
+}
+
 void ApplyChosenMembers() { ApplyMembersToPlayers(); }

@@ -20,6 +20,9 @@ void DrawCaptureUnder(int alpha);
 void DrawMenuCursor(int x, int y);
 // Every area's allTreasureTaken from its hundred treasure slots.
 void UpdateAllTreasureTaken();
+// The member in player slot `slot` (0, 1); member 0 for a value outside the
+// roster.
+int ActiveMember(int slot);
 // The chosen members' parameters to the player records (as every screen
 // that changes members ends).
 void ApplyChosenMembers();
