@@ -105,8 +105,8 @@ bool TempPathFor(const char* gamePath, char* tempPath, size_t size) {
 
 }  // namespace
 
-// Saving runs in play (a room's entry, a medal): these take nothing from the
-// heap, as opening C streams would.
+// The write test at start-up (TestSaveWritable); saving itself goes through
+// platform::ReplaceGameFile.
 bool CanUpdateSaveFile(const char* gamePath) { return platform::GameFileOpenError(gamePath, true) == 0; }
 
 bool CanCreateBeside(const char* gamePath) {
