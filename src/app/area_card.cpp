@@ -22,11 +22,6 @@ namespace {
 
 constexpr int BOSS_CLEAR_SOUND = 14;   // stageSounds entry of "sddata\bossclear.wav"
 
-int AreaOf(int stage) {
-  const int area = stage / 10;
-  return area >= 0 && area < AREA_COUNT ? area : 0;
-}
-
 bool IsPress() {
   return IsActionPressed(0, ACTION_DECIDE) || IsActionPressed(0, ACTION_CANCEL) ||
          IsActionPressed(1, ACTION_DECIDE) || IsActionPressed(1, ACTION_CANCEL);

@@ -39,11 +39,6 @@ bool AnyLongSpecialRunning() {
   return false;
 }
 
-int AreaOf(int stage) {
-  const int area = stage / 10;
-  return area >= 0 && area < AREA_COUNT ? area : 0;
-}
-
 void StopLoopingShotSounds() {
   for (int index : LOOPING_SHOT_SOUNDS)
     if (CheckSoundMem(shotSounds[index]) == 1) StopSoundMem(shotSounds[index]);

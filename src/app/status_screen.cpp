@@ -29,11 +29,6 @@ int ClampOffset(int value) {
   return value;
 }
 
-int CurrentArea() {
-  const int area = currentStage / 10;
-  return area >= 0 && area < AREA_COUNT ? area : 0;
-}
-
 int AreaColourSet(int area) { return areas[area].allTreasureTaken == 1 ? 0 : 3; }
 
 // A count drawn from its most significant digit, 21 px per digit, with the
@@ -89,7 +84,7 @@ void ReadMenu() {
 }
 
 void DrawMapViewContent() {
-  const int a = CurrentArea();
+  const int a = AreaOf(currentStage);
   if (statusMapListMode == 0) {
     DrawAreaMap(statusMapOffsetX, statusMapOffsetY, areas[a].mapX + statusMapOffsetX,
                 areas[a].mapY + statusMapOffsetY, 14);
@@ -109,7 +104,7 @@ void DrawMapViewContent() {
 void StepMapView() {
   int& t = screenTimer;
   if (t < STATUS_MAP_TIMER + 16) {
-    const int a = CurrentArea();
+    const int a = AreaOf(currentStage);
     statusMapOffsetX = ClampOffset(320 - areas[a].mapX);
     statusMapOffsetY = ClampOffset(240 - areas[a].mapY);
     statusMapListMode = 0;
@@ -231,7 +226,7 @@ void DrawAreaMap(int offsetX, int offsetY, int markerX, int markerY, int markerR
 }
 
 void DrawDoorMap() {
-  const int a = CurrentArea();
+  const int a = AreaOf(currentStage);
   SetDrawBlendMode(DX_BLENDMODE_ALPHA, 256);
   DrawAreaMap(320 - areas[a].mapX, 310 - areas[a].mapY, 320, 310, 14);
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);

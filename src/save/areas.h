@@ -17,6 +17,12 @@ struct AreaRecord {
 };
 
 extern AreaRecord areas[AREA_COUNT];
+
+// The area of a stage; a stage outside the world map counts as area 0.
+inline int AreaOf(int stage) {
+  const int area = stage / 10;
+  return area >= 0 && area < AREA_COUNT ? area : 0;
+}
 // 1 once a stage of the area was set up or its card shown.
 extern uint8_t areaReached[AREA_COUNT];
 // How many areaReached bytes are exactly 1 (recounted by its users).

@@ -10,11 +10,6 @@ namespace {
 
 constexpr int WORST_RANK = 4;
 
-int AreaOf(int stage) {
-  const int area = stage / 10;
-  return area >= 0 && area < AREA_COUNT ? area : 0;
-}
-
 }  // namespace
 
 int* PractisedBestRank() {
