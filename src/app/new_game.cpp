@@ -47,8 +47,7 @@ void FillPartyHealth() {
 }
 
 void ReviveParty() {
-  FillPartyHealth();
-  for (RosterEntry& member : roster) member.down = 0;
+  for (RosterEntry& member : roster) ReviveMember(member);
 }
 
 void StartNewGame() {

@@ -171,10 +171,7 @@ void ReadSlotInput(int slot) {
   if (r.down == 1 && IsActionPressed(slot, ACTION_DECIDE)) {
     if (lives >= 1) {
       PlayScreenSound(upitemSound);
-      r.down = 0;
-      r.hp = r.maxHp;
-      r.gauge = static_cast<float>(r.gaugeMax);
-      r.subGauge = static_cast<float>(r.gaugeMax);
+      ReviveMember(r);
       lives -= 1;
     } else {
       PlayScreenSound(cancelSound);

@@ -89,10 +89,7 @@ void CollectBody(EnemyRecord& body) {
   if (member >= 0 && member < ROSTER_SIZE) {
     RosterEntry& r = roster[member];
     r.joined = 1;
-    r.down = 0;
-    r.hp = r.maxHp;
-    r.gauge = static_cast<float>(r.gaugeMax);
-    r.subGauge = static_cast<float>(r.gaugeMax);
+    ReviveMember(r);
     messageMember = member;
     memberUnlocked[member] = 1;
     SaveBossData();

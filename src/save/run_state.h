@@ -39,6 +39,14 @@ struct RosterEntry {
   uint8_t down = 0;        // 1 = knocked out, cannot be chosen
 };
 
+// The member back on its feet with full hit points and gauges.
+inline void ReviveMember(RosterEntry& member) {
+  member.down = 0;
+  member.hp = member.maxHp;
+  member.gauge = static_cast<float>(member.gaugeMax);
+  member.subGauge = static_cast<float>(member.gaugeMax);
+}
+
 // How the next room begin places the players; other values leave them where
 // they are.
 enum EntryKind : int {
