@@ -66,8 +66,7 @@ void PerformObject(const Arg* a) {
 // The emitter values of the record at the cursor, which the next `object`
 // line then fills.
 void PerformEmitter(const Arg* a) {
-  if (stageObjectCursor < 0 || stageObjectCursor >= STAGE_OBJECT_COUNT) stageObjectCursor = 0;
-  SetStageObjectEmitter(stageObjects[stageObjectCursor], a[0].i, a[1].i, a[2].i, a[3].i, a[4].f, a[5].f, a[6].f,
+  SetStageObjectEmitter(StageObjectAtCursor(), a[0].i, a[1].i, a[2].i, a[3].i, a[4].f, a[5].f, a[6].f,
                         a[7].f, a[8].f, a[9].i);
 }
 // One shot fired from player slot 1's record, as the shots' own children
