@@ -1,0 +1,140 @@
+// The room calls: a line's written fields over its configuration, the
+// spawn each call makes, and what a pattern, a cycle and an emitter address.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "enemy/stage_objects.h"
+#include "save/run_state.h"
+#include "stages/room_values.h"
+#include "world/blocks.h"
+#include "world/enemy_record.h"
+#include "world/pools.h"
+#include "world/stage_object_record.h"
+
+namespace {
+
+class RoomValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LinkObjectPools();
+    for (EnemyRecord& e : enemies) e = EnemyRecord{};
+    for (BlockRecord& b : blocks) b = BlockRecord{};
+    for (StageObjectRecord& o : stageObjects) o = StageObjectRecord{};
+    LinkObjectPools();
+    lastEnemyIndex = 0;
+    lastBlockIndex = 0;
+    stageObjectCursor = 0;
+    difficulty = 1;
+  }
+  void TearDown() override { difficulty = 0; }
+};
+
+constexpr EnemyValues Walker = {.animDivisor = 6, .solid = 1, .maxXSpeed = 60, .maxYSpeed = 11, .yAccel = 0.4f,
+                                .edgeRule = 1};
+
+constexpr PatternValues P = {.patternKind = 2, .count = 1, .speed = 4};
+constexpr PatternValues Q = {.patternKind = 4};
+constexpr EnemyValues carrying = {.kind = 1, .pattern = &P};
+
+TEST_F(RoomValuesTest, OverPutsOnlyTheWrittenFieldsOverTheBase) {
+  constexpr EnemyValues merged = Over(Walker, {.kind = 4, .maxXSpeed = 80, .edgeRule = 0});
+  static_assert(*merged.animDivisor == 6 && *merged.solid == 1 && *merged.maxYSpeed == 11);
+  static_assert(*merged.kind == 4 && *merged.maxXSpeed == 80);
+  // A field written as 0 is written: it replaces the base's value.
+  static_assert(merged.edgeRule.has_value() && *merged.edgeRule == 0);
+  static_assert(!merged.x.has_value() && !merged.bulletKind.has_value());
+
+  static_assert(Over(carrying, {.x = 3}).pattern == &P);
+  static_assert(Over(carrying, {.pattern = &Q}).pattern == &Q);
+  static_assert(*Over(P, {.count = 3}).patternKind == 2 && *Over(P, {.count = 3}).count == 3);
+}
+
+TEST_F(RoomValuesTest, ByDifficultyPicksTheValueOfTheDifficultyPlayed) {
+  const int expected[4] = {10, 20, 30, 40};
+  for (int d = 0; d < 4; ++d) {
+    difficulty = static_cast<uint8_t>(d);
+    EXPECT_EQ(ByDifficulty(10, 20, 30, 40), expected[d]);
+    EXPECT_FLOAT_EQ(IntervalFactor(), intervalFactorTable[d]);
+  }
+}
+
+TEST_F(RoomValuesTest, PlaceEnemySpawnsTheMergedValuesAndUnwrittenFieldsAreZero) {
+  PlaceEnemy(Walker, {.x = 1152, .y = 304, .kind = 4, .aiClass = 2, .hitPoints = 70, .xSpeed = 2.5f,
+                      .bulletKind = 11503});
+  ASSERT_EQ(lastEnemyIndex, 1);
+  const EnemyRecord& e = enemies[1];
+  EXPECT_EQ(e.header.state, -1);
+  EXPECT_EQ(e.enemyKind, 4);
+  EXPECT_EQ(e.aiClass, 2);
+  EXPECT_EQ(e.header.animDivisor, 6);
+  EXPECT_EQ(e.solid, 1);
+  EXPECT_FLOAT_EQ(std::fabs(e.xSpeed), 2.5f);   // the spawn turns it toward the facing
+  EXPECT_FLOAT_EQ(e.maxXSpeed, 60.0f);
+  EXPECT_FLOAT_EQ(e.yAccel, 0.4f);
+  EXPECT_FLOAT_EQ(e.ySpeed, 0.0f);
+  EXPECT_EQ(e.edgeRule, 1);
+  EXPECT_EQ(e.bulletKind, 11503);
+}
+
+TEST_F(RoomValuesTest, EachEnemyOfAPlacementAtPointsTakesItsOwnPattern) {
+  // Two slots hold an old pattern: the pattern must reach both new enemies.
+  enemies[1].shotPattern.cycle2[0] = 99;
+  enemies[2].shotPattern.cycle2[0] = 99;
+  PlaceEnemyAt(Walker, {.kind = 1, .hitPoints = 70}, {{1664, 352}, {1696, 352}},
+               {.patternKind = 2, .count = 1, .cycle2 = 60, .speed = 4});
+  ASSERT_EQ(lastEnemyIndex, 2);
+  EXPECT_LT(enemies[1].header.x, enemies[2].header.x);
+  for (int slot : {1, 2}) {
+    EXPECT_EQ(enemies[slot].shotPattern.cycle2[0], 60) << slot;
+    EXPECT_EQ(enemies[slot].shotPattern.lastFrame[0], 100000) << slot;
+  }
+}
+
+TEST_F(RoomValuesTest, APatternWithAnExpiryValueIsTheExtendedPattern) {
+  PlaceEnemy(Walker, {.kind = 8, .hitPoints = 200});
+  enemies[1].expiryKind = 0;
+  GivePattern({.patternKind = 3, .count = 2, .firstFrame = 40, .lastFrame = 500});
+  EXPECT_EQ(enemies[1].shotPattern.lastFrame[0], 500);
+  EXPECT_EQ(enemies[1].expiryKind, 0);
+
+  GivePattern({.patternKind = 3, .count = 2, .speed = 4, .expiryKind = 4, .expiryCount = 1, .expirySpeed = 5,
+               .expiryShotType = 31502});
+  EXPECT_EQ(enemies[1].expiryKind, 4);
+  EXPECT_EQ(enemies[1].expiryPattern.count[0], 1);
+  EXPECT_EQ(enemies[1].shotPattern.lastFrame[0], 100000);
+}
+
+TEST_F(RoomValuesTest, ABlockTakesItsCycleOnlyWhenOneIsWritten) {
+  constexpr BlockValues Swaying = {.shape = 1, .motion = 1, .maxVx = 13, .maxVy = 7, .amplitudeY = 16};
+  PlaceBlock(Swaying, {.x = 768, .y = 352});
+  const int plain = lastBlockIndex;
+  EXPECT_EQ(blocks[plain].cycleMode, 0);
+  PlaceBlock(Swaying, {.x = 864, .y = 352, .cycleMode = 2, .cycleLength = 160, .visibleLength = 98});
+  const int cycled = lastBlockIndex;
+  ASSERT_NE(plain, cycled);
+  EXPECT_EQ(blocks[cycled].cycleMode, 2);
+  EXPECT_EQ(blocks[cycled].cycleLength, 160);
+  EXPECT_EQ(blocks[cycled].visibleLength, 98);
+}
+
+TEST_F(RoomValuesTest, AMachineTakesItsEmitterOnTheRecordItFills) {
+  constexpr ObjectValues Machine = {.accelTime = 10000000, .kind = 50001, .emitPeriod = 120, .emitBurst = 3,
+                                    .firedSpeed = 4, .firedKind = 31000};
+  const int slot = stageObjectCursor;
+  PlaceObject(Machine, {.x = 1500, .y = 300});
+  EXPECT_EQ(stageObjects[slot].stageObjectKind, 50001);
+  EXPECT_EQ(stageObjects[slot].emitPeriod, 120);
+  EXPECT_EQ(stageObjects[slot].emitBurst, 3);
+  EXPECT_EQ(stageObjects[slot].firedKind, 31000);
+  EXPECT_NE(stageObjectCursor, slot);
+
+  // A separate emitter step addresses the record the next object fills.
+  const int next = stageObjectCursor;
+  PlaceEmitter({.emitPeriod = 60, .firedKind = 31001});
+  PlaceObject({.accelTime = 10000000, .kind = 50001}, {.x = 1600, .y = 300});
+  EXPECT_EQ(stageObjects[next].emitPeriod, 60);
+  EXPECT_EQ(stageObjects[next].firedKind, 31001);
+}
+
+}  // namespace
