@@ -2,8 +2,25 @@
 // Each handler keeps the fixed order of a set-up: boss-room rule (boss rooms),
 // limits and exits, BeginStage, darkness, treasures, pickups, placements.
 #include "stages/room_setup.h"
+#include "stages/room_values.h"
 #include "stages/rooms_0001_0689.h"
 #include "world/room.h"
+
+namespace {
+
+// The enemies' motion profiles: walkers, rollers, two kinds of flier and the
+// swoopers; a line names what differs.
+constexpr EnemyValues G = {.animDivisor = 6, .solid = 1, .maxXSpeed = 60, .maxYSpeed = 11, .yAccel = 0.4f,
+                           .edgeRule = 1};
+constexpr EnemyValues R = {.animDivisor = 8, .solid = 1, .maxXSpeed = 120, .maxYSpeed = 11, .yAccel = 0.4f,
+                           .edgeRule = 3};
+constexpr EnemyValues F1 = {.animDivisor = 6, .xSpeed = 3, .maxXSpeed = 11, .maxYSpeed = 11, .waveAmplitudeY = 1,
+                            .wavePhaseSpeed = 0.04f, .wavePhaseStart = 1, .waveMode = 50, .edgeRule = 1};
+constexpr EnemyValues F2 = {.animDivisor = 6, .maxXSpeed = 111.1f, .maxYSpeed = 11, .waveMode = 50,
+                            .edgeRule = 1};
+constexpr EnemyValues S = {.animDivisor = 8, .xSpeed = 3, .ySpeed = 1, .maxXSpeed = 60, .maxYSpeed = 100};
+
+}  // namespace
 
 // Six power-ups in a row that share the stage's one power-up flag. No exit or
 // door leads here; its exits are those of stage 10.
@@ -29,7 +46,37 @@ void SetupStage0011() {
   BeginStage();
   PlaceTreasure(0, 12, 100, 1312, 320);
   PlaceTreasure(1, 12, 200, 2528, 320);
-  // Placements: enemies, blocks and stage objects of this room come here.
+  if (difficulty <= 1) {
+    PlaceEnemy(G, {.x = 1152, .y = 304, .kind = 4, .aiClass = 2, .hitPoints = 70, .xSpeed = 2});
+  } else {
+    PlaceEnemy(G, {.x = 1152, .y = 304, .kind = 4, .variant = 1, .aiClass = 12, .hitPoints = 200, .xSpeed = 2,
+                   .maxXSpeed = 80, .maxYSpeed = 120});
+  }
+  if (difficulty == 0) {
+    PlaceEnemy(G, {.x = 1216, .y = 272, .kind = 4, .variant = 1, .aiClass = 9, .hitPoints = 100});
+  } else if (difficulty == 1) {
+    PlaceEnemy(G, {.x = 1216, .y = 272, .kind = 4, .variant = 1, .aiClass = 9, .hitPoints = 100,
+                   .bulletKind = 11503},
+               {.patternKind = 2, .count = 1, .spreadDeg = 120, .onFrames = 60, .cycle = 120, .period2 = 1,
+                .cycle2 = 60, .interval = 1, .speed = 4});
+  } else {
+    PlaceEnemy(G, {.x = 1216, .y = 272, .kind = 4, .variant = 2, .aiClass = 1, .hitPoints = 200,
+                   .bulletKind = 11503},
+               {.patternKind = 4, .count = 1, .spreadDeg = 60, .onFrames = 60, .cycle = 180, .period2 = 1,
+                .cycle2 = 25 - 5 * hardLevel, .interval = 1, .speed = 4});
+  }
+  PlaceEnemyAt(R, {.kind = 1, .aiClass = 2, .hitPoints = 70, .xSpeed = hardLevel + 1.0f, .edgeRule = 1},
+               {{1664, 352}, {1696, 352}, {1728, 352}, {1760, 352}});
+  PlaceEnemy(R, {.x = 1888, .y = 256, .kind = 3, .aiClass = 1, .hitPoints = 400, .xSpeed = hardLevel + 1.0f});
+  if (difficulty == 2) {
+    PlaceEnemy(S, {.x = 2336, .y = 160, .kind = 4, .variant = 2, .aiClass = 32, .hitPoints = 200, .edgeRule = 54,
+                   .bulletKind = 11503},
+               {.patternKind = 2, .count = 1, .spreadDeg = 1, .onFrames = 20, .cycle = 100, .period2 = 10,
+                .cycle2 = 20, .interval = 2, .aimMode = -1, .speed = 4});
+  } else if (difficulty == 3) {
+    PlaceEnemy(S, {.x = 2336, .y = 160, .kind = 4, .variant = 4, .aiClass = 32, .hitPoints = 300,
+                   .edgeRule = 64});
+  }
 }
 
 void SetupStage0012() {
@@ -37,7 +84,41 @@ void SetupStage0012() {
   BeginStage();
   PlaceTreasure(0, 12, 100, 1856, 352);
   PlaceTreasure(1, 12, 200, 1152, 320);
-  // Placements: enemies, blocks and stage objects of this room come here.
+  PlaceEnemyAt(R, {.kind = 1, .aiClass = 1, .hitPoints = 70, .xSpeed = hardLevel + 1.0f, .edgeRule = 1},
+               {{2272, 352}, {2304, 352}});
+  PlaceEnemy(R, {.x = 2224, .y = 320, .kind = 1, .aiClass = 7, .hitPoints = 70, .edgeRule = 1});
+  if (difficulty >= 2)
+    PlaceEnemy(F2,
+               {.x = 2000, .y = 208, .kind = 4, .aiClass = 31, .hitPoints = 70, .waveAmplitudeX = 3,
+                .waveAmplitudeY = 1.1f, .wavePhaseSpeed = 0.029f, .wavePhaseStart = 1, .bulletKind = 11500},
+               {.patternKind = 2, .count = 1, .spreadDeg = 0, .onFrames = 60, .cycle = 180, .period2 = 1,
+                .cycle2 = 60, .interval = 1, .speed = 3, .firstFrame = 150});
+  PlaceEnemy(G, {.x = 2016, .y = 304, .kind = 4, .variant = 1, .aiClass = 5, .hitPoints = 200, .bulletKind = 11503},
+             {.patternKind = 2, .count = 1, .spreadDeg = 120, .onFrames = 60, .cycle = 120, .period2 = 1,
+              .cycle2 = 60, .interval = 1, .speed = 4});
+  PlaceEnemyAt(R, {.kind = 1, .aiClass = 2, .hitPoints = 70, .xSpeed = hardLevel + 1.0f, .edgeRule = 1},
+               {{1760, 352}, {1792, 352}});
+  if (difficulty <= 2) {
+    PlaceEnemy(G, {.x = 1360, .y = 304, .kind = 4, .aiClass = 8, .hitPoints = 100});
+  } else {
+    PlaceEnemy(G, {.x = 1360, .y = 304, .kind = 4, .variant = 2, .aiClass = 1, .hitPoints = 200,
+                   .bulletKind = 11503},
+               {.patternKind = 4, .count = 1, .spreadDeg = 60, .onFrames = 60, .cycle = 180, .period2 = 1,
+                .cycle2 = 15, .interval = 1, .speed = 4});
+  }
+  if (difficulty >= 1)
+    PlaceEnemy(G, {.x = 1280, .y = 272, .kind = 4, .variant = 1, .aiClass = 7, .hitPoints = 200,
+                   .bulletKind = 11503},
+               {.patternKind = 2, .count = 1, .spreadDeg = 120, .onFrames = 60, .cycle = 120, .period2 = 1,
+                .cycle2 = 60, .interval = 1, .speed = 4});
+  PlaceEnemy(R, {.x = 928, .y = 352, .kind = 1, .aiClass = 7, .hitPoints = 70, .edgeRule = 1});
+  PlaceEnemy(R, {.x = 992, .y = 352, .kind = 1, .aiClass = 8, .hitPoints = 70, .edgeRule = 1});
+  if (difficulty >= 2)
+    PlaceEnemy(F2,
+               {.x = 784, .y = 176, .kind = 4, .aiClass = 31, .hitPoints = 70, .waveAmplitudeX = 3,
+                .waveAmplitudeY = 1.1f, .wavePhaseSpeed = 0.029f, .wavePhaseStart = 1, .bulletKind = 11500},
+               {.patternKind = 2, .count = 1, .spreadDeg = 0, .onFrames = 60, .cycle = 180, .period2 = 1,
+                .cycle2 = 60, .interval = 1, .speed = 3, .firstFrame = 150});
 }
 
 void SetupStage0020() {

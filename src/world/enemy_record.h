@@ -203,5 +203,8 @@ struct EnemyRecord {
 };
 
 extern EnemyRecord enemies[ENEMY_COUNT];
+// Frees the record as an emptied room leaves it: not active, no slot, no
+// expiry volley pending for its bullets.
+void FreeEnemy(EnemyRecord& enemy);
 // Frames before a laser volley may play its sound again; may fall below 0.
 extern int enemyBulletSoundCooldown;

@@ -38,11 +38,7 @@ uint8_t farBackgroundLoaded = 0;
 namespace {
 
 void EmptyPools() {
-  for (EnemyRecord& enemy : enemies) {
-    enemy.header.state = 0;
-    enemy.slot = 0;
-    enemy.expiryKind = 0;
-  }
+  for (EnemyRecord& enemy : enemies) FreeEnemy(enemy);
   for (EnemyBulletRecord& bullet : enemyBullets) bullet.header.state = 0;
   for (StageObjectRecord& object : stageObjects) {
     object.header.state = 0;
@@ -160,10 +156,6 @@ bool IsAnyPlayerDown() { return players[0].dead == 1 || players[1].dead == 1; }
 void ClearBulletsAndHelpers() {
   for (EnemyBulletRecord& bullet : enemyBullets) bullet.header.state = 0;
   lastEnemyIndex = 64;
-  for (EnemyRecord& enemy : enemies) {
-    if (enemy.enemyKind != ENEMY_KIND_INVISIBLE) continue;
-    enemy.header.state = 0;
-    enemy.slot = 0;
-    enemy.expiryKind = 0;
-  }
+  for (EnemyRecord& enemy : enemies)
+    if (enemy.enemyKind == ENEMY_KIND_INVISIBLE) FreeEnemy(enemy);
 }

@@ -13,8 +13,11 @@
 #include "save/run_state.h"
 #include "stages/stage_table.h"
 #include "world/blocks.h"
+#include "world/enemy_bullet_record.h"
+#include "world/enemy_record.h"
 #include "world/items.h"
 #include "world/pools.h"
+#include "world/stage_object_record.h"
 
 #include "headless/text_file.h"
 
@@ -78,6 +81,21 @@ void PerformShot(const Arg* a) {
             0.0f, 0.0f, a[8].i, a[2].i, a[5].i, a[6].i, a[7].i, 0, 0, 0.0f, 0.0f);
 }
 
+// Frees what the room's own set-up placed, so a scenario can start from an
+// empty room: its enemies, bullets, blocks and stage objects other than the
+// doors (the treasure and pickups stay).
+void PerformClear(const Arg*) {
+  for (EnemyRecord& enemy : enemies) FreeEnemy(enemy);
+  lastEnemyIndex = 0;
+  for (EnemyBulletRecord& bullet : enemyBullets) bullet.header.state = 0;
+  for (BlockRecord& block : blocks) {
+    block.header.state = 0;
+    block.cycleMode = 0;
+  }
+  for (StageObjectRecord& object : stageObjects)
+    if (!IsDoorKind(object.stageObjectKind)) object.header.state = 0;
+}
+
 // One row per line kind: its name, its arguments ('i' int, 'b' int of a
 // signed byte, 'u' int of an unsigned byte, 'f' float) in the spawn call's
 // order, and the call.
@@ -88,6 +106,7 @@ struct LineKind {
 };
 
 const LineKind lineKinds[] = {
+    {"clear", "", &PerformClear},
     {"item", "ffif", &PerformItem},
     {"unique", "ifff", &PerformUniqueItem},
     {"block", "ffibffffffffffbfbiib", &PerformBlock},

@@ -1,0 +1,222 @@
+// What each room places, counted after its real room begin: enemies (its
+// boss left out), blocks and stage objects (its doors left out) at each
+// difficulty, for a given arrival. The table is written from the rooms'
+// descriptions, never read off the handlers: a line lost, doubled or put
+// under the wrong condition shows here as a count.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game_loop.h"
+#include "common/run_values.h"
+#include "enemy/enemy_kinds.h"
+#include "platform/files.h"
+#include "save/run_state.h"
+#include "stages/stage_table.h"
+#include "support/test_support.h"
+#include "world/blocks.h"
+#include "world/enemy_record.h"
+#include "world/pools.h"
+#include "world/room.h"
+#include "world/stage_object_record.h"
+
+namespace {
+
+// Where the players come in: the entry kind and, for the edges above and
+// below and for doors, the point.
+struct Arrival {
+  int entryKind;
+  float x;
+  float y;
+};
+
+constexpr Arrival FROM_LEFT = {ENTRY_AT_LEFT_EDGE, 0, 353};
+constexpr Arrival FROM_RIGHT = {ENTRY_AT_RIGHT_EDGE, 0, 353};
+// Through a door or a warp, standing at (x, y).
+constexpr Arrival At(float x, float y) { return {ENTRY_AT_POSITION, x, y}; }
+// From the edge below or above, at x.
+constexpr Arrival FromBelow(float x) { return {ENTRY_AT_BOTTOM, x, 0}; }
+constexpr Arrival FromAbove(float x) { return {ENTRY_AT_TOP, x, 0}; }
+
+// Counts at difficulty 0, 1, 2 and 3.
+struct ByDifficultyCount {
+  int d[4];
+};
+
+struct CensusRow {
+  int stage;
+  Arrival arrival;
+  ByDifficultyCount enemies;
+  ByDifficultyCount blocks;
+  ByDifficultyCount objects;
+};
+
+constexpr ByDifficultyCount NONE = {{0, 0, 0, 0}};
+
+// clang-format off
+constexpr CensusRow census[] = {
+    // ---- Areas 0 to 15 --------------------------------------------------------
+    {11, FROM_LEFT, {{7, 7, 8, 8}}, NONE, NONE},
+    {12, FROM_RIGHT, {{9, 10, 12, 12}}, NONE, NONE},
+    // ---- end of areas 0 to 15 --------------------------------------------------
+
+    // ---- Areas 16 to 27 --------------------------------------------------------
+    // ---- end of areas 16 to 27 -------------------------------------------------
+
+    // ---- Areas 28 to 34 --------------------------------------------------------
+    // ---- end of areas 28 to 34 -------------------------------------------------
+
+    // ---- Areas 35 to 44 --------------------------------------------------------
+    // ---- end of areas 35 to 44 -------------------------------------------------
+
+    // ---- Areas 45 to 52 --------------------------------------------------------
+    // ---- end of areas 45 to 52 -------------------------------------------------
+
+    // ---- Areas 53 to 62 --------------------------------------------------------
+    // ---- end of areas 53 to 62 -------------------------------------------------
+
+    // ---- Areas 63 to 68 --------------------------------------------------------
+    // ---- end of areas 63 to 68 -------------------------------------------------
+
+    // ---- Stages 690 to 1292 (areas 69 to 129, the door rooms) ------------------
+    // ---- end of stages 690 to 1292 ----------------------------------------------
+
+    // ---- Stages 1300 to 1750 ------------------------------------------------------
+    // ---- end of stages 1300 to 1750 ---------------------------------------------
+
+    // ---- Stages 1760 to 2202 ------------------------------------------------------
+    // ---- end of stages 1760 to 2202 ---------------------------------------------
+};
+// clang-format on
+
+struct Counts {
+  int enemies = 0;
+  int blocks = 0;
+  int objects = 0;
+};
+
+class RoomCensusTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // An empty game folder: the rooms' pictures are not read, and the slot
+    // that the first room of an area saves has no folder to go to.
+    platform::SetGameRoot(testsupport::MakeTempDir("room_census").c_str());
+    LinkObjectPools();
+  }
+  static void TearDownTestSuite() { platform::SetGameRoot(nullptr); }
+
+  // Sets the room up as entering it at difficulty d does.
+  static Counts Enter(const CensusRow& row, int d) {
+    censusMode = 0;
+    bossPractice = 0;
+    bossRoom = 0;
+    for (RosterEntry& member : roster) member.joined = 0;
+    difficulty = static_cast<uint8_t>(d);
+    hardLevel = d > 1 ? static_cast<float>(d - 1) : 0.0f;
+    difficultyFactor = difficultyFactorTable[d];
+    currentStage = row.stage;
+    entryKind = row.arrival.entryKind;
+    entryX = row.arrival.x;
+    entryY = row.arrival.y;
+    RunStageSetup(row.stage);
+
+    Counts counts;
+    for (const EnemyRecord& e : enemies)
+      if (e.header.state != 0 && !IsBossKind(e.enemyKind)) ++counts.enemies;
+    for (const BlockRecord& b : blocks)
+      if (b.header.state != 0) ++counts.blocks;
+    for (const StageObjectRecord& o : stageObjects)
+      if (o.header.state != 0 && !IsDoorKind(o.stageObjectKind)) ++counts.objects;
+    return counts;
+  }
+};
+
+class RoomCensusRowTest : public RoomCensusTest, public ::testing::WithParamInterface<CensusRow> {};
+
+TEST_P(RoomCensusRowTest, PlacesWhatItsDescriptionLists) {
+  const CensusRow& row = GetParam();
+  ASSERT_TRUE(StageHasRoom(row.stage));
+  for (int d = 0; d < 4; ++d) {
+    const Counts counts = Enter(row, d);
+    EXPECT_EQ(counts.enemies, row.enemies.d[d]) << "enemies at difficulty " << d;
+    EXPECT_EQ(counts.blocks, row.blocks.d[d]) << "blocks at difficulty " << d;
+    EXPECT_EQ(counts.objects, row.objects.d[d]) << "objects at difficulty " << d;
+  }
+}
+
+// One placed enemy as the room lists it: its spawn point, kind, class, hit
+// points (the easiest difficulty keeps 0.7 of them in single precision,
+// truncated: 70, 100 and 200 become 48, 69 and 139), bullet, and the
+// pattern's kind, cycle2 and first frame (0 for none).
+struct PlacedEnemy {
+  float x, y;
+  int kind, aiClass, hp, bulletKind;
+  int patternKind, cycle2, firstFrame;
+};
+
+// The centre a spawn point gives: half the kind's hit width right and down.
+float HalfHitWidth(int kind) { return kind == 1 ? 14.0f : 11.0f; }
+
+void ExpectEnemies(const std::vector<PlacedEnemy>& expected) {
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const PlacedEnemy& want = expected[i];
+    const EnemyRecord& e = enemies[i + 1];
+    SCOPED_TRACE("enemy in slot " + std::to_string(i + 1));
+    EXPECT_NE(e.header.state, 0);
+    EXPECT_EQ(e.enemyKind, want.kind);
+    EXPECT_EQ(e.header.x, want.x + HalfHitWidth(want.kind));
+    EXPECT_EQ(e.header.y, want.y + HalfHitWidth(want.kind));
+    EXPECT_EQ(e.aiClass, want.aiClass);
+    EXPECT_EQ(e.hp, want.hp);
+    EXPECT_EQ(e.bulletKind, want.bulletKind);
+    if (want.patternKind == 0) continue;
+    EXPECT_EQ(e.shotPattern.patternKind[0], want.patternKind);
+    EXPECT_EQ(e.shotPattern.cycle2[0], want.cycle2);
+    EXPECT_EQ(e.shotPattern.firstFrame[0], want.firstFrame);
+    EXPECT_EQ(e.shotPattern.lastFrame[0], 100000);
+  }
+  EXPECT_EQ(enemies[expected.size() + 1].header.state, 0);
+}
+
+// The far room left of the start, in full at the easiest and the hardest
+// difficulty: the order decides the slots and which enemy carries which
+// pattern.
+TEST_F(RoomCensusTest, Stage12PlacesItsListInOrder) {
+  const CensusRow row = {12, FROM_RIGHT, NONE, NONE, NONE};
+  Enter(row, 0);
+  ExpectEnemies({
+      {2272, 352, 1, 1, 48, 0, 0, 0, 0},
+      {2304, 352, 1, 1, 48, 0, 0, 0, 0},
+      {2224, 320, 1, 7, 48, 0, 0, 0, 0},
+      {2016, 304, 4, 5, 139, 11503, 2, 60, 0},
+      {1760, 352, 1, 2, 48, 0, 0, 0, 0},
+      {1792, 352, 1, 2, 48, 0, 0, 0, 0},
+      {1360, 304, 4, 8, 69, 0, 0, 0, 0},
+      {928, 352, 1, 7, 48, 0, 0, 0, 0},
+      {992, 352, 1, 8, 48, 0, 0, 0, 0},
+  });
+  Enter(row, 3);
+  ExpectEnemies({
+      {2272, 352, 1, 1, 70, 0, 0, 0, 0},
+      {2304, 352, 1, 1, 70, 0, 0, 0, 0},
+      {2224, 320, 1, 7, 70, 0, 0, 0, 0},
+      {2000, 208, 4, 31, 70, 11500, 2, 60, 150},
+      {2016, 304, 4, 5, 200, 11503, 2, 60, 0},
+      {1760, 352, 1, 2, 70, 0, 0, 0, 0},
+      {1792, 352, 1, 2, 70, 0, 0, 0, 0},
+      {1360, 304, 4, 1, 200, 11503, 4, 15, 0},
+      {1280, 272, 4, 7, 200, 11503, 2, 60, 0},
+      {928, 352, 1, 7, 70, 0, 0, 0, 0},
+      {992, 352, 1, 8, 70, 0, 0, 0, 0},
+      {784, 176, 4, 31, 70, 11500, 2, 60, 150},
+  });
+}
+
+std::string RowName(const ::testing::TestParamInfo<CensusRow>& info) {
+  return "stage_" + std::to_string(info.param.stage) + "_row_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomCensusRowTest, ::testing::ValuesIn(census), RowName);
+
+}  // namespace
