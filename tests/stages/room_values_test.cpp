@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
 
 #include "enemy/stage_objects.h"
 #include "save/run_state.h"
@@ -135,6 +139,30 @@ TEST_F(RoomValuesTest, AMachineTakesItsEmitterOnTheRecordItFills) {
   PlaceObject({.accelTime = 10000000, .kind = 50001}, {.x = 1600, .y = 300});
   EXPECT_EQ(stageObjects[next].emitPeriod, 60);
   EXPECT_EQ(stageObjects[next].firedKind, 31001);
+}
+
+}  // namespace
+
+namespace {
+
+// Every placement of a room goes through the room calls, so that each line
+// names only what differs from its configuration: a room file that calls a
+// spawn directly is named with the line.
+TEST(RoomHandlerFiles, PlaceOnlyThroughTheRoomCalls) {
+  namespace fs = std::filesystem;
+  const std::regex direct(
+      R"(\b(SpawnEnemy|SpawnBlock|SpawnStageObjectAtCursor|SetLastEnemyShotPattern(Ex)?|SetLastBlockCycle|SetStageObjectEmitter)\s*\()");
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(WIVEL_SOURCE_DIR) / "src" / "stages")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("rooms_", 0) != 0 || entry.path().extension() != ".cpp") continue;
+    ++files;
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number)
+      EXPECT_FALSE(std::regex_search(line, direct)) << name << ":" << number << ": " << line;
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace
