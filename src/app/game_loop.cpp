@@ -81,12 +81,6 @@ void UpdateBossVariant() {
   for (int d = 0; d < 4; ++d) areas[100].levels[d] = levels[d];
 }
 
-void UpdateDifficultyValues() {
-  hardLevel = static_cast<float>(std::max(0, static_cast<int>(difficulty) - 1));
-  // A difficulty beyond the table (a damaged save) keeps the last factor.
-  if (difficulty < 4) difficultyFactor = difficultyFactorTable[difficulty];
-}
-
 // Regains 1 HP every `interval` frames of play, up to the member's maximum.
 // An interval of 0 or less (power levels far beyond the pickups' limit) gives
 // no regeneration instead of a division by zero.
@@ -188,6 +182,12 @@ void ControlPlayerIfFree(int slot) {
 }
 
 }  // namespace
+
+void UpdateDifficultyValues() {
+  hardLevel = static_cast<float>(std::max(0, static_cast<int>(difficulty) - 1));
+  // A difficulty beyond the table (a damaged save) keeps the last factor.
+  if (difficulty < 4) difficultyFactor = difficultyFactorTable[difficulty];
+}
 
 bool IsDrainFreeStage(int stage) {
   if (stage == 183 || stage == 731 || stage == 741 || stage == 742) return true;

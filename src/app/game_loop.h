@@ -10,6 +10,10 @@ extern uint8_t leaveGameLoop;
 
 extern const float difficultyFactorTable[4];
 
+// hardLevel and difficultyFactor from difficulty, as every frame works them
+// out.
+void UpdateDifficultyValues();
+
 // Runs a game from the title's hand-over until the player leaves it, the
 // window closes or the quit chord is held; saves the slot on the way out
 // (not in boss practice).

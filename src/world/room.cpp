@@ -37,7 +37,17 @@ uint8_t farBackgroundLoaded = 0;
 
 namespace {
 
-void EmptyPools() {
+void PlaceBoth(float x, float y) {
+  for (PlayerRecord& p : players) {
+    p.header.x = x;
+    p.header.y = y;
+  }
+}
+
+}  // namespace
+
+void EmptyRoomPools() {
+  lastEnemyIndex = 0;
   for (EnemyRecord& enemy : enemies) FreeEnemy(enemy);
   for (EnemyBulletRecord& bullet : enemyBullets) bullet.header.state = 0;
   for (StageObjectRecord& object : stageObjects) {
@@ -55,14 +65,7 @@ void EmptyPools() {
   }
 }
 
-void PlaceBoth(float x, float y) {
-  for (PlayerRecord& p : players) {
-    p.header.x = x;
-    p.header.y = y;
-  }
-}
-
-void PlacePlayers() {
+void PlacePlayersByEntry() {
   PlayerRecord& one = players[0];
   PlayerRecord& two = players[1];
   switch (entryKind) {
@@ -109,8 +112,6 @@ void PlacePlayers() {
   }
 }
 
-}  // namespace
-
 void BeginStage() {
   if (censusMode != 0) return;
   if (currentStage < 0 || currentStage >= BEGIN_STAGE_LIMIT) return;
@@ -122,10 +123,9 @@ void BeginStage() {
   areaReached[currentStage / 10] = 1;
   ResetPlayerForStage(players[0]);
   ResetPlayerForStage(players[1]);
-  lastEnemyIndex = 0;
-  EmptyPools();
+  EmptyRoomPools();
   LoadStageMap();
-  PlacePlayers();
+  PlacePlayersByEntry();
   for (PlayerRecord& p : players) {
     p.respawnX = p.header.x;
     p.respawnY = p.header.y;

@@ -31,6 +31,15 @@ extern uint8_t farBackgroundLoaded;
 // the doors and saves on the first room of an area. Changes nothing in the
 // census run or for a stage outside 0..2299.
 void BeginStage();
+// What room begin clears: every enemy, bullet, stage object, shot, item,
+// effect and block record, the switches and the belts' direction; the next
+// enemy takes slot 1 again.
+void EmptyRoomPools();
+// Where room begin puts both players, by entryKind: at the room's left or
+// right edge (from cameraMinX and cameraMaxX; boss rooms further in) at
+// entryY, at entryX on the bottom or top edge, or at (entryX, entryY). Any
+// other kind leaves them where they are.
+void PlacePlayersByEntry();
 // Follows the players in play, within cameraMinX..cameraMaxX.
 void UpdateCamera();
 // True when either player record's dead byte is 1.

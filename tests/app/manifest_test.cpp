@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/test_support.h"
@@ -156,6 +157,49 @@ TEST_F(ManifestTest, RoomsCarryTheirHandlersHeaders) {
   EXPECT_EQ(files["nearBackground"][7], "back\\stage007.bmp");
   EXPECT_EQ(files["farBackground"][711], "back\\stage711haik.bmp");
   EXPECT_EQ(files["blockMap"][3000], "stage\\3000.bmp");
+}
+
+TEST_F(ManifestTest, PlacementsOfEveryRoomByDifficultyAndArrival) {
+  const Json& placements = M()["placements"];
+  ASSERT_EQ(placements.size(), M()["rooms"].size());
+  const Json* eleven = nullptr;
+  const Json* twelve = nullptr;
+  for (const Json& room : placements) {
+    if (room["stage"] == 11) eleven = &room;
+    if (room["stage"] == 12) twelve = &room;
+    EXPECT_FALSE(room["arrivals"].empty()) << room["stage"];
+    for (const Json& p : room["placed"]) {
+      // Doors are room begin's, not the handler's.
+      if (p["pool"] == "stageObjects") {
+        EXPECT_FALSE(p["kind"] >= 35000 && p["kind"] <= 35399) << p;
+      }
+      EXPECT_FALSE(p["difficulties"].empty()) << p;
+      EXPECT_FALSE(p["arrivals"].empty()) << p;
+    }
+  }
+  ASSERT_NE(eleven, nullptr);
+  ASSERT_NE(twelve, nullptr);
+
+  // Stage 11 is entered from stage 10 through its left edge, on the
+  // placeholder floor. Its eight enemies, by centre: the first takes other
+  // values from difficulty 2 on but stays one placement, the last comes only
+  // at difficulties 2 and 3.
+  EXPECT_EQ((*eleven)["arrivals"], Json::parse(R"([{"name": "left", "x": 640.0, "y": 417.0}])"));
+  std::vector<std::pair<std::vector<double>, Json>> enemies;
+  for (const Json& p : (*eleven)["placed"])
+    if (p["pool"] == "enemies") enemies.push_back({{p["x"], p["y"]}, p["difficulties"]});
+  ASSERT_EQ(enemies.size(), 8u);
+  const Json all = Json::parse("[0, 1, 2, 3]");
+  EXPECT_EQ(enemies.front(), (std::pair<std::vector<double>, Json>{{1163, 315}, all}));
+  EXPECT_EQ(enemies.back(), (std::pair<std::vector<double>, Json>{{2347, 171}, Json::parse("[2, 3]")}));
+  for (size_t i = 0; i + 1 < enemies.size(); ++i) EXPECT_EQ(enemies[i].second, all) << i;
+
+  // Stage 12's enemies by difficulty: 9, 10, 12 and 12.
+  int perDifficulty[4] = {};
+  for (const Json& p : (*twelve)["placed"])
+    if (p["pool"] == "enemies")
+      for (const Json& d : p["difficulties"]) perDifficulty[d.get<int>()] += 1;
+  EXPECT_EQ(std::vector<int>(perDifficulty, perDifficulty + 4), (std::vector<int>{9, 10, 12, 12}));
 }
 
 TEST(ManifestOptionTest, ItStandsAloneAndFailsWhenItCannotWrite) {

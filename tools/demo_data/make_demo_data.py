@@ -11,9 +11,15 @@ loads, in the sizes the game cuts them, using only the standard library:
 
 GAME.json is what `wivel-headless --manifest` writes: the files the game
 loads (every sheet with its cut, the single pictures, sounds and music), every
-room's header and the pictures the game draws without transparency.  Only
-what the game does not load yet (the ending) and how things are drawn are
-chosen here.
+room's header, doors and placements, and the pictures the game draws without
+transparency.  Only what the game does not load yet (the ending) and how
+things are drawn are chosen here.
+
+The block maps make room for what the rooms place: no solid cell is left in
+an enemy's or a block's box (the floor row stays whole, so a box that reaches
+into it is a fault of the room), and upward springs and rising spike traps
+get a solid cell to stand on.  --check fails, naming the stage, pool, kind
+and box, when a placed box holds a solid cell.
 
 The asset folders are rebuilt from scratch on every run; OUTDIR/file (saves and
 records) and OUTDIR/config.ini are never touched, and an empty OUTDIR/file is
@@ -123,6 +129,10 @@ class GameManifest:
                 room = self.rooms.get(int(d["stage"]))
                 if room is not None:
                     room.doors.append((int(d["x"]), int(d["y"])))
+            for r in data["placements"]:
+                room = self.rooms.get(int(r["stage"]))
+                if room is not None:
+                    room.placed.extend(Placed(p) for p in r["placed"])
             files = data["stageFiles"]
             self.near_files = files["nearBackground"]
             self.far_files = files["farBackground"]
@@ -148,6 +158,29 @@ class Room:
         self.block_map = entry["blockMap"]
         self.far_parallax = float(entry["farParallax"])
         self.doors = []   # (x, y) of every door and arrival point of the room
+        self.placed = []  # a Placed for everything its handler places
+
+
+class Placed:
+    """Something a room's handler places: its pool, kind, box (left, top,
+    right, bottom in stage pixels) and, for what stands on the floor, the
+    point its picture stands on."""
+
+    def __init__(self, entry):
+        self.pool = str(entry["pool"])
+        self.kind = int(entry["kind"])
+        self.box = tuple(float(v) for v in entry["box"])
+        stands = entry.get("standsAt")
+        self.stands_at = (float(stands[0]), float(stands[1])) if stands is not None else None
+        if len(self.box) != 4 or not all(math.isfinite(v) for v in self.box + (self.stands_at or ())):
+            raise ValueError("not a box of four finite numbers: %r" % (entry,))
+
+    def KeptClear(self):
+        """Enemies and blocks spawned in a wall are stuck there."""
+        return self.pool in ("enemies", "blocks")
+
+    def Describe(self):
+        return "%s kind %d box (%g, %g)-(%g, %g)" % ((self.pool, self.kind) + self.box)
 
 
 def SplitGamePath(game_path):
@@ -562,10 +595,66 @@ def DoorLedges(grid, doors, first, last):
                 grid[row][col] = ONE_WAY
 
 
-def BuildBlockMap(stage, room, doors=()):
+SOLID_CELLS = (SOLID, MUD, SLICK)
+
+
+def MapIndex(v):
+    """The cell column (or row, before clamping) the game reads for stage
+    coordinate v: truncated toward zero, then divided by 32 toward zero."""
+    t = int(v)
+    return t // 32 if t >= 0 else -(-t // 32)
+
+
+def CellAt(x, y):
+    """(row, column) of the cell holding the stage point, rows clamped to the
+    map as the game clamps them; None for a column outside the map."""
+    col = MapIndex(x)
+    if col < 0 or col >= MAP_W:
+        return None
+    return min(max(MapIndex(y), 0), MAP_H - 1), col
+
+
+def BoxCells(box):
+    """Every (row, column) a box holds: the cells its edges and inside fall in,
+    as the game's map probes read them (an edge on a cell border reads the
+    cell beyond it)."""
+    left, top, right, bottom = box
+    if right < left or bottom < top:
+        return
+    rows = range(min(max(MapIndex(top), 0), MAP_H - 1), min(max(MapIndex(bottom), 0), MAP_H - 1) + 1)
+    for row in rows:
+        for col in range(max(MapIndex(left), 0), min(MapIndex(right), MAP_W - 1) + 1):
+            yield row, col
+
+
+def StandOnFloor(grid, placed):
+    """A solid cell under each upward spring and rising spike trap, where
+    the cell is empty (a floor, wall or platform already holds them)."""
+    for p in placed:
+        if p.stands_at is None:
+            continue
+        cell = CellAt(*p.stands_at)
+        if cell is not None and grid[cell[0]][cell[1]] == EMPTY:
+            grid[cell[0]][cell[1]] = SOLID
+
+
+def ClearPlacedBoxes(grid, placed):
+    """No solid cell in an enemy's or a block's box, but the floor row stays
+    whole: a box reaching into it is the room's fault, which --check names.
+    Door ledges are one-way cells, never solid, so they stay too."""
+    for p in placed:
+        if not p.KeptClear():
+            continue
+        for row, col in BoxCells(p.box):
+            if row != FLOOR_ROW and grid[row][col] in SOLID_CELLS:
+                grid[row][col] = EMPTY
+
+
+def BuildBlockMap(stage, room, doors=(), placed=()):
     """The room's cells: a floor, platforms, a one-way patch, mud, slick
-    floor, walls at the edges, stairs at the upper and lower exits and a
-    ledge under every door."""
+    floor, walls at the edges, stairs at the upper and lower exits, a cell
+    under what stands on the floor, a ledge under every door (before which
+    those cells give way), and room for the placed enemies and blocks."""
     lo, hi, exits = room
     grid = [[EMPTY] * MAP_W for _ in range(MAP_H)]
     first = lo // 32
@@ -606,7 +695,9 @@ def BuildBlockMap(stage, room, doors=()):
         grid[FLOOR_ROW - 1][STAIR_UP_COLUMN] = UP_A
     if "D" in exits:
         grid[FLOOR_ROW - 1][STAIR_DOWN_COLUMN] = DOWN_A
+    StandOnFloor(grid, placed)
     DoorLedges(grid, doors, max(first, 0), last)
+    ClearPlacedBoxes(grid, placed)
     return grid
 
 
@@ -870,11 +961,12 @@ def BuildPlan(game):
         room = rooms.get(stage)
         lo, hi, exits = (room.lo, room.hi, room.exits) if room else (640, 640, "")
         doors = tuple(room.doors) if room else ()
+        placed = tuple(room.placed) if room else ()
         if room:
             folder, name = SplitGamePath(room.block_map)
             plan.append(("map", folder, name, {
                 "width": MAP_W, "height": MAP_H, "bits": 24, "stage": stage, "room": (lo, hi, exits),
-                "doors": doors}))
+                "doors": doors, "placed": placed}))
         if stage in near_stages:
             w = max(hi, 640)
             if stage in ENDING_NEAR_STAGES:
@@ -944,7 +1036,7 @@ def Generate(game, outdir):
                 canvas = GradientCanvas(w, h, stem)
             WriteBmp24(path, w, h, canvas.Bytes())
         elif kind == "map":
-            grid = BuildBlockMap(info["stage"], info["room"], info["doors"])
+            grid = BuildBlockMap(info["stage"], info["room"], info["doors"], info["placed"])
             grids[info["stage"]] = grid
             WriteBmp24(path, w, h, BlockMapRows(grid))
         elif kind == "near":
@@ -972,7 +1064,7 @@ def Generate(game, outdir):
 def ManifestLine(kind, folder, name, info):
     # What the game says of a file (a member's own sheet, drawn without
     # transparency) shows in the pictures, not in these lines.
-    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room", "doors", "member_sheet", "opaque")]
+    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room", "doors", "placed", "member_sheet", "opaque")]
     if "room" in info:
         lo, hi, exits = info["room"]
         fields.append("camera=%d-%d" % (lo, hi))
@@ -996,9 +1088,50 @@ def HasKeyPixel(path, width, height):
     return False
 
 
+# The colours the game reads as solid cells (its map colour rule): solid,
+# mud, slick, deadly and solid without respawn, the half levels both ways.
+SOLID_COLOURS = {(255, 255, 255), (127, 0, 0), (128, 0, 0), (0, 0, 127), (0, 0, 128), (0, 127, 0),
+                 (0, 128, 0), (200, 0, 0)}
+
+
+def ReadSolidCells(path):
+    """A 24-bit block map as rows of booleans, True where a cell is solid;
+    None when the file is not such a map (its own check says why)."""
+    head = ReadBmpHeader(path)
+    if head is None or head[:3] != (MAP_W, MAP_H, 24):
+        return None
+    stride = (MAP_W * 3 + 3) // 4 * 4
+    with open(path, "rb") as f:
+        f.seek(54)
+        data = f.read(stride * MAP_H)
+    if len(data) < stride * MAP_H:
+        return None
+    rows = []
+    for y in range(MAP_H):
+        row = data[(MAP_H - 1 - y) * stride:][:MAP_W * 3]
+        rows.append([(row[i + 2], row[i + 1], row[i]) in SOLID_COLOURS for i in range(0, MAP_W * 3, 3)])
+    return rows
+
+
+def PlacementProblems(stage, solid, placed):
+    """One line per enemy or block whose box holds a solid cell of the map."""
+    problems = []
+    for p in placed:
+        if not p.KeptClear():
+            continue
+        held = [(row, col) for row, col in BoxCells(p.box) if solid[row][col]]
+        if held:
+            row, col = held[0]
+            where = " (the floor row)" if row == FLOOR_ROW else ""
+            problems.append("stage %d: %s holds a solid cell, column %d row %d%s" %
+                            (stage, p.Describe(), col, row, where))
+    return problems
+
+
 def Check(game, outdir):
     """Verify every file of the plan against the manifest and the file headers,
-    and that pictures drawn without transparency hold no key colour."""
+    that pictures drawn without transparency hold no key colour, and that no
+    placed enemy or block has a solid cell of its room's map in its box."""
     if not os.path.isdir(outdir):
         print("check: FAILED, no folder %s" % outdir, file=sys.stderr)
         return 1
@@ -1036,6 +1169,10 @@ def Check(game, outdir):
                 problems.append("truncated: " + game_path)
             elif info.get("opaque") and bits == 24 and HasKeyPixel(path, w, h):
                 problems.append("drawn without transparency but holds the key colour: " + game_path)
+            elif kind == "map" and info["placed"]:
+                solid = ReadSolidCells(path)
+                if solid is not None:
+                    problems += PlacementProblems(info["stage"], solid, info["placed"])
         else:
             head = ReadWavHeader(path)
             if head is None or head[:3] != (1, SAMPLE_RATE, 16) or head[3] == 0:

@@ -1,11 +1,16 @@
 # demo-data: the placeholder data set.
 #
 #   ${CMAKE_BINARY_DIR}/game-manifest.json
-#                                   what the game loads and its rooms' headers,
+#                                   what the game loads, its rooms' headers,
+#                                   doors and placements,
 #                                   written by wivel-headless --manifest; the
 #                                   generator draws the data set from it
 #   ${CMAKE_BINARY_DIR}/data-plain  the generated plain asset folders (and an
-#                                   empty file/), with the generator's manifest
+#                                   empty file/), with the generator's manifest;
+#                                   checked as soon as it is made, so that an
+#                                   enemy or a block a room places where the
+#                                   map cannot make way (the floor) fails the
+#                                   build, named by stage, pool, kind and box
 #   ${CMAKE_BINARY_DIR}/data        what the game runs on: one archive per asset
 #                                   folder (<folder>.dat) made with wivel-pack,
 #                                   an empty file/ and a copy of the manifest;
@@ -57,6 +62,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -f ${WIVEL_DEMO_DATA_STAMP}
   COMMAND ${Python3_EXECUTABLE} ${WIVEL_DEMO_DATA_SCRIPT} --manifest ${WIVEL_GAME_MANIFEST}
           ${WIVEL_DEMO_DATA_PLAIN}
+  COMMAND ${Python3_EXECUTABLE} ${WIVEL_DEMO_DATA_SCRIPT} --manifest ${WIVEL_GAME_MANIFEST}
+          --check ${WIVEL_DEMO_DATA_PLAIN}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WIVEL_DEMO_DATA_DIR}/file
   COMMAND ${CMAKE_COMMAND} -E copy ${WIVEL_DEMO_DATA_PLAIN}/.demo-data-manifest.txt
           ${WIVEL_DEMO_DATA_DIR}/.demo-data-manifest.txt

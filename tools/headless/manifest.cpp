@@ -3,8 +3,10 @@
 // every room's handler (in the census mode, which begins no room) and the
 // room loading. The stand-in records each request and hands out handles of
 // its own, so that the game's handle globals afterwards tell which file each
-// one holds. The sections are then written from what was recorded; a new
-// section is one function and one line in `sections`.
+// one holds. Then every room's handler runs again, in the census mode, once
+// for each difficulty and way into the room, to see what it places. The
+// sections are then written from what was recorded; a new section is one
+// function and one line in `sections`.
 #include "manifest.h"
 
 #include <charconv>
@@ -15,6 +17,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -27,13 +30,17 @@
 #include "save/run_state.h"
 #include "stages/room_setup.h"
 #include "stages/stage_table.h"
+#include "world/blocks.h"
 #include "world/door_table.h"
+#include "world/enemy_record.h"
 #include "world/music.h"
+#include "world/player_record.h"
 #include "world/pools.h"
 #include "world/resources.h"
 #include "world/room.h"
 #include "world/room_map.h"
 #include "world/stage_files.h"
+#include "world/stage_object_record.h"
 
 namespace {
 
@@ -222,6 +229,184 @@ void GatherRooms() {
   for (RosterEntry& member : roster) member.joined = 0;
 }
 
+// ---- what the rooms place ------------------------------------------------------
+
+// The placeholder data set's rooms (tools/demo_data/make_demo_data.py): the
+// floor is cell row 14, whose top is y 448, and a 45-degree stair climbs
+// through the top edge of a room with an upper exit and down through the
+// bottom edge of a room with a lower exit. A player who steps on the stairs
+// in the middle of their first cell leaves the lower room by its top edge at
+// about x 1139 (and so enters the room above at its bottom edge there), and
+// the upper room by its bottom edge at about x 1134.
+constexpr float PLACEHOLDER_FLOOR_TOP = 448.0f;
+constexpr float STAIRS_UP_ARRIVAL_X = 1139.0f;
+constexpr float STAIRS_DOWN_ARRIVAL_X = 1134.0f;
+
+// One way into a room: the entry values room begin places the players by,
+// and where it puts player 1 (what the handler's position tests read).
+struct Arrival {
+  std::string name;
+  int entryKind;
+  float entryX, entryY;
+  float x, y;
+};
+
+// One distinct thing a room places: a record of a pool, by kind and box.
+struct Placement {
+  const char* pool;
+  int kind;
+  float x, y;
+  HitBox box;
+  bool standsOnFloor;
+  float footX, footY;   // the point its picture stands on (standsOnFloor)
+  std::vector<std::pair<int, size_t>> placedAt;   // (difficulty, arrival)
+};
+
+struct RoomPlacements {
+  int stage;
+  std::vector<Arrival> arrivals;
+  std::vector<Placement> placed;
+};
+
+std::vector<RoomPlacements> placements;
+
+// Where a player of the member a new game starts with stands on the
+// placeholder floor: its feet one pixel above the floor's top.
+float StandingOnPlaceholderFloorY() {
+  static PlayerRecord scratch;
+  WriteMemberParameters(scratch, 0);
+  return PLACEHOLDER_FLOOR_TOP - 1.0f - scratch.header.hitOffY - scratch.header.hitH / 2.0f;
+}
+
+// Puts the players where room begin would for this arrival into the room.
+// The room's limits and boss-room flag are those its handler writes.
+void PlacePlayersForArrival(const Room& room, int entry, float x, float y) {
+  currentStage = room.stage;
+  cameraMinX = room.header.cameraMinX;
+  cameraMaxX = room.header.cameraMaxX;
+  bossRoom = static_cast<uint8_t>(room.header.bossRoom);
+  entryKind = entry;
+  entryX = x;
+  entryY = y;
+  PlacePlayersByEntry();
+}
+
+Arrival MakeArrival(const Room& room, std::string name, int entry, float x, float y) {
+  PlacePlayersForArrival(room, entry, x, y);
+  return {std::move(name), entry, x, y, players[0].header.x, players[0].header.y};
+}
+
+// Every way into the room: each edge another room's exit leads to (as a new
+// game meets the exits or with every member joined), on the placeholder's
+// floor or stairs, then each arrival point of the door table. A room with
+// no known way in (one only a warp reaches) is entered at its left edge.
+std::vector<Arrival> ArrivalsOf(const Room& room) {
+  bool fromLeft = false, fromRight = false, fromBelow = false, fromAbove = false;
+  for (const Room& other : rooms) {
+    for (const RoomHeader* h : {&other.header, &other.allJoined}) {
+      fromLeft = fromLeft || h->exitRight == room.stage;
+      fromRight = fromRight || h->exitLeft == room.stage;
+      fromBelow = fromBelow || h->exitUp == room.stage;
+      fromAbove = fromAbove || h->exitDown == room.stage;
+    }
+  }
+  const float floorY = StandingOnPlaceholderFloorY();
+  std::vector<Arrival> list;
+  if (fromLeft) list.push_back(MakeArrival(room, "left", ENTRY_AT_LEFT_EDGE, 0.0f, floorY));
+  if (fromRight) list.push_back(MakeArrival(room, "right", ENTRY_AT_RIGHT_EDGE, 0.0f, floorY));
+  if (fromBelow) list.push_back(MakeArrival(room, "bottom", ENTRY_AT_BOTTOM, STAIRS_UP_ARRIVAL_X, 0.0f));
+  if (fromAbove) list.push_back(MakeArrival(room, "top", ENTRY_AT_TOP, STAIRS_DOWN_ARRIVAL_X, 0.0f));
+  for (int door = 0; door < DOORS_PER_STAGE; ++door) {
+    float x = 0.0f;
+    float y = 0.0f;
+    if (FindDoorArrival(room.stage, door, x, y))
+      list.push_back(MakeArrival(room, "door " + std::to_string(door), ENTRY_AT_POSITION, x, y));
+  }
+  if (list.empty()) list.push_back(MakeArrival(room, "none", ENTRY_AT_LEFT_EDGE, 0.0f, floorY));
+  return list;
+}
+
+bool SameBox(const HitBox& a, const HitBox& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void NotePlacement(RoomPlacements& room, Placement thing, int difficultyNow, size_t arrival) {
+  for (Placement& known : room.placed) {
+    if (std::string(known.pool) == thing.pool && known.kind == thing.kind && SameBox(known.box, thing.box)) {
+      // Two alike in one run are one placement.
+      const std::pair<int, size_t> now{difficultyNow, arrival};
+      if (known.placedAt.back() != now) known.placedAt.push_back(now);
+      return;
+    }
+  }
+  thing.placedAt.emplace_back(difficultyNow, arrival);
+  room.placed.push_back(std::move(thing));
+}
+
+// Springs that launch upward and spike traps that rise stand on the floor:
+// the spring's picture on its bottom edge, the trap's spikes on its point.
+bool StandsOnFloor(const StageObjectRecord& object, float& footX, float& footY) {
+  const int kind = object.stageObjectKind;
+  footX = object.header.x;
+  if (IsSpringKind(kind) && kind % 4 == 0) {
+    footY = object.header.y + static_cast<float>(object.header.drawH) / 2.0f;
+    return true;
+  }
+  if (IsSpikeTrapKind(kind) && kind % 100 == 0) {
+    footY = object.header.y;
+    return true;
+  }
+  return false;
+}
+
+// What the room's handler leaves in the pools, which were empty before it.
+// Doors come from room begin, which the census does not run.
+void NotePools(RoomPlacements& room, int difficultyNow, size_t arrival) {
+  for (const EnemyRecord& e : enemies)
+    if (e.header.state != 0)
+      NotePlacement(room, {"enemies", e.enemyKind, e.header.x, e.header.y, HitBoxOf(e.header), false, 0, 0, {}},
+                    difficultyNow, arrival);
+  for (const BlockRecord& b : blocks)
+    if (b.header.state != 0)
+      NotePlacement(room, {"blocks", b.motion, b.header.x, b.header.y, HitBoxOf(b.header), false, 0, 0, {}},
+                    difficultyNow, arrival);
+  for (const StageObjectRecord& o : stageObjects) {
+    if (o.header.state == 0 || IsDoorKind(o.stageObjectKind)) continue;
+    Placement thing{"stageObjects", o.stageObjectKind, o.header.x, o.header.y, HitBoxOf(o.header), false, 0, 0, {}};
+    thing.standsOnFloor = StandsOnFloor(o, thing.footX, thing.footY);
+    NotePlacement(room, std::move(thing), difficultyNow, arrival);
+  }
+}
+
+// Every room's handler in the census mode with nobody joined, at each
+// difficulty from each arrival, on pools emptied as room begin empties them.
+void GatherPlacements() {
+  BuildDoorTable();
+  censusMode = 1;
+  for (const Room& room : rooms) {
+    RoomPlacements found{room.stage, ArrivalsOf(room), {}};
+    for (int d = 0; d < 4; ++d) {
+      for (size_t a = 0; a < found.arrivals.size(); ++a) {
+        const Arrival& arrival = found.arrivals[a];
+        for (RosterEntry& member : roster) member.joined = 0;
+        bossPractice = 0;
+        darkRoom = 0;
+        PlacePlayersForArrival(room, arrival.entryKind, arrival.entryX, arrival.entryY);
+        EmptyRoomPools();
+        difficulty = static_cast<uint8_t>(d);
+        UpdateDifficultyValues();
+        RunStageSetup(room.stage);
+        NotePools(found, d, a);
+      }
+    }
+    placements.push_back(std::move(found));
+  }
+  censusMode = 0;
+  EmptyRoomPools();
+  difficulty = 0;
+  UpdateDifficultyValues();
+}
+
 void Gather() {
   platform::SetLoadStandIn(StandIn);
   LinkObjectPools();
@@ -243,6 +428,7 @@ void Gather() {
   }
 
   GatherRooms();
+  GatherPlacements();
   platform::SetLoadStandIn(nullptr);
 }
 
@@ -391,6 +577,54 @@ Json DoorsSection() {
   return list;
 }
 
+Json BoxJson(const HitBox& box) {
+  return Json::array({Decimal(box.left), Decimal(box.top), Decimal(box.right), Decimal(box.bottom)});
+}
+
+// What each room's handler places: the ways into the room (with where
+// player 1 then stands), and each distinct enemy, block and stage object
+// (doors apart) once, with its pool, kind (blocks: their motion), centre, hit
+// box (left, top, right, bottom, in stage pixels) and the difficulties and
+// arrivals that place it. When not every one of those difficulties goes with
+// every one of those arrivals, `pairs` lists the [difficulty, arrival] pairs
+// that place it. Upward springs and rising spike
+// traps give `standsAt`, the point their picture stands on.
+Json PlacementsSection() {
+  Json list = Json::array();
+  for (const RoomPlacements& room : placements) {
+    Json arrivals = Json::array();
+    for (const Arrival& a : room.arrivals)
+      arrivals.push_back({{"name", a.name}, {"x", Decimal(a.x)}, {"y", Decimal(a.y)}});
+    Json placed = Json::array();
+    for (const Placement& p : room.placed) {
+      bool difficulties[4] = {};
+      std::vector<bool> arrivalsUsed(room.arrivals.size());
+      for (const auto& [d, a] : p.placedAt) {
+        difficulties[d] = true;
+        arrivalsUsed[a] = true;
+      }
+      Json ds = Json::array();
+      for (int d = 0; d < 4; ++d)
+        if (difficulties[d]) ds.push_back(d);
+      Json as = Json::array();
+      for (size_t a = 0; a < room.arrivals.size(); ++a)
+        if (arrivalsUsed[a]) as.push_back(room.arrivals[a].name);
+      Json entry = {{"pool", p.pool}, {"kind", p.kind},          {"x", Decimal(p.x)},
+                    {"y", Decimal(p.y)}, {"box", BoxJson(p.box)}, {"difficulties", ds},
+                    {"arrivals", as}};
+      if (p.placedAt.size() != ds.size() * as.size()) {
+        Json pairs = Json::array();
+        for (const auto& [d, a] : p.placedAt) pairs.push_back(Json::array({d, room.arrivals[a].name}));
+        entry["pairs"] = pairs;
+      }
+      if (p.standsOnFloor) entry["standsAt"] = Json::array({Decimal(p.footX), Decimal(p.footY)});
+      placed.push_back(entry);
+    }
+    list.push_back({{"stage", room.stage}, {"arrivals", arrivals}, {"placed", placed}});
+  }
+  return list;
+}
+
 struct Section {
   const char* name;
   Json (*write)();
@@ -401,6 +635,7 @@ const Section sections[] = {
     {"sounds", SoundsSection},         {"music", MusicSection},
     {"rooms", RoomsSection},           {"stageFiles", StageFilesSection},
     {"drawnOpaque", DrawnOpaqueSection}, {"doors", DoorsSection},
+    {"placements", PlacementsSection},
 };
 
 }  // namespace

@@ -1,0 +1,106 @@
+"""The placeholder block maps against what the rooms place: boxes made clear
+of solid cells but for the floor row, a cell under what stands on the floor,
+door ledges first, and --check naming a box that still holds a solid cell."""
+
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True   # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "demo_data"))
+import make_demo_data as demo  # noqa: E402
+
+ROOM = (640, 1280, "LR")   # camera 640 to 1280: columns 20 to 59
+STAGE = 11
+
+
+def Placed(pool, kind, box, stands_at=None):
+    entry = {"pool": pool, "kind": kind, "box": list(box)}
+    if stands_at is not None:
+        entry["standsAt"] = list(stands_at)
+    return demo.Placed(entry)
+
+
+def Solid(grid, row, col):
+    return grid[row][col] in demo.SOLID_CELLS
+
+
+class PlacementsInTheMapTest(unittest.TestCase):
+    def setUp(self):
+        self.plain = demo.BuildBlockMap(STAGE, ROOM)
+
+    def FindSolid(self, row, cols):
+        for col in cols:
+            if self.plain[row][col] == demo.SOLID:
+                return col
+        self.fail("no solid cell in row %d" % row)
+
+    def testBoxesAreClearedButNeverTheFloorRow(self):
+        # A platform cell of row 10 and the floor under it.
+        col = self.FindSolid(10, range(20, 40))
+        x = col * 32
+        enemy = Placed("enemies", 4, (x + 4, 320 + 4, x + 20, 320 + 20))
+        block = Placed("blocks", 0, (x + 1, 448 - 20, x + 31, 448 + 10))
+        grid = demo.BuildBlockMap(STAGE, ROOM, (), (enemy, block))
+        self.assertEqual(grid[10][col], demo.EMPTY)
+        self.assertTrue(Solid(grid, demo.FLOOR_ROW, col))
+        # Only the boxes' cells change.
+        changed = [(r, c) for r in range(demo.MAP_H) for c in range(demo.MAP_W) if grid[r][c] != self.plain[r][c]]
+        self.assertEqual(changed, [(10, col)])
+        problems = demo.PlacementProblems(STAGE, [[Solid(grid, r, c) for c in range(demo.MAP_W)]
+                                                  for r in range(demo.MAP_H)], (enemy, block))
+        self.assertEqual(problems, ["stage 11: blocks kind 0 box (%d, 428)-(%d, 458) holds a solid cell, "
+                                    "column %d row 14 (the floor row)" % (x + 1, x + 31, col)])
+
+    def testAnEdgeOnACellBorderHoldsTheCellBeyond(self):
+        # A box whose bottom edge lies on the floor's top reads the floor, as
+        # the game's probes do; one pixel higher it stands clear.
+        on = Placed("enemies", 1, (700, 420, 720, 448))
+        above = Placed("enemies", 1, (700, 419, 720, 447))
+        solid = [[Solid(self.plain, r, c) for c in range(demo.MAP_W)] for r in range(demo.MAP_H)]
+        self.assertEqual(len(demo.PlacementProblems(STAGE, solid, (on,))), 1)
+        self.assertEqual(demo.PlacementProblems(STAGE, solid, (above,)), [])
+
+    def testStageObjectsAreNotClearedButStandOnACell(self):
+        spring = Placed("stageObjects", 33000, (784, 368, 816, 400), stands_at=(800, 416))
+        col = self.FindSolid(10, range(20, 40))
+        machine = Placed("stageObjects", 30000, (col * 32 + 4, 324, col * 32 + 28, 344))
+        grid = demo.BuildBlockMap(STAGE, ROOM, (), (spring, machine))
+        self.assertEqual(self.plain[13][25], demo.EMPTY)
+        self.assertEqual(grid[13][25], demo.SOLID)
+        changed = [(r, c) for r in range(demo.MAP_H) for c in range(demo.MAP_W) if grid[r][c] != self.plain[r][c]]
+        self.assertEqual(changed, [(13, 25)])
+        # On the floor itself, or on mud, nothing changes.
+        for x in (800, 32 * 21):
+            on_floor = Placed("stageObjects", 32000, (x, 448, x, 448), stands_at=(x, 448))
+            self.assertEqual(demo.BuildBlockMap(STAGE, ROOM, (), (on_floor,)), self.plain)
+
+    def testADoorsLedgeAndRoomComeFirst(self):
+        # The ledge of a door at (1024, 300) is row 11, columns 31 and 32, and
+        # rows 9 and 10 above it are kept clear: a spring standing on the
+        # ledge, or in that room, gets no solid cell, and an enemy's box over
+        # the ledge leaves it as it is.
+        door = (1024, 300)
+        with_door = demo.BuildBlockMap(STAGE, ROOM, (door,))
+        self.assertEqual(self.plain[10][30], demo.EMPTY)
+        on_ledge = Placed("stageObjects", 33000, (1008, 304, 1040, 336), stands_at=(1024, 352))
+        above = Placed("stageObjects", 33000, (944, 272, 976, 304), stands_at=(960, 320))
+        enemy = Placed("enemies", 4, (1000, 340, 1050, 380))
+        grid = demo.BuildBlockMap(STAGE, ROOM, (door,), (on_ledge, above, enemy))
+        self.assertEqual(grid[11][31], demo.ONE_WAY)
+        self.assertEqual(grid[11][32], demo.ONE_WAY)
+        self.assertEqual(grid, with_door)
+
+    def testTheMapIsTheSameWhateverTheOrder(self):
+        col = self.FindSolid(10, range(20, 40))
+        things = [Placed("enemies", 4, (col * 32, 300, col * 32 + 40, 330)),
+                  Placed("stageObjects", 33000, (col * 32, 280, col * 32 + 32, 312), stands_at=(col * 32 + 16, 328)),
+                  Placed("blocks", 1, (900, 200, 962, 230))]
+        first = demo.BuildBlockMap(STAGE, ROOM, (), things)
+        self.assertEqual(demo.BuildBlockMap(STAGE, ROOM, (), list(reversed(things))), first)
+        # The enemy's box clears the platform cell the spring stood on.
+        self.assertEqual(first[10][col], demo.EMPTY)
+
+
+if __name__ == "__main__":
+    unittest.main()
