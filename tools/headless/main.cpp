@@ -44,6 +44,7 @@
 #include "save/run_state.h"
 #include "save/slots.h"
 #include "stages/stage_table.h"
+#include "world/door_table.h"
 #include "world/pools.h"
 #include "world/resources.h"
 #include "world/room.h"
@@ -93,8 +94,49 @@ struct Options {
   // --stage and --entry: the room the started game begins in and where.
   int stage = -1;
   bool entryGiven = false;
+  int entryKind = ENTRY_AT_POSITION;
   float entry[2] = {0.0f, 0.0f};
+  int entryDoor = -1;   // door,N: the arrival point N of the stage
 };
+
+// The players' stair mode on arriving through the edge above or below: the
+// placeholder rooms' stairs rise to the right.
+constexpr uint8_t ENTRY_STAIR_MODE = 2;
+
+bool ParseCoordinate(const std::string& text, float& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  return !text.empty() && ec == std::errc() && ptr == last && value > -100000.0f && value < 100000.0f;
+}
+
+// X,Y (a point), left,Y or right,Y (at that edge, as from the room beside),
+// top,X or bottom,X (through that edge on the stairs), door,N (the stage's
+// arrival point N).
+bool ParseEntry(const std::string& v, Options& options) {
+  const std::vector<std::string> parts = Split(v, ',');
+  if (parts.size() != 2) return false;
+  const std::string& where = parts[0];
+  options.entry[0] = options.entry[1] = 0.0f;
+  options.entryDoor = -1;
+  if (where == "door") {
+    uint64_t door = 0;
+    if (!ParseUnsigned(parts[1], door) || door >= DOORS_PER_STAGE) return false;
+    options.entryDoor = static_cast<int>(door);
+    options.entryKind = ENTRY_AT_POSITION;
+    return true;
+  }
+  if (where == "left" || where == "right") {
+    options.entryKind = where == "left" ? ENTRY_AT_LEFT_EDGE : ENTRY_AT_RIGHT_EDGE;
+    return ParseCoordinate(parts[1], options.entry[1]);
+  }
+  if (where == "top" || where == "bottom") {
+    options.entryKind = where == "top" ? ENTRY_AT_TOP : ENTRY_AT_BOTTOM;
+    return ParseCoordinate(parts[1], options.entry[0]);
+  }
+  options.entryKind = ENTRY_AT_POSITION;
+  return ParseCoordinate(parts[0], options.entry[0]) && ParseCoordinate(parts[1], options.entry[1]);
+}
 
 [[noreturn]] void Fail(int code, const std::string& message) {
   std::fprintf(stderr, "wivel-headless: %s\n", message.c_str());
@@ -186,16 +228,9 @@ Options ParseOptions(int argc, char** argv) {
       options.stage = static_cast<int>(stage);
     } else if (option == "--entry") {
       const std::string v = value(i);
-      const std::vector<std::string> parts = Split(v, ',');
-      bool ok = parts.size() == 2;
-      for (int k = 0; ok && k < 2; ++k) {
-        const char* first = parts[k].data();
-        const char* last = first + parts[k].size();
-        auto [ptr, ec] = std::from_chars(first, last, options.entry[k]);
-        ok = !parts[k].empty() && ec == std::errc() && ptr == last && options.entry[k] > -100000.0f &&
-             options.entry[k] < 100000.0f;
-      }
-      if (!ok) Fail(EXIT_USAGE, "--entry needs X,Y in stage pixels, not '" + v + "'");
+      if (!ParseEntry(v, options))
+        Fail(EXIT_USAGE, "--entry needs X,Y in stage pixels, left,Y, right,Y, top,X, bottom,X or door,N, not '" +
+                             v + "'");
       options.entryGiven = true;
     } else if (option == "--sounds") {
       options.sounds = value(i);
@@ -213,6 +248,15 @@ Options ParseOptions(int argc, char** argv) {
                         options.mode != PLAY_MODE_FIRST || options.membersGiven || options.stage >= 0 ||
                         options.entryGiven;
   if (!options.manifest.empty() && argc != 3) Fail(EXIT_USAGE, "--manifest takes no other option");
+  if (options.entryDoor >= 0) {
+    // The arrival point is read from the door table now, so that a door the
+    // stage does not have is refused before the game starts.
+    const int stage = options.stage >= 0 ? options.stage : NEW_GAME_STAGE;
+    BuildDoorTable();
+    if (!FindDoorArrival(stage, options.entryDoor, options.entry[0], options.entry[1]))
+      Fail(EXIT_USAGE, "--entry door," + std::to_string(options.entryDoor) + ": stage " + std::to_string(stage) +
+                           " has no such arrival point");
+  }
   if (options.start.empty() && startOnly)
     Fail(EXIT_USAGE, "--slot, --difficulty, --mode, --members, --stage and --entry need --start");
   return options;
@@ -259,7 +303,8 @@ int RunStartedProgram(const Options& options) {
   if (options.entryGiven) {
     entryX = options.entry[0];
     entryY = options.entry[1];
-    entryKind = ENTRY_AT_POSITION;
+    entryKind = options.entryKind;
+    entryFlag = entryKind == ENTRY_AT_TOP || entryKind == ENTRY_AT_BOTTOM ? ENTRY_STAIR_MODE : 0;
   }
 
   appFlow = FLOW_PLAY;
