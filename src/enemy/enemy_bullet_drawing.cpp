@@ -4,6 +4,7 @@
 
 #include "common/frame.h"
 #include "common/run_values.h"
+#include "common/wrapped_int.h"
 #include "enemy/enemies.h"
 #include "enemy/enemy_bullets.h"
 #include "enemy/spawn.h"
@@ -88,20 +89,15 @@ void ClearEveryExpiryKind() {
   for (EnemyRecord& enemy : enemies) enemy.expiryKind = 0;
 }
 
-// (p x k x m) mod n with the game's 32-bit int arithmetic, wrapping without
-// overflowing; a spread of the burst fragments that looks random.
-int WrappedProductMod(int p, int k, int m, int n) {
-  const uint32_t product = static_cast<uint32_t>(p) * static_cast<uint32_t>(k) * static_cast<uint32_t>(m);
-  return static_cast<int32_t>(product) % n;
-}
-
 // The three smaller bullets a big one bursts into, at firstSpeed, + 0.5 and
 // + 1.0, their directions scattered by where it bursts.
 void SplitInThree(const EnemyBulletRecord& bullet, float x, float y, int shotType, int m, int n, float firstSpeed,
                   float turnBase, float speedAccel, int accelTime) {
   const int p = TruncToInt(x * y);
   for (int i = 0; i < 3; ++i) {
-    const float turn = static_cast<float>(WrappedProductMod(p, (i + 1) * (i + 2), m, n));
+    // A spread of the fragments that looks random: (p x k x m) mod n in the
+    // game's wrapping int arithmetic.
+    const float turn = static_cast<float>((WrappedInt(p) * ((i + 1) * (i + 2)) * m % n).value);
     SpawnAt(shotType, x, y, firstSpeed + 0.5f * static_cast<float>(i), bullet.angleDeg + turnBase - turn,
             speedAccel, accelTime, 30, 2);
   }

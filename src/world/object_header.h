@@ -3,17 +3,17 @@
 
 #include <cstdint>
 
+#include "common/wrapped_int.h"
+
 // A direction of 1000000 degrees or more, given to a bullet or a stage
 // object, asks for one drawn from the frame counter instead.
 constexpr float PSEUDO_RANDOM_DIRECTION = 1000000.0f;
 
 // ((frame x 23) mod 4320) / 17.7: 0 to 244.01 degrees, changing from frame
 // to frame (down to -244.01 once the product wraps past the int range, after
-// some 93 million frames). The product wraps as a 32-bit int would, without
-// the overflow.
+// some 93 million frames). The product wraps as a 32-bit int would.
 inline float PseudoRandomDirection(int frame) {
-  const int32_t product = static_cast<int32_t>(static_cast<uint32_t>(frame) * 23u);
-  return static_cast<float>(product % 4320) / 17.7f;
+  return static_cast<float>((WrappedInt(frame) * 23 % 4320).value) / 17.7f;
 }
 
 struct ObjectHeader {
