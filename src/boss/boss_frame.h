@@ -1,7 +1,11 @@
-// The boss frame: the steps every boss shares, then the timeline of the
-// boss's kind from the table of timelines (one file per timeline,
-// boss/timeline_<kind>.cpp). The enemy behaviour step runs it for every
-// enemy; it acts on the boss kinds only.
+// The boss frame: the enemy behaviour step runs it for every enemy. An enemy
+// whose kind (and, for kinds 213 and 223, whose variant flag or room) has a
+// row in the dispatch table (boss/boss_timelines.h) goes through the steps
+// every boss shares, in this order: the defeated body held still on frame
+// 14; the entrance up to age 129 (stopped, its pattern reset); then the
+// last-third damage row, the phase, forcedFrame 0, the muzzle 17 px ahead
+// and 3 px below the centre, and the row's timeline. Any other enemy, and
+// kind 223 outside its two rooms, is left alone.
 #pragma once
 
 struct EnemyRecord;

@@ -96,6 +96,10 @@ void InitEnemy(EnemyRecord& enemy, int drawW, int drawH, int enemyKind, float x,
   enemy.dodgeVy = 0.0f;
   enemy.holdMode = HOLD_MODE_FREE;
   enemy.hitFlash = 0;
+  // A boss's entrance, or a boss's copy, never shows the frame or the phase
+  // the slot's previous occupant had.
+  enemy.forcedFrame = 0;
+  enemy.patternPhase = 0;
 
   SetDamageMultipliers(enemy);
   if (enemyKind == ENEMY_KIND_INVISIBLE) {

@@ -17,8 +17,9 @@ extern void (*bossBehaviour)(EnemyRecord& enemy);
 
 // Fills a record for a spawn (AllocateEnemy calls it with the slot it chose;
 // x and y are the centre). Writes only the spawn's fields: the rest keeps the
-// slot's previous values (targetPlayer, vx and vy among them). Hit points at
-// the easiest difficulty are 0.7 of the given value.
+// slot's previous values (targetPlayer, vx and vy among them); forcedFrame
+// and patternPhase start at 0. Hit points at the easiest difficulty are 0.7
+// of the given value.
 void InitEnemy(EnemyRecord& enemy, int drawW, int drawH, int enemyKind, float x, float y, float hitW,
                float hitH, int* graphics, int frameCount, int animDivisor, int slot, int8_t aiClass,
                int hitPoints, int8_t solid, float xSpeed, float ySpeed, float maxXSpeed, float maxYSpeed,

@@ -2,6 +2,7 @@
 
 #include "save/run_state.h"
 #include "world/items.h"
+#include "world/player_record.h"
 #include "world/room.h"
 
 void SetRoomLimits(float minX, float maxX, int left, int right, int up, int down) {
@@ -19,6 +20,13 @@ bool IsMemberJoined(int member) {
 
 void ApplyBossRoomRule(int member) {
   bossRoom = (!IsMemberJoined(member) || bossPractice != 0) ? 1 : 0;
+}
+
+void PlaceBoss(const EnemyValues& boss) {
+  if (bossRoom != 1) return;
+  EnemyValues line = boss;
+  if (!line.x) line.x = players[0].header.x < 960.0f ? 1088.0f : 800.0f;
+  PlaceEnemy(BOSS_VALUES, line);
 }
 
 void PlaceTreasure(int k, int kind, int worth, float x, float y) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "save/run_state.h"
+#include "stages/room_values.h"
+#include "world/enemy_record.h"   // the boss kinds the rooms name
 
 // treasureSlots, which the slot keeps, is save/run_state.h. The worth and
 // treasure slot that the next created item copies are nextItemValue and
@@ -17,6 +19,17 @@ void SetRoomLimits(float minX, float maxX, int left, int right, int up, int down
 // Boss rooms, before anything else: the room holds its boss while the boss's
 // member has not joined, or in boss practice.
 void ApplyBossRoomRule(int member);
+// The values every boss spawn shares; a boss room's record writes its
+// kind, y, hit points and what else differs over them.
+constexpr EnemyValues BOSS_VALUES = {.variant = 0, .animDivisor = 6, .aiClass = 1, .solid = 1, .xSpeed = 0.0f,
+                                     .ySpeed = 0.0f, .maxXSpeed = 60.0f, .maxYSpeed = 17.0f, .xAccel = 0.0f,
+                                     .yAccel = 0.5f, .waveAmplitudeX = 0.0f, .waveAmplitudeY = 0.0f,
+                                     .wavePhaseSpeed = 0.0f, .wavePhaseStart = 0.0f, .waveMode = 0,
+                                     .edgeRule = 1, .stunRule = 0, .bulletKind = 0};
+// Boss rooms, after everything else: while bossRoom is 1, the boss as the
+// room's first enemy (so into slot 1), at x 1088 when player 1 stands left
+// of x 960, else 800, unless the record writes its x.
+void PlaceBoss(const EnemyValues& boss);
 // True when roster member m has joined (conditional exits test it).
 bool IsMemberJoined(int member);
 // Registers and places the room's k-th treasure (kinds 12 to 15) unless taken.

@@ -277,9 +277,10 @@ void SetupStage0091() {
   SetRoomLimits(640, 640, 90, 92, 0, 0);
   BeginStage();
   darkRoom = 1;
-  // Boss: kind 210, hp 3000, y 345.6, x 1088 when player 1's x < 960 else 800,
-  // maxYSpeed 17, yAccel 0.25, edgeRule 3, stunRule 0 (spawned with the enemy
-  // subsystem).
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_TOLKA, .hitPoints = 3000, .yAccel = 0.25f,
+    .edgeRule = 3};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage0092() {

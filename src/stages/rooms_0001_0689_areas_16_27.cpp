@@ -35,9 +35,10 @@ void SetupStage0161() {
   ApplyBossRoomRule(2);
   SetRoomLimits(640, 640, 160, 162, 0, 0);
   BeginStage();
-  // Boss: kind 29, hp 3500, y 345.6, x 1088 when player 1's x < 960 else 800,
-  // maxYSpeed 17, yAccel 0.4, edgeRule 3, stunRule 0 (spawned with the enemy
-  // subsystem).
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_ULVAN, .hitPoints = 3500, .yAccel = 0.4f,
+    .edgeRule = 3};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage0162() {
@@ -214,9 +215,10 @@ void SetupStage0241() {
   ApplyBossRoomRule(11);
   SetRoomLimits(640, 640, 240, 242, 0, 0);
   BeginStage();
-  // Boss: kind 211, hp 3000, y 313.6, x 1088 when player 1's x < 960 else 800,
-  // maxYSpeed 17, yAccel 0.4, edgeRule 3, stunRule 0 (spawned with the enemy
-  // subsystem).
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 313.6f, .kind = ENEMY_KIND_VUB, .hitPoints = 3000, .yAccel = 0.4f,
+    .edgeRule = 3};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage0242() {
@@ -247,9 +249,10 @@ void SetupStage0252() {
   ApplyBossRoomRule(3);
   SetRoomLimits(640, 640, 251, 253, 0, 0);
   BeginStage();
-  // Boss: kind 30, hp 3300, y 313.6, x 1088 when player 1's x < 960 else 800,
-  // maxYSpeed 17, yAccel 0.4, edgeRule 3, stunRule 0 (spawned with the enemy
-  // subsystem).
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 313.6f, .kind = ENEMY_KIND_KESABO, .hitPoints = 3300, .yAccel = 0.4f,
+    .edgeRule = 3};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage0253() {

@@ -87,9 +87,10 @@ void SetupStage0301() {
   ApplyBossRoomRule(4);
   SetRoomLimits(640, 640, 300, 302, 0, 0);
   BeginStage();
-  // Boss: kind 31, hp 5100, y 345.6, x 1088 when player 1's x < 960 else 800,
-  // maxYSpeed 17, yAccel 0.5, edgeRule 0, stunRule 10 (spawned with the enemy
-  // subsystem).
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_DORVAN, .hitPoints = 5100, .edgeRule = 0,
+    .stunRule = 10};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage0302() {

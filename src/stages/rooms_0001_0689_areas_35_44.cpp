@@ -102,9 +102,10 @@ void SetupStage0401() {
   ApplyBossRoomRule(5);
   SetRoomLimits(640, 640, 400, 402, 0, 0);
   BeginStage();
-  // Boss: kind 32, hp 2500, y 377.6, x 1088 when player 1's x < 960 else 800,
-  // maxYSpeed 17, yAccel 0.25, edgeRule 3, stunRule 0 (spawned with the enemy
-  // subsystem).
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 377.6f, .kind = ENEMY_KIND_SKELO, .hitPoints = 2500, .yAccel = 0.25f,
+    .edgeRule = 3};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage0402() {

@@ -181,9 +181,9 @@ void SetupStage0512() {
   SetRoomLimits(640, 640, 511, 513, 0, 0);
   BeginStage();
   darkRoom = 0;
-  // Boss: kind 214, hp 4500, y 345.6, x 1088 when player 1's x < 960 else 800,
-  // maxYSpeed 17, yAccel 0.5, edgeRule 1, stunRule 0 (spawned with the enemy
-  // subsystem).
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_FALBO, .hitPoints = 4500};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage0513() {

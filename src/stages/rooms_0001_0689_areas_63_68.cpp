@@ -90,9 +90,10 @@ void SetupStage0671() {
   ApplyBossRoomRule(6);
   SetRoomLimits(640, 640, 670, 672, 0, 0);
   BeginStage();
-  // Boss: kind 33, hp 4100, y 345.6, x 1088 when player 1's x < 960 else 800,
-  // maxYSpeed 17, yAccel 0.4, edgeRule 3, stunRule 0 (spawned with the enemy
-  // subsystem).
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_OMBRIT, .hitPoints = 4100, .yAccel = 0.4f,
+    .edgeRule = 3};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage0672() {

@@ -154,10 +154,9 @@ void SetupStage0791() {
   ApplyBossRoomRule(20);
   SetRoomLimits(640, 640, 790, 792, 0, 0);
   BeginStage();
-  // Boss, the room's only placement, spawned when bossRoom is 1 (enemy subsystem):
-  // x (P1 x < 960 ? 1088 : 800), y 345.6, kind 220, variant 0, animDivisor 6, aiClass 1,
-  // hp 4500, solid 1, xSpeed 0, ySpeed 0, maxXSpeed 60, maxYSpeed 17, xAccel 0,
-  // yAccel 0.5, aiParams 0, aiByte 0, edgeRule 1, touchRule 0, bulletKind 0.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_QUESNA, .hitPoints = 4500};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage0792() {

@@ -2,6 +2,7 @@
 // treasures and one-per-stage pickups, in the fixed order of a room set-up.
 #include "stages/rooms_0690_1292.h"
 
+#include "common/run_values.h"
 #include "stages/room_setup.h"
 #include "world/room.h"
 
@@ -48,11 +49,11 @@ void SetupStage1001() {
   ApplyBossRoomRule(13);
   SetRoomLimits(640, 640, 1000, 1002, 0, 0);
   BeginStage();
-  // Boss, the room's only placement, spawned when bossRoom is 1 (enemy subsystem):
-  // x (P1 x < 960 ? 1088 : 800), y (bossVariantFlag ? 153.6 : 345.6), kind 213, variant 0,
-  // animDivisor 6, aiClass 1, hp (bossVariantFlag ? 6400 : 5800), solid 1, xSpeed 0, ySpeed 0,
-  // maxXSpeed 60, maxYSpeed 30, xAccel 0, yAccel 0.3, aiParams 0, aiByte 0,
-  // edgeRule 1, touchRule 0, bulletKind 0.
+  // The boss: further up and stronger while the variant flag is set.
+  constexpr EnemyValues BOSS = {.kind = ENEMY_KIND_DWESKA, .maxYSpeed = 30.0f, .yAccel = 0.3f};
+  constexpr EnemyValues VARIANT = {.y = 153.6f, .hitPoints = 6400};
+  constexpr EnemyValues PLAIN = {.y = 345.6f, .hitPoints = 5800};
+  PlaceBoss(Over(BOSS, bossVariantFlag != 0 ? VARIANT : PLAIN));
 }
 
 void SetupStage1002() {

@@ -74,10 +74,10 @@ void SetupStage1131() {
   ApplyBossRoomRule(7);
   SetRoomLimits(640, 640, 1130, 1132, 0, 0);
   BeginStage();
-  // Boss, the room's only placement, spawned when bossRoom is 1 (enemy subsystem):
-  // x (P1 x < 960 ? 1088 : 800), y 345.6, kind 34, variant 0, animDivisor 6, aiClass 1,
-  // hp 4000, solid 1, xSpeed 0, ySpeed 0, maxXSpeed 60, maxYSpeed 70, xAccel 0,
-  // yAccel 1.5, aiParams 0, aiByte 0, edgeRule 3, touchRule 0, bulletKind 0.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_FASK, .hitPoints = 4000, .maxYSpeed = 70.0f,
+    .yAccel = 1.5f, .edgeRule = 3};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage1132() {
@@ -329,10 +329,9 @@ void SetupStage1291() {
   ApplyBossRoomRule(9);
   SetRoomLimits(640, 640, 1290, 1292, 0, 0);
   BeginStage();
-  // Boss, the room's only placement, spawned when bossRoom is 1 (enemy subsystem):
-  // x (P1 x < 960 ? 1088 : 800), y 345.6, kind 36, variant 0, animDivisor 6, aiClass 1,
-  // hp 4800, solid 1, xSpeed 0, ySpeed 0, maxXSpeed 60, maxYSpeed 17, xAccel 0,
-  // yAccel 0.3, aiParams 0, aiByte 0, edgeRule 1, touchRule 0, bulletKind 0.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_HARVEO, .hitPoints = 4800, .yAccel = 0.3f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage1292() {

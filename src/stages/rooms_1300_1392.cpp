@@ -117,9 +117,9 @@ void SetupStage1351() {
   ApplyBossRoomRule(15);
   SetRoomLimits(640, 640, 1350, 1352, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 215, hp 4000, y 345.6,
-  // maxYSpeed 17.0, yAccel 0.4, edgeRule 1, stunRule 0; x 1088 when player 1's x
-  // < 960, else 800.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_NURO, .hitPoints = 4000, .yAccel = 0.4f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage1352() {
@@ -192,9 +192,9 @@ void SetupStage1391() {
   ApplyBossRoomRule(16);
   SetRoomLimits(640, 640, 1390, 1392, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 216, hp 4000, y 345.6,
-  // maxYSpeed 17.0, yAccel 0.4, edgeRule 1, stunRule 0; x 1088 when player 1's x
-  // < 960, else 800.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_PIRLAX, .hitPoints = 4000, .yAccel = 0.4f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage1392() {

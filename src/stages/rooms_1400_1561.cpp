@@ -3,6 +3,7 @@
 // Each handler sets the room's limits, exits, darkness and boss flag, begins
 // the room and places its treasure and one-per-stage pickups; the marked
 // places take the room's enemies, blocks and stage objects.
+#include "enemy/spawn.h"
 #include "stages/rooms_1300_2202.h"
 
 #include "stages/room_setup.h"
@@ -145,12 +146,11 @@ void SetupStage1481() {
   ApplyBossRoomRule(12);
   SetRoomLimits(640, 640, 1480, 1482, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 212, hp 4000, y 345.6,
-  // maxYSpeed 70.0, yAccel 1.5, edgeRule 3, stunRule 0; x 1088 always; then its
-  // extended pattern (kind 0, count 4, spread 360, onFrames 60, cycle 100,
-  // period2 10, cycle2 20, interval 2, param1 3.0, param2 0.1, speed 4.0, spin
-  // 3.0, firstFrame 200; expiry kind 0, count 1, spread 360, cycle 100,
-  // speedAccel 0.05, accelTime 100, shot type 11500).
+  // The boss, always at x 1088, with its pattern reset after it.
+  constexpr EnemyValues BOSS = {.x = 1088.0f, .y = 345.6f, .kind = ENEMY_KIND_ZORP, .hitPoints = 4000,
+    .maxYSpeed = 70.0f, .yAccel = 1.5f, .edgeRule = 3};
+  PlaceBoss(BOSS);
+  if (bossRoom == 1) ResetLastEnemyPattern();
 }
 
 void SetupStage1482() {

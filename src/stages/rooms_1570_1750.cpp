@@ -31,9 +31,9 @@ void SetupStage1581() {
   ApplyBossRoomRule(17);
   SetRoomLimits(640, 640, 1580, 1582, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 217, hp 4800, y 345.6,
-  // maxYSpeed 17.0, yAccel 0.4, edgeRule 1, stunRule 0; x 1088 when player 1's x
-  // < 960, else 800.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_VOSTA, .hitPoints = 4800, .yAccel = 0.4f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage1582() {
@@ -112,9 +112,9 @@ void SetupStage1631() {
   ApplyBossRoomRule(18);
   SetRoomLimits(640, 640, 1630, 1632, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 218, hp 2800, y 345.6,
-  // maxYSpeed 17.0, yAccel 0.4, edgeRule 1, stunRule 0; x 1088 when player 1's x
-  // < 960, else 800.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_LENTRO, .hitPoints = 2800, .yAccel = 0.4f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage1632() {

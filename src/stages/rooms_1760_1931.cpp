@@ -29,9 +29,10 @@ void SetupStage1762() {
   ApplyBossRoomRule(21);
   SetRoomLimits(640, 640, 1761, 1763, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 221, hp 4500, y 345.6,
-  // maxYSpeed 30.0, yAccel 0.7, edgeRule 1, stunRule 0; x 1088 when player 1's x
-  // < 960, else 800.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_ULM, .hitPoints = 4500, .maxYSpeed = 30.0f,
+    .yAccel = 0.7f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage1763() {
@@ -231,9 +232,9 @@ void SetupStage1891() {
   ApplyBossRoomRule(22);
   SetRoomLimits(640, 640, 1890, 1892, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 222, hp 4300, y 345.6,
-  // maxYSpeed 30.0, yAccel 0.5, edgeRule 1, stunRule 0; x 1088 when player 1's x
-  // < 960, else 800.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_DIRKO, .hitPoints = 4300, .maxYSpeed = 30.0f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage1892() {

@@ -66,9 +66,10 @@ void SetupStage1991() {
   ApplyBossRoomRule(23);
   SetRoomLimits(640, 640, 1990, 1992, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 223, hp 4800, y 345.6,
-  // maxYSpeed 30.0, yAccel 0.5, edgeRule 1, stunRule 0; x 1088 when player 1's x
-  // < 960, else 800.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_SEMPRA, .hitPoints = 4800,
+    .maxYSpeed = 30.0f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage1992() {
@@ -87,9 +88,10 @@ void SetupStage2001() {
   ApplyBossRoomRule(23);
   SetRoomLimits(640, 640, 2000, 2002, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 223, hp 7000, y -32, ySpeed
-  // 10.0, maxYSpeed 30.0, yAccel 0.2, edgeRule 1, stunRule 0; x 1088 when player
-  // 1's x < 960, else 800; it drops in from above.
+  // The boss, dropping in from above the view.
+  constexpr EnemyValues BOSS = {.y = -32.0f, .kind = ENEMY_KIND_SEMPRA, .hitPoints = 7000, .ySpeed = 10.0f,
+    .maxYSpeed = 30.0f, .yAccel = 0.2f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage2002() {
@@ -223,9 +225,9 @@ void SetupStage2101() {
   ApplyBossRoomRule(19);
   SetRoomLimits(640, 640, 2100, 2102, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 219, hp 4300, y 345.6,
-  // maxYSpeed 30.0, yAccel 0.5, edgeRule 1, stunRule 0; x 1088 when player 1's x
-  // < 960, else 800.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_BREL, .hitPoints = 4300, .maxYSpeed = 30.0f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage2102() {
@@ -319,9 +321,10 @@ void SetupStage2201() {
   ApplyBossRoomRule(24);
   SetRoomLimits(640, 640, 2200, 2202, 0, 0);
   BeginStage();
-  // Boss (spawned with the enemy subsystem): kind 224, hp 5100, y 345.6,
-  // maxYSpeed 30.0, yAccel 0.8, edgeRule 1, stunRule 0; x 1088 when player 1's x
-  // < 960, else 800.
+  // The boss.
+  constexpr EnemyValues BOSS = {.y = 345.6f, .kind = ENEMY_KIND_TIVOLK, .hitPoints = 5100,
+    .maxYSpeed = 30.0f, .yAccel = 0.8f};
+  PlaceBoss(BOSS);
 }
 
 void SetupStage2202() {

@@ -296,6 +296,7 @@ TEST_F(SpawnTest, FieldsTheSpawnDoesNotWriteKeepTheSlotsValues) {
   old.header.vy = -1.5f;
   old.attackPoseTimer = 7;
   old.forcedFrame = 3;
+  old.patternPhase = 40;
   old.dodgeSide = -1;
   old.hitFlash = 2;
   old.knockBackTimer = 9;
@@ -305,9 +306,10 @@ TEST_F(SpawnTest, FieldsTheSpawnDoesNotWriteKeepTheSlotsValues) {
   EXPECT_EQ(e.header.vx, 4.5f);
   EXPECT_EQ(e.header.vy, -1.5f);
   EXPECT_EQ(e.attackPoseTimer, 7);
-  EXPECT_EQ(e.forcedFrame, 3);
   EXPECT_EQ(e.dodgeSide, -1);
   // What the spawn starts afresh.
+  EXPECT_EQ(e.forcedFrame, 0);
+  EXPECT_EQ(e.patternPhase, 0);
   EXPECT_EQ(e.hitFlash, 0);
   EXPECT_EQ(e.knockBackTimer, 0);
   EXPECT_EQ(e.holdMode, 0);
