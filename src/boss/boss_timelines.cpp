@@ -45,7 +45,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_PRISK, NONE, 921, 1700,
      {0.4f, 0.45f, 0.6f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f}, {}, 0, nullptr},
     {ENEMY_KIND_QUESNA, NONE, 791, 1700,
-     {0.45000002f, 0.54f, 0.84000003f, 0.24000001f, 0.54f, 0.54f, 0.54f, 0.54f}, {}, 0, nullptr},
+     {0.45000002f, 0.54f, 0.84000003f, 0.24000001f, 0.54f, 0.54f, 0.54f, 0.54f}, {}, 0, RunTimeline220},
     {ENEMY_KIND_FALBO, NONE, 512, 1350,
      {0.64000005f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f}, {}, 0, nullptr},
     {ENEMY_KIND_ZORP, NONE, 1481, 2000,
@@ -62,7 +62,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
      {0.42000002f, 0.78000003f, 0.78000003f, 0.78000003f, 0.78000003f, 0.78000003f, 0.78000003f, 0.78000003f}, {},
      0, nullptr},
     {ENEMY_KIND_TOLKA, NONE, 91, 1100,
-     {0.7f, 0.63f, 0.90999997f, 0.63f, 0.7f, 0.7f, 0.7f, 0.7f}, {}, 0, nullptr},
+     {0.7f, 0.63f, 0.90999997f, 0.63f, 0.7f, 0.7f, 0.7f, 0.7f}, {}, 0, RunTimeline210},
     {ENEMY_KIND_ULVAN, NONE, 161, 1100,
      {0.71999997f, 0.71999997f, 0.71999997f, 1.04f, 0.8f, 0.8f, 0.8f, 0.8f}, {}, 0, nullptr},
     // Entry 2 of the last two rows: (7 - 2 hl) x 0.3 and (5 - 1.3 hl) x 0.4.
