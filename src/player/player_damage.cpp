@@ -69,8 +69,18 @@ bool ScaledDamage(const PlayerRecord& player, int kind, int damage, float factor
   return true;
 }
 
+uint8_t invulnerablePlayers = 0;
+
+void ReturnToRespawnPoint(PlayerRecord& player) {
+  ObjectHeader& h = player.header;
+  h.x = player.respawnX;
+  h.y = player.respawnY;
+  h.fallSpeed = 0.0f;
+  h.vy = 0.0f;
+}
+
 bool HitMember(PlayerRecord& player, RosterEntry& member, int amount) {
-  member.hp -= amount;
+  if (invulnerablePlayers == 0) member.hp -= amount;
   player.invulnerableTimer = 64;
   if (member.hp <= 0) {
     PlaySound(deadSound);
@@ -177,8 +187,12 @@ void EndContactPass(PlayerRecord& player, RosterEntry& member) {
   if (member.subGauge > gaugeMax) member.subGauge = gaugeMax;
 
   if (player.stairMode == 0 && player.header.y > 550.0f) {
-    PlaySound(deadSound);
-    StartPlayerDeath(player);
+    if (invulnerablePlayers != 0) {
+      ReturnToRespawnPoint(player);
+    } else {
+      PlaySound(deadSound);
+      StartPlayerDeath(player);
+    }
   }
   if (member.hp < 1) StartPlayerDeath(player);
 }

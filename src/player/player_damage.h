@@ -4,6 +4,8 @@
 // and starts the death.
 #pragma once
 
+#include <cstdint>
+
 struct PlayerRecord;
 struct RosterEntry;
 struct EnemyRecord;
@@ -20,6 +22,14 @@ int CircleTouchesSegment(float ax, float ay, float bx, float by, float px, float
 // damageTakenFactors[kind] x (damage x factor), truncated; false (and no
 // hit at all) for a kind outside the eight factors.
 bool ScaledDamage(const PlayerRecord& player, int kind, int damage, float factor, int& amount);
+
+// 1 while players lose no HP (wivel-headless --invulnerable, for measuring
+// whole fights): a hit still gives its invulnerable frames and its sound,
+// and a fall below the room or a freeze puts the player back at its respawn
+// point instead. No menu, file or save reaches it.
+extern uint8_t invulnerablePlayers;
+// The player back at its respawn point, not falling.
+void ReturnToRespawnPoint(PlayerRecord& player);
 
 // A hit of `amount` on the slot's member: 64 invulnerable frames and the
 // hurt or death sound. True when it left the member without HP (the scan

@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "player/contact_boxes.h"
 #include "player/player_contacts.h"
+#include "player/player_damage.h"
 #include "save/run_state.h"
 #include "world/effects.h"
 #include "world/items.h"
@@ -112,6 +113,10 @@ void FreezeInIceBursts(PlayerRecord& player) {
     const float dx = platform::fabsf(shot.header.x - h.x);
     const float dy = platform::fabsf(shot.header.y - h.y);
     if (dx < 0.3f * (shot.header.hitW + h.hitW) && dy < 0.3f * (shot.header.hitH + h.hitH)) {
+      if (invulnerablePlayers != 0) {
+        ReturnToRespawnPoint(player);
+        return;
+      }
       player.fallOut = 1;
       player.fallOutFrames = 0;
       return;

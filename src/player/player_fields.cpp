@@ -7,6 +7,7 @@
 #include "player/player.h"
 #include "player/player_attack.h"
 #include "player/player_control.h"
+#include "player/player_damage.h"
 #include "player/shots.h"
 #include "world/world_fields.h"
 
@@ -106,6 +107,7 @@ constexpr Field PLAYER_GLOBALS[] = {
     GLOBAL_FIELD(lowHpPower),
     GLOBAL_FIELD(stairStartStep),
     GLOBAL_FIELD(playerDamageScale),
+    GLOBAL_FIELD(invulnerablePlayers),
 };
 
 }  // namespace

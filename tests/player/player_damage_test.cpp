@@ -247,3 +247,32 @@ TEST_F(DamageTest, AKillingHitEndsTheEnemyStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// The measuring runs' invulnerable players: a hit still makes them flicker
+// and sound, but takes no HP; a fall below the room puts them back at their
+// respawn point instead of killing them.
+TEST_F(DamageTest, InvulnerablePlayersLoseNoHpAndComeBackFromAFall) {
+  invulnerablePlayers = 1;
+  PutBullet(0, 640.0f, 290.0f, 30, 1);
+  Contacts();
+  EXPECT_EQ(HpLost(), 0);
+  EXPECT_EQ(One().invulnerableTimer, 64);
+  EXPECT_EQ(CountSounds(Sound("damage0")), 1);
+
+  enemyBullets[0].header.state = 0;
+  One().respawnX = 700.0f;
+  One().respawnY = 300.0f;
+  Place(640.0f, 551.0f);
+  One().header.fallSpeed = 9.0f;
+  Contacts();
+  EXPECT_EQ(One().dead, 0);
+  EXPECT_EQ(One().header.x, 700.0f);
+  EXPECT_EQ(One().header.y, 300.0f);
+  EXPECT_EQ(One().header.fallSpeed, 0.0f);
+  EXPECT_EQ(CountSounds(Sound("dead")), 0);
+  invulnerablePlayers = 0;
+}
+
+}  // namespace
