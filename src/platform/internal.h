@@ -63,6 +63,8 @@ struct WholeFile {
   uintptr_t openHandle_ = 0;   // the archived file whose content `bytes` shows
 };
 void ResetFiles();           // also clears the load stand-in
+// True while SetPixelsOff is set: the drawing operations return at once.
+bool PixelsOff();
 // The load stand-in in force (SetLoadStandIn), or null.
 LoadStandIn CurrentLoadStandIn();
 

@@ -448,6 +448,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
 int DrawGraph(int x, int y, int handle, int transFlag) {
   const PictureSlot* p = FindPicture(handle);
   if (!p) return -1;
+  if (PixelsOff()) return 0;
   BlitRect(*p, x, y, 0, 0, p->w, p->h, transFlag != 0, false, CurrentBlend());
   return 0;
 }
@@ -455,6 +456,7 @@ int DrawGraph(int x, int y, int handle, int transFlag) {
 int DrawTurnGraph(int x, int y, int handle, int transFlag) {
   const PictureSlot* p = FindPicture(handle);
   if (!p) return -1;
+  if (PixelsOff()) return 0;
   BlitRect(*p, x, y, 0, 0, p->w, p->h, transFlag != 0, true, CurrentBlend());
   return 0;
 }
@@ -466,6 +468,7 @@ int DrawRectGraph(int destX, int destY, int srcX, int srcY, int width, int heigh
                   int transFlag, int turnFlag) {
   const PictureSlot* p = FindPicture(handle);
   if (!p) return -1;
+  if (PixelsOff()) return 0;
   if (width <= 0 || height <= 0) return 0;
   int64_t sx0 = std::max<int64_t>(srcX, 0), sx1 = std::min<int64_t>(int64_t{srcX} + width, p->w);
   int64_t sy0 = std::max<int64_t>(srcY, 0), sy1 = std::min<int64_t>(int64_t{srcY} + height, p->h);
@@ -487,6 +490,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
                   int turnFlag) {
   const PictureSlot* p = FindPicture(handle);
   if (!p) return -1;
+  if (PixelsOff()) return 0;
   // Below 1/65536 even the largest picture covers less than a pixel; the
   // bound also keeps the fixed-point sums inside 64 bits.
   if (!std::isfinite(scale) || !std::isfinite(angle) || !(scale >= 1.0 / 65536)) return 0;

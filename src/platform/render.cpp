@@ -1271,6 +1271,13 @@ void PlotPixel(int x, int y, uint32_t color, const BlendState& b) {
 bool TransColorSet() { return state.transSet; }
 uint32_t TransColor() { return state.transColor; }
 
+namespace {
+bool pixelsOff = false;
+}  // namespace
+
+void SetPixelsOff(bool off) { pixelsOff = off; }
+bool PixelsOff() { return pixelsOff; }
+
 }  // namespace platform
 
 using namespace platform;
@@ -1299,7 +1306,7 @@ int SetDrawScreen(int screen) { return screen == DX_SCREEN_BACK ? 0 : -1; }
 
 // A frame starts with a clear.
 int ClearDrawScreen() {
-  std::memset(backBuffer, 0, sizeof(backBuffer));
+  if (!PixelsOff()) std::memset(backBuffer, 0, sizeof(backBuffer));
   StartKeptRotationFrame();
   return 0;
 }
@@ -1323,7 +1330,7 @@ int SetDrawBright(int r, int g, int b) {
 }
 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fillFlag) {
-  if (x2 <= x1 || y2 <= y1) return 0;
+  if (x2 <= x1 || y2 <= y1 || PixelsOff()) return 0;
   BlendState b = CurrentBlend();
   color &= 0xFFFFFFu;
   if (fillFlag) {
@@ -1341,7 +1348,7 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fillFlag) {
 }
 
 int DrawCircle(int x, int y, int r, unsigned int color, int fillFlag) {
-  if (r <= 0) return 0;
+  if (r <= 0 || PixelsOff()) return 0;
   BlendState b = CurrentBlend();
   color &= 0xFFFFFFu;
   int64_t rowFirst = std::max<int64_t>(int64_t{y} - r - 1, 0);
@@ -1375,6 +1382,7 @@ int DrawCircle(int x, int y, int r, unsigned int color, int fillFlag) {
 // away from the start). Written in closed form so that only the steps on the
 // screen are visited.
 int DrawLine(int x1, int y1, int x2, int y2, unsigned int color) {
+  if (PixelsOff()) return 0;
   BlendState b = CurrentBlend();
   color &= 0xFFFFFFu;
   int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
@@ -1411,6 +1419,7 @@ int DrawLine(int x1, int y1, int x2, int y2, unsigned int color) {
 }
 
 int DrawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, unsigned int color, int fillFlag) {
+  if (PixelsOff()) return 0;
   TriangleEdges t;
   if (!SetUpTriangle(x1, y1, x2, y2, x3, y3, t)) return 0;
   BlendState b = CurrentBlend();

@@ -101,6 +101,7 @@ using namespace platform;
 
 // The edge colour is accepted and not drawn: the game only passes 0 (no edge).
 int DrawString(int x, int y, const char* text, unsigned int color, unsigned int edgeColor) {
+  if (PixelsOff()) return 0;
   (void)edgeColor;
   if (!text) return -1;
   BlendState b = CurrentBlend();

@@ -1,5 +1,6 @@
 // The renderer's exact rules: the blend pipeline, drawing state and shapes.
 #include "platform/render.h"
+#include "platform/backend.h"
 #include "platform/word_hash.h"
 
 #include <png.h>
@@ -134,6 +135,25 @@ TEST_F(RenderTest, StateSurvivesClearAndFlip) {
   DrawBox(0, 0, 1, 1, Rgb(100, 100, 100), 1);
   // add at 128 of (50, 100, 0) onto black
   EXPECT_EQ(Pixel(0, 0), Rgb(25, 50, 0));
+}
+
+// With the pixels off nothing reaches the back buffer, but the drawing
+// state still changes and handles are still checked.
+TEST_F(RenderTest, PixelsOffDrawNothingAndKeepTheState) {
+  Fill(Rgb(1, 2, 3));
+  platform::SetPixelsOff(true);
+  DrawBox(0, 0, 10, 10, Rgb(100, 100, 100), 1);
+  DrawCircle(50, 50, 5, Rgb(100, 100, 100), 1);
+  DrawLine(0, 0, 30, 30, Rgb(100, 100, 100));
+  DrawTriangle(0, 0, 30, 0, 0, 30, Rgb(100, 100, 100), 1);
+  DrawString(0, 40, "wivel", Rgb(255, 255, 255));
+  EXPECT_EQ(DrawGraph(0, 0, 12345, 1), -1);
+  ClearDrawScreen();
+  SetDrawBlendMode(DX_BLENDMODE_ADD, 128);
+  platform::SetPixelsOff(false);
+  for (int x : {0, 5, 30, 50}) EXPECT_EQ(Pixel(x, x / 2), Rgb(1, 2, 3)) << x;
+  DrawBox(0, 0, 1, 1, Rgb(100, 100, 100), 1);
+  EXPECT_EQ(Pixel(0, 0), Rgb(51, 52, 53));   // added at 128
 }
 
 TEST_F(RenderTest, ClearAndFlipMoveWholeFrames) {
