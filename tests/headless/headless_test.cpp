@@ -53,6 +53,10 @@ TEST(HeadlessRunTest, BadOptionsAndInputFilesExitWithTwoAndOneLine) {
       "--start new --mode none", "--start new --members 1,25", "--start new --members 3", "--slot 2",
       "--start new --stage 0", "--start new --stage 2300", "--start new --stage x", "--start new --entry 5",
       "--start new --entry 1,nan", "--stage 11",
+      // The boss fights' options.
+      "--start new --joined 25", "--start new --joined 5-3", "--start new --joined 3,x", "--joined 3",
+      "--start new --boss-hp 1:10", "--start new --boss-hp 5", "--start new --boss-hp 5:-1", "--invulnerable",
+      "--frame-counts c.txt", "--start new --no-pixels --shot 5:a.png",
   };
   for (const char* options : badOptions) {
     EXPECT_EQ(folder.Run(std::string(options) + " --frames 1"), 2) << options;

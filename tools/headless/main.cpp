@@ -3,6 +3,12 @@
 // line per presented frame, screenshots of chosen frames, and what each frame
 // cost in time, heap calls and page faults.
 //
+// Boss fights: --joined adds members to the party (the boss variant follows),
+// --invulnerable keeps every player's HP, --boss-hp N:HP sets enemy slot 1's
+// hit points before frame N, --frame-counts FILE writes per frame what the
+// boss and the pools did, and --no-pixels runs the drawing without writing a
+// pixel (for measuring; not with --shot).
+//
 // --manifest FILE writes what the game loads and every room's header instead
 // of running the program (manifest.h). --place FILE puts objects into the
 // started room through the game's spawn calls (place.h).
@@ -34,7 +40,13 @@
 #include "app/screen_state.h"
 #include "app/title.h"
 #include "boss/boss_frame.h"
+#include "boss/boss_timeline.h"
+#include "common/run_values.h"
+#include "enemy/enemy_bullets.h"
+#include "player/player_damage.h"
+#include "world/enemy_record.h"
 #include "platform/backend.h"
+#include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
@@ -71,6 +83,29 @@ struct Shot {
   std::string path;
 };
 
+// --boss-hp N:HP: enemy slot 1's hit points, set before frame N.
+struct BossHp {
+  uint64_t frame = 0;
+  int hp = 0;
+};
+
+// Members as the options name them: A, or a range A-B, joined by commas.
+bool ParseMemberList(const std::string& text, std::vector<int>& members) {
+  for (const std::string& part : Split(text, ',')) {
+    const size_t dash = part.find('-');
+    uint64_t first = 0, last = 0;
+    if (dash == std::string::npos) {
+      if (!ParseUnsigned(part, first)) return false;
+      last = first;
+    } else if (!ParseUnsigned(part.substr(0, dash), first) || !ParseUnsigned(part.substr(dash + 1), last)) {
+      return false;
+    }
+    if (first > last || last >= ROSTER_SIZE) return false;
+    for (uint64_t m = first; m <= last; ++m) members.push_back(static_cast<int>(m));
+  }
+  return !members.empty();
+}
+
 struct Options {
   std::string data;
   uint64_t frames = 0;   // 0: run until the program ends
@@ -97,6 +132,12 @@ struct Options {
   int entryKind = ENTRY_AT_POSITION;
   float entry[2] = {0.0f, 0.0f};
   int entryDoor = -1;   // door,N: the arrival point N of the stage
+  // Boss fights.
+  std::vector<int> joined;
+  bool invulnerable = false;
+  std::vector<BossHp> bossHp;
+  std::string frameCounts;
+  bool noPixels = false;
 };
 
 // The players' stair mode on arriving through the edge above or below: the
@@ -240,13 +281,34 @@ Options ParseOptions(int argc, char** argv) {
       options.place = value(i);
     } else if (option == "--frame-costs") {
       options.frameCosts = value(i);
+    } else if (option == "--joined") {
+      const std::string v = value(i);
+      if (!ParseMemberList(v, options.joined))
+        Fail(EXIT_USAGE, "--joined needs members 0 to 24 as A,B,C-D, not '" + v + "'");
+    } else if (option == "--invulnerable") {
+      options.invulnerable = true;
+    } else if (option == "--boss-hp") {
+      const std::string v = value(i);
+      const size_t colon = v.find(':');
+      BossHp set;
+      uint64_t hp = 0;
+      if (colon == std::string::npos || !ParseUnsigned(v.substr(0, colon), set.frame) || set.frame < 2 ||
+          !ParseUnsigned(v.substr(colon + 1), hp) || hp > 2147483647u)
+        Fail(EXIT_USAGE, "--boss-hp needs N:HP with a frame N from 2 and HP from 0, not '" + v + "'");
+      set.hp = static_cast<int>(hp);
+      options.bossHp.push_back(set);
+    } else if (option == "--frame-counts") {
+      options.frameCounts = value(i);
+    } else if (option == "--no-pixels") {
+      options.noPixels = true;
     } else {
       Fail(EXIT_USAGE, "unknown option '" + option + "'");
     }
   }
   const bool startOnly = options.slot != 1 || options.difficulty != 1 ||
                         options.mode != PLAY_MODE_FIRST || options.membersGiven || options.stage >= 0 ||
-                        options.entryGiven;
+                        options.entryGiven || !options.joined.empty() || options.invulnerable ||
+                        !options.bossHp.empty() || !options.frameCounts.empty() || options.noPixels;
   if (!options.manifest.empty() && argc != 3) Fail(EXIT_USAGE, "--manifest takes no other option");
   if (options.entryDoor >= 0) {
     // The arrival point is read from the door table now, so that a door the
@@ -258,7 +320,10 @@ Options ParseOptions(int argc, char** argv) {
                            " has no such arrival point");
   }
   if (options.start.empty() && startOnly)
-    Fail(EXIT_USAGE, "--slot, --difficulty, --mode, --members, --stage and --entry need --start");
+    Fail(EXIT_USAGE,
+         "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable, --boss-hp, "
+         "--frame-counts and --no-pixels need --start");
+  if (options.noPixels && !options.shots.empty()) Fail(EXIT_USAGE, "--no-pixels draws no frame to --shot");
   return options;
 }
 
@@ -297,6 +362,8 @@ int RunStartedProgram(const Options& options) {
     }
     ApplyMembersToPlayers();
   }
+  for (int m : options.joined) roster[m].joined = 1;
+  invulnerablePlayers = options.invulnerable ? 1 : 0;
   // The game loop sets the room up through the stage table, as a room change
   // does; without --entry the players arrive at the start's arrival point.
   if (options.stage >= 0) currentStage = options.stage;
@@ -364,6 +431,49 @@ bool WriteFrameCosts(const std::string& path, const std::vector<FrameCost>& cost
                  c.heap.bytes - previous.heap.bytes, c.memoryTakes - previous.memoryTakes,
                  c.pageFaults - previous.pageFaults, c.screenState, c.screenTimer, c.currentStage);
     previous = c;
+  }
+  return std::fclose(out) == 0;
+}
+
+// What one presented frame did in a boss fight: enemy slot 1 (the boss),
+// the gauge, the bullets fired and flying, each pool's active records and
+// the random numbers drawn.
+struct FrameCount {
+  uint64_t frame = 0;
+  int currentStage = 0;
+  int age = 0;
+  int patternPhase = 0;
+  int hp = 0;
+  int bossGaugeHp = 0;
+  int lastThird = 0;
+  int bulletsFired = 0;
+  int liveBullets = 0;
+  int pools[7] = {};
+  int64_t randDraws = 0;
+};
+
+// The draws that took the generator from one state to the other (-1 when
+// more than a million, or never).
+int64_t RandDrawsBetween(uint32_t from, uint32_t to) {
+  uint32_t state = from;
+  for (int64_t n = 0; n <= 1000000; ++n) {
+    if (state == to) return n;
+    state = state * 214013u + 2531011u;
+  }
+  return -1;
+}
+
+bool WriteFrameCounts(const std::string& path, const std::vector<FrameCount>& counts) {
+  FILE* out = std::fopen(path.c_str(), "w");
+  if (!out) return false;
+  std::fprintf(out, "# frame currentStage age patternPhase hp bossGaugeHp lastThird bulletsFired liveBullets");
+  for (const headless::PoolView& pool : headless::Pools()) std::fprintf(out, " %s", pool.name);
+  std::fprintf(out, " randDraws\n");
+  for (const FrameCount& c : counts) {
+    std::fprintf(out, "%" PRIu64 " %d %d %d %d %d %d %d %d", c.frame, c.currentStage, c.age, c.patternPhase, c.hp,
+                 c.bossGaugeHp, c.lastThird, c.bulletsFired, c.liveBullets);
+    for (int n : c.pools) std::fprintf(out, " %d", n);
+    std::fprintf(out, " %" PRId64 "\n", c.randDraws);
   }
   return std::fclose(out) == 0;
 }
@@ -463,6 +573,13 @@ int Run(int argc, char** argv) {
     frameCosts.reserve(options.frames != 0 ? options.frames : 100000);
   }
 
+  // --frame-counts: kept like the costs, in memory reserved here.
+  std::vector<FrameCount> frameCounts;
+  uint32_t lastRandState = platform::GetRandState();
+  int lastRingIndex = enemyBulletRingIndex;
+  if (!options.frameCounts.empty()) frameCounts.reserve(options.frames != 0 ? options.frames : 100000);
+  platform::SetPixelsOff(options.noPixels);
+
   size_t nextInput = 0;
   while (nextInput < input.size() && input[nextInput].frame <= 1) ApplyInput(input[nextInput++]);
 
@@ -494,6 +611,30 @@ int Run(int argc, char** argv) {
     // The line of the next frame takes effect before that frame reads input.
     while (nextInput < input.size() && input[nextInput].frame <= frame + 1) ApplyInput(input[nextInput++]);
     if (options.frames != 0 && frame >= options.frames) platform::Headless().RequestClose();
+    if (!options.frameCounts.empty() && frameCounts.size() < frameCounts.capacity()) {
+      FrameCount count;
+      count.frame = frame;
+      count.currentStage = currentStage;
+      count.age = enemies[1].age;
+      count.patternPhase = enemies[1].patternPhase;
+      count.hp = enemies[1].hp;
+      count.bossGaugeHp = bossGaugeHp;
+      count.lastThird = IsBossLastThird(bossGaugeHp, bossGaugeMaxHp) ? 1 : 0;
+      count.bulletsFired = (enemyBulletRingIndex - lastRingIndex + ENEMY_BULLET_COUNT - 1) % (ENEMY_BULLET_COUNT - 1);
+      lastRingIndex = enemyBulletRingIndex;
+      for (const EnemyBulletRecord& bullet : enemyBullets) count.liveBullets += bullet.header.state != 0 ? 1 : 0;
+      int k = 0;
+      for (const headless::PoolView& pool : headless::Pools()) {
+        if (k < 7) count.pools[k++] = headless::ActiveCount(pool);
+      }
+      const uint32_t randState = platform::GetRandState();
+      count.randDraws = RandDrawsBetween(lastRandState, randState);
+      lastRandState = randState;
+      frameCounts.push_back(count);
+    }
+    // Set after the frame's counts, so they show the hit points it ended with.
+    for (const BossHp& set : options.bossHp)
+      if (set.frame == frame + 1) enemies[1].hp = set.hp;
     if (!options.frameCosts.empty() && frameCosts.size() < frameCosts.capacity()) {
       FrameCost cost;
       cost.timeNs = ClockNs(CLOCK_MONOTONIC);
@@ -520,6 +661,10 @@ int Run(int argc, char** argv) {
   }
   if (!options.frameCosts.empty() && !WriteFrameCosts(absolute(options.frameCosts), frameCosts)) {
     std::fprintf(stderr, "wivel-headless: cannot write frame costs %s\n", options.frameCosts.c_str());
+    outputLost = true;
+  }
+  if (!options.frameCounts.empty() && !WriteFrameCounts(absolute(options.frameCounts), frameCounts)) {
+    std::fprintf(stderr, "wivel-headless: cannot write frame counts %s\n", options.frameCounts.c_str());
     outputLost = true;
   }
   if (!statePath.empty()) {

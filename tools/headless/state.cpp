@@ -141,6 +141,12 @@ const std::vector<PoolView>& Pools() {
   return pools;
 }
 
+int ActiveCount(const PoolView& pool) {
+  int n = 0;
+  for (int slot = 0; slot < pool.count; ++slot) n += IsActive(pool, slot) ? 1 : 0;
+  return n;
+}
+
 Json StateJson(uint64_t frames) {
   NonFiniteList nonFinite;
   Json state = Json::object();

@@ -46,6 +46,8 @@ struct PoolView {
   const char* kindField;
 };
 const std::vector<PoolView>& Pools();
+// The pool's active records (state byte not 0).
+int ActiveCount(const PoolView& pool);
 
 // The whole state after `frames` presented frames.
 Json StateJson(uint64_t frames);
