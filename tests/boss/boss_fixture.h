@@ -70,6 +70,23 @@ class BossFixture : public enemytest::EnemyFixture {
     return boss;
   }
 
+  // The difficulty with the values the frame loop derives from it.
+  static void SetDifficulty(int d) {
+    difficulty = static_cast<uint8_t>(d);
+    hardLevel = d > 1 ? static_cast<float>(d - 1) : 0.0f;
+    difficultyFactor = difficultyFactorTable[d];
+  }
+  // The boss room of `stage` at difficulty d.
+  EnemyRecord& Enter(int stage, int d) {
+    SetDifficulty(d);
+    return SetUpRoom(stage);
+  }
+  // The boss frame alone, on the frame of `phase`.
+  static void RunPhase(EnemyRecord& boss, int phase) {
+    boss.age = 130 + phase;
+    RunBossBehaviour(boss);
+  }
+
   // One world frame: every pool's update, the drawing and the HUD.
   static void RunFrame() { RunWorldFrame(); }
   static void RunFrames(int n) {

@@ -12,17 +12,7 @@ namespace {
 
 class Timeline210Test : public BossFixture {
  protected:
-  EnemyRecord& Enter(int d) {
-    difficulty = static_cast<uint8_t>(d);
-    hardLevel = d > 1 ? static_cast<float>(d - 1) : 0.0f;
-    difficultyFactor = difficultyFactorTable[d];
-    return SetUpRoom(91);
-  }
-  // The frame of `phase` alone, through the boss frame.
-  static void RunPhase(EnemyRecord& boss, int phase) {
-    boss.age = 130 + phase;
-    RunBossBehaviour(boss);
-  }
+  EnemyRecord& Enter(int d) { return BossFixture::Enter(91, d); }
 };
 
 TEST_F(Timeline210Test, HopsFireThirtyBulletsAtDifficultyZeroAndSeventyTwoAtThree) {

@@ -13,16 +13,7 @@ namespace {
 
 class Timeline220Test : public BossFixture {
  protected:
-  EnemyRecord& Enter(int d) {
-    difficulty = static_cast<uint8_t>(d);
-    hardLevel = d > 1 ? static_cast<float>(d - 1) : 0.0f;
-    difficultyFactor = difficultyFactorTable[d];
-    return SetUpRoom(791);
-  }
-  static void RunPhase(EnemyRecord& boss, int phase) {
-    boss.age = 130 + phase;
-    RunBossBehaviour(boss);
-  }
+  EnemyRecord& Enter(int d) { return BossFixture::Enter(791, d); }
 };
 
 TEST_F(Timeline220Test, TopRowStandsAtItsSpacingAndFiresDown) {
