@@ -21,7 +21,16 @@ Reported:
   trace         what --trace adds to a frame of play: the median processor
                 time of the first area's frames after its first room, with and
                 without --trace, as shares of the 16.7 ms frame.
+  bosses        each boss timeline written so far (src/boss/timeline_*.cpp)
+                at difficulty 3 with invulnerable players, through one period
+                outside the last third and one inside it: --frame-counts finds
+                the 300 frames with the most bullets flying, and the mean
+                processor time of those frames, with and without --no-pixels,
+                is given as shares of the 16.7 ms frame (goals: under 0.05
+                without pixels, under 0.20 with them).
 Figures are printed, never compared with a goal here.
+
+    bench/play_costs.py --bosses-only    the boss section alone
 """
 import argparse
 import os
@@ -77,6 +86,73 @@ def RunHeadless(build, data, options, workdir):
     return launched, ReadCosts(costs)
 
 
+# Every timeline's boss room: the stage, the arrival point's y (the practice
+# rooms'), the period, and the options its room needs (the second timeline
+# of kind 213 wants every member but 13 joined).
+BOSS_ROOMS = {
+    "213_variant": (1001, 368, 1850, ["--joined", "0-12,14-24"]), "213": (1001, 368, 1740, []),
+    "224": (2201, 368, 2600, []), "219": (2101, 368, 1740, []), "223_variant": (2001, 368, 2310, []),
+    "223": (1991, 368, 1810, []), "222": (1891, 368, 1810, []), "221": (1762, 368, 1700, []),
+    "218": (1631, 368, 1700, []), "217": (1581, 368, 1700, []), "216": (1391, 368, 1700, []),
+    "215": (1351, 368, 1700, []), "36": (1291, 368, 1700, []), "35": (921, 336, 1700, []),
+    "220": (791, 368, 1700, []), "214": (512, 368, 1350, []), "212": (1481, 368, 3800, []),
+    "34": (1131, 368, 1320, []), "33": (671, 368, 1320, []), "32": (401, 400, 1320, []),
+    "31": (301, 368, 1100, []), "210": (91, 368, 1100, []), "29": (161, 368, 1100, []),
+    "211": (241, 336, 1100, []), "30": (252, 368, 1100, []),
+}
+BUSIEST_FRAMES = 300
+FIGHT_START_AGE = 130
+
+
+def ReadCounts(path):
+    rows = []
+    with open(path) as f:
+        for line in f:
+            if line.startswith("#"):
+                continue
+            v = [int(x) for x in line.split()]
+            rows.append({"frame": v[0], "stage": v[1], "age": v[2], "phase": v[3], "hp": v[4], "gauge": v[5],
+                         "third": v[6], "fired": v[7], "live": v[8]})
+    return rows
+
+
+def BossFigures(build, data, work, runs):
+    """(timeline, part, load, busiest-frame mean live bullets, ms without pixels, ms with)"""
+    leave = os.path.join(HERE, "scenarios", "leave_area_card.txt")
+    counts = os.path.join(work, "counts.txt")
+    figures = []
+    for timeline, (stage, y, period, extra) in BOSS_ROOMS.items():
+        if not os.path.exists(os.path.join(HERE, "..", "src", "boss", "timeline_%s.cpp" % timeline)):
+            continue
+        base = ["--start", "new", "--stage", str(stage), "--entry", "736,%d" % y, "--difficulty", "3",
+                "--invulnerable", "--input", leave] + extra
+        # The frame the fight begins, and the boss's full hit points.
+        RunHeadless(build, data, base + ["--frames", "400", "--frame-counts", counts], work)
+        rows = ReadCounts(counts)
+        start = next(r["frame"] for r in rows if r["age"] == FIGHT_START_AGE)
+        hp = next(r["hp"] for r in rows if r["age"] == FIGHT_START_AGE)
+        frames = str(start + period)
+        # The last third from the fight's first frame on: a gauge one below a third.
+        lastThirdHp = ((hp // 20) // 3 - 1) * 20
+        for part, options in (("outside the last third", []),
+                              ("in the last third", ["--boss-hp", "%d:%d" % (start, lastThirdHp)])):
+            run = base + options + ["--frames", frames]
+            RunHeadless(build, data, run + ["--frame-counts", counts], work)
+            rows = [r for r in ReadCounts(counts) if r["frame"] >= start]
+            busiest = sorted(rows, key=lambda r: -r["live"])[:BUSIEST_FRAMES]
+            chosen = set(r["frame"] for r in busiest)
+            live = sum(r["live"] for r in busiest) / max(len(busiest), 1)
+            means = {}
+            for pixels in (False, True):
+                for _ in range(runs):
+                    _, costs = RunHeadless(build, data, run + ([] if pixels else ["--no-pixels"]), work)
+                    picked = [c["cpu"] for c in costs if c["frame"] in chosen]
+                    ms = sum(picked) / max(len(picked), 1) / 1e6
+                    means[pixels] = min(means.get(pixels, ms), ms)
+            figures.append((timeline, part, os.getloadavg()[0], live, means[False], means[True]))
+    return figures
+
+
 def RoomBeginFrames(rows):
     """The frames whose room change ran a new room's set-up: (index, stage)."""
     return [(i, r["stage"]) for i, r in enumerate(rows)
@@ -87,6 +163,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(HERE, "..", "build", "release"))
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--bosses-only", action="store_true")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     data = os.path.join(build, "data")
@@ -94,6 +171,9 @@ def main():
         sys.exit("play_costs: no packed data set in %s (build the demo-data target)" % data)
 
     with tempfile.TemporaryDirectory(prefix="wivel-costs-") as work:
+        if args.bosses_only:
+            PrintBosses(build, data, work, args.runs)
+            return
         best = None
         cpu = None
         for _ in range(args.runs):
@@ -150,6 +230,16 @@ def main():
               "a frame (%.1fx an untraced frame)"
               % (plain, plain / FRAME_MS, traced, traced - plain, (traced - plain) / FRAME_MS,
                  traced / plain if plain else 0))
+
+        PrintBosses(build, data, work, args.runs)
+
+
+def PrintBosses(build, data, work, runs):
+    print("bosses at difficulty 3, the %d frames with the most bullets flying, mean processor time:"
+          % BUSIEST_FRAMES)
+    for timeline, part, load, live, bare, drawn in BossFigures(build, data, work, runs):
+        print("  %-12s %-22s %5.0f bullets  no pixels %.3f ms = %.3f of a frame  with pixels %.3f ms = %.3f  "
+              "(load %.1f)" % (timeline, part, live, bare, bare / FRAME_MS, drawn, drawn / FRAME_MS, load))
 
 
 if __name__ == "__main__":
