@@ -44,6 +44,11 @@ const ExpirySet STEADY_EXPIRY_SET = {1,    4,    360.0f, 60,   100,  10,   20,  
                                      200,  0,    1,      0.0f, 100,  0.0f, 0.0f, 0.0f, 5.0f, 0.0f,
                                      0.0f, 0.0f, 0.0f,   0.0f, 0.0f, 0.0f, 0,    10400};
 
+const ExpirySet PLAIN_EXPIRY_SET = {1,    4,    360.0f, 60,   100,  10,   20,   2,    0.0f, 0.0f,
+                                    0.0f, 4.0f, 0.0f,   0.0f, 0.0f, 0.0f, 0.0f, 3.0f, 0.0f, 0,
+                                    200,  0,    1,      0.0f, 100,  0.0f, 0.0f, 0.0f, 5.0f, 0.0f,
+                                    0.0f, 0.0f, 0.0f,   0.0f, 0.0f, 0.0f, 0,    10400};
+
 void SetLastPattern(const PatternSet& p) {
   SetLastEnemyShotPattern(p.patternKind, p.count, p.spread, p.onFrames, p.cycle, p.period2, p.cycle2, p.interval,
                           p.param1, p.param2, p.aimMode, p.speed, p.angle, p.speedAccel, p.xAccel, p.yAccel,

@@ -171,6 +171,11 @@ struct ExpirySet {
 // 0, so their bullets release nothing, and what volleys read back from the
 // pattern stays xAccel 0, yAccel 0, angularVel 0 and the stored angle 180.
 extern const ExpirySet STEADY_EXPIRY_SET;
+// The steady set without its speed change and accelTime (speedAccel 0,
+// accelTime 0): what the hopping bosses hold on their own pattern while they
+// stand and fire. Expiry kind 0, and the same xAccel, yAccel, angularVel and
+// stored angle as the steady set.
+extern const ExpirySet PLAIN_EXPIRY_SET;
 
 // pattern(...), expiry(...) and expiry off, on enemies[lastEnemyIndex].
 void SetLastPattern(const PatternSet& p);

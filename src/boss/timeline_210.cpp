@@ -10,12 +10,6 @@
 
 namespace {
 
-// Its expiry sets never give the bullets an expiry volley: the first is the
-// steady set, the second the same with no speed change and no accelTime.
-constexpr ExpirySet HOLD_SET = {1, 4, 360.0f, 60, 100, 10, 20, 2, 0.0f, 0.0f, 0.0f, 4.0f, 0.0f, 0.0f,
-                                0.0f, 0.0f, 0.0f, 3.0f, 0.0f, 0, 200, 0, 1, 0.0f, 100, 0.0f, 0.0f, 0.0f,
-                                5.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 10400};
-
 // The step between the bullets of a fan, by difficulty.
 constexpr int FAN_STEP[4] = {36, 20, 18, 15};
 
@@ -128,7 +122,7 @@ void Hops(EnemyRecord& boss, int phase, bool lastThird) {
 void Columns(EnemyRecord& boss, int phase, bool lastThird) {
   if (phase < 445) {
     Hold(boss);
-    SetLastExpiry(HOLD_SET);
+    SetLastExpiry(PLAIN_EXPIRY_SET);
   }
   if (phase == 370) {
     boss.xSpeed = 0.0f;

@@ -28,6 +28,7 @@ class BossFixture : public enemytest::EnemyFixture {
     PlacePlayer(1, 736.0f, 357.0f);
     for (EnemyBulletRecord& b : enemyBullets) b = EnemyBulletRecord{};
     enemyBulletRingIndex = 0;
+    shotRingIndex = 0;
     screenState = SCREEN_PLAY;
     bossGaugeIntroFrames = 0;
   }
@@ -95,6 +96,11 @@ class BossFixture : public enemytest::EnemyFixture {
 
   // Bullets fired since the ring stood at `from` (fewer than the ring holds).
   static int FiredSince(int from) { return (enemyBulletRingIndex - from + 1023) % 1023; }
+
+  // The i-th bullet fired since the ring stood at `from`.
+  static const EnemyBulletRecord& Bullet(int from, int i) { return enemyBullets[(from + i) % 1023]; }
+  // Player shots fired since their ring stood at `from` (a ring of 255).
+  static int ShotsSince(int from) { return (shotRingIndex - from + 255) % 255; }
 
   static int LiveBullets() {
     int n = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app_fields.h"
+#include "boss/boss_fields.h"
 #include "enemy/enemies.h"
 #include "enemy/enemy_fields.h"
 #include "enemy/stage_objects.h"
@@ -247,7 +248,7 @@ TEST(FieldTablesTest, NoNameIsShownTwice) {
                                "resources", "nonFinite", "items",     "effects",   "blocks",   "enemies",
                                "enemyBullets", "stageObjects", "shots"};
   for (const FieldTable* table : {&appGlobalFields, &saveGlobalFields, &worldGlobalFields, &playerGlobalFields,
-                                  &enemyGlobalFields, &stageGlobalFields})
+                                  &enemyGlobalFields, &bossGlobalFields, &stageGlobalFields})
     names(*table, top, "the state's top level");
 }
 

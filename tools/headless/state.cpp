@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/app_fields.h"
+#include "boss/boss_fields.h"
 #include "enemy/enemies.h"
 #include "enemy/enemy_bullets.h"
 #include "enemy/enemy_fields.h"
@@ -30,7 +31,8 @@ namespace {
 // The globals' tables, each owner's in turn; their fields stand at the top
 // level of the state.
 const FieldTable* const GLOBAL_TABLES[] = {&appGlobalFields,    &saveGlobalFields,  &worldGlobalFields,
-                                           &playerGlobalFields, &enemyGlobalFields, &stageGlobalFields};
+                                           &playerGlobalFields, &enemyGlobalFields, &bossGlobalFields,
+                                           &stageGlobalFields};
 
 std::string Join(const std::string& path, const char* name) { return path.empty() ? name : path + "." + name; }
 
