@@ -50,31 +50,35 @@ void DrawMemberPanel(int slot, bool right) {
   const RosterEntry& r = roster[m];
   const int top = hudTop;
   const unsigned back = GetColor(3, 3, 3);
-  const int gauge = TruncToInt(r.gauge);
-  const int subGauge = TruncToInt(r.subGauge);
+  // Widths held within the drawing range, whatever a damaged save left.
+  const int hp = HeldToDrawRange(r.hp);
+  const int maxHp = HeldToDrawRange(r.maxHp);
+  const int gaugeMax = HeldToDrawRange(r.gaugeMax);
+  const int gauge = TruncToDrawPosition(r.gauge);
+  const int subGauge = TruncToDrawPosition(r.subGauge);
   // Left and right edge of a bar of `width` pixels.
   auto from = [right](int width) { return right ? 578 - width : 62; };
   auto to = [right](int width) { return right ? 578 : 62 + width; };
 
   DrawGraph(right ? 580 : -6, top - 11, sheetFacet[m], 1);
-  DrawBox(from(r.maxHp), top, to(r.maxHp), top + 12, back, 1);
-  DrawBox(from(r.gaugeMax), top + 17, to(r.gaugeMax), top + 29, back, 1);
-  DrawBox(from(r.hp), top, to(r.hp), top + 12, right ? GetColor(133, 3, 17) : GetColor(131, 3, 17), 1);
+  DrawBox(from(maxHp), top, to(maxHp), top + 12, back, 1);
+  DrawBox(from(gaugeMax), top + 17, to(gaugeMax), top + 29, back, 1);
+  DrawBox(from(hp), top, to(hp), top + 12, right ? GetColor(133, 3, 17) : GetColor(131, 3, 17), 1);
   DrawBox(from(gauge), top + 17, to(gauge), top + 25, GetColor(3, 55, 233), 1);
   DrawBox(from(subGauge), top + 25, to(subGauge), top + 29, GetColor(3, 131, 17), 1);
 
-  DrawShine(from(r.maxHp), top, r.maxHp);
-  DrawShine(from(r.gaugeMax), top + 17, r.gaugeMax);
+  DrawShine(from(maxHp), top, maxHp);
+  DrawShine(from(gaugeMax), top + 17, gaugeMax);
 
-  const int leftCapHp = right ? 570 - r.maxHp : 54;
-  const int leftCapGauge = right ? 570 - r.gaugeMax : 54;
+  const int leftCapHp = right ? 570 - maxHp : 54;
+  const int leftCapGauge = right ? 570 - gaugeMax : 54;
   DrawGraph(leftCapHp, top - 2, sheetLifec[0], 1);
-  DrawGraph(to(r.maxHp), top - 2, sheetLifec[1], 1);
+  DrawGraph(to(maxHp), top - 2, sheetLifec[1], 1);
   DrawGraph(leftCapGauge, top + 15, sheetLifec[0], 1);
-  DrawGraph(to(r.gaugeMax), top + 15, sheetLifec[1], 1);
+  DrawGraph(to(gaugeMax), top + 15, sheetLifec[1], 1);
 
-  DrawBarPart(from(r.maxHp), top - 2, r.maxHp, 16, sheetLifeb[0]);
-  DrawBarPart(from(r.gaugeMax), top + 15, r.gaugeMax, 16, sheetLifeb[0]);
+  DrawBarPart(from(maxHp), top - 2, maxHp, 16, sheetLifeb[0]);
+  DrawBarPart(from(gaugeMax), top + 15, gaugeMax, 16, sheetLifeb[0]);
 }
 
 float FollowedY() {

@@ -63,8 +63,8 @@ bool MedalConditionHolds(int medal) {
     return AtLeast(treasureCounts[kind], treasure[kind], (medal - 24) % 4);
   }
   if (medal <= 47) return score >= scores[medal - 40];
-  if (medal <= 51) return AtLeast(hpUpCount + teamHpUpCount, ups, medal - 48);
-  if (medal <= 55) return AtLeast(gaugeUpCount + teamGaugeUpCount, ups, medal - 52);
+  if (medal <= 51) return AtLeast(SaturatedSum(hpUpCount, teamHpUpCount), ups, medal - 48);
+  if (medal <= 55) return AtLeast(SaturatedSum(gaugeUpCount, teamGaugeUpCount), ups, medal - 52);
   if (medal <= 59) return AtLeast(powerUpCount, powers, medal - 56);
   if (medal <= 68) return CountAreasReached() >= reached[medal - 60];
   if (medal < FIRST_LEVEL_MEDAL + LEVEL_MEDAL_COUNT) {

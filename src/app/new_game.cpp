@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int NEW_GAME_LIVES = 3;
-
 void SetStartEntry() {
   entryX = NEW_GAME_ENTRY_X;
   entryY = NEW_GAME_ENTRY_Y;
@@ -169,6 +167,7 @@ bool LoadSlot() {
   if (!ReadSlotFile(saveSlot, bytes) || !StageHasRoom(SlotFileStage(bytes)) ||
       !ReadSlotFileBytes(bytes, SLOT_FILE_SIZE))
     return false;
+  ForgetLinksNoDoorMakes();
   RepairSlotMembers();
   ApplyMembersToPlayers();
   return true;

@@ -18,6 +18,7 @@ void ReviveParty();
 // difficulty, slot number or facing out of range, a stage without a room, or
 // an entry position that is not a number or lies off the room grid (by more
 // than a screen), is refused: false, and nothing changes (the title plays the
-// cancel sound).
+// cancel sound). The values it loads are held to what play can produce
+// (ReadSlotFileBytes), and the area links no door makes are forgotten.
 // saveSlot stays the slot chosen on screen whatever the file's byte says.
 bool LoadSlot();

@@ -21,10 +21,6 @@
 
 namespace {
 
-// What the pick-ups may raise a member's maxima to, and the lives to.
-constexpr int STAT_CAP = 255;
-constexpr int LIVES_CAP = 99;
-
 void PlaySound(int handle) { PlaySoundMem(handle, DX_PLAYTYPE_BACK, 1); }
 
 // ---- items ---------------------------------------------------------------
@@ -34,17 +30,6 @@ void MarkTaken(int kind) {
   if (row >= 0 && currentStage >= 0 && currentStage < FLAGGED_STAGE_COUNT) stagePickupTaken[row][currentStage] = 1;
 }
 
-int MaxHpOf(int m) {
-  const RosterEntry& r = roster[m];
-  return baseHp[m] + 20 * r.hpLevel + 5 * r.teamHpLevel;
-}
-
-int GaugeMaxOf(int m) {
-  const RosterEntry& r = roster[m];
-  const int power = m == 0 || m == 22 ? 10 * r.powerLevel : 0;
-  return baseGauge[m] + 20 * r.gaugeLevel + 5 * r.teamGaugeLevel + power;
-}
-
 void FillGauges(RosterEntry& r) {
   r.gauge = static_cast<float>(r.gaugeMax);
   r.subGauge = static_cast<float>(r.gaugeMax);
@@ -52,9 +37,9 @@ void FillGauges(RosterEntry& r) {
 
 bool Refused(const ItemRecord& item, int m) {
   const RosterEntry& r = roster[m];
-  if (item.kind == ITEM_KIND_HP_UP) return r.hpLevel >= 5;
-  if (item.kind == ITEM_KIND_GAUGE_UP) return r.gaugeLevel >= 5;
-  if (item.kind == ITEM_KIND_POWER_UP) return r.powerLevel >= 3 || m == 13;
+  if (item.kind == ITEM_KIND_HP_UP) return r.hpLevel >= HP_LEVEL_MAX;
+  if (item.kind == ITEM_KIND_GAUGE_UP) return r.gaugeLevel >= GAUGE_LEVEL_MAX;
+  if (item.kind == ITEM_KIND_POWER_UP) return r.powerLevel >= POWER_LEVEL_MAX || m == 13;
   return false;
 }
 
@@ -83,7 +68,8 @@ void TakeTreasure(const ItemRecord& item) {
   if (item.treasureSlot >= 0 && item.treasureSlot < TREASURE_SLOT_COUNT)
     treasureSlots[item.treasureSlot] = TREASURE_SLOT_TAKEN;
   AddScore(item.worth);
-  treasureCounts[item.kind - ITEM_KIND_TREASURE_FIRST] += 1;
+  int& count = treasureCounts[item.kind - ITEM_KIND_TREASURE_FIRST];
+  count = SaturatedSum(count, 1);
   nextItemValue = item.worth;
   nextItemSlot = item.treasureSlot;
   if (lastExtendCount > 0) PlaySound(upitemSound);
@@ -124,34 +110,33 @@ bool ApplyItem(const ItemRecord& item, int m) {
     case ITEM_KIND_EXTRA_LIFE:
       PlaySound(upitemSound);
       MarkTaken(item.kind);
-      lives += 1;
-      if (lives > LIVES_CAP) lives = LIVES_CAP;
+      lives = lives >= LIVES_CAP ? LIVES_CAP : lives + 1;
       return true;
     case ITEM_KIND_HP_UP:
       PlaySound(rtitemSound);
       MarkTaken(item.kind);
-      hpUpCount += 1;
+      hpUpCount = SaturatedSum(hpUpCount, 1);
       r.hpLevel += 1;
-      r.maxHp = MaxHpOf(m);
+      r.maxHp = MaxHpOfLevels(m);
       r.hp = r.maxHp;
       ApplyMembersToPlayers();
       return true;
     case ITEM_KIND_GAUGE_UP:
       PlaySound(rtitemSound);
       MarkTaken(item.kind);
-      gaugeUpCount += 1;
+      gaugeUpCount = SaturatedSum(gaugeUpCount, 1);
       r.gaugeLevel += 1;
-      r.gaugeMax = GaugeMaxOf(m);
+      r.gaugeMax = GaugeMaxOfLevels(m);
       FillGauges(r);
       ApplyMembersToPlayers();
       return true;
     case ITEM_KIND_TEAM_HP_UP:
       PlaySound(rtitemSound);
       MarkTaken(item.kind);
-      teamHpUpCount += 1;
+      teamHpUpCount = SaturatedSum(teamHpUpCount, 1);
       for (int k = 0; k < ROSTER_SIZE; ++k) {
-        roster[k].teamHpLevel += 1;
-        roster[k].maxHp = MaxHpOf(k);
+        roster[k].teamHpLevel = SaturatedSum(roster[k].teamHpLevel, 1);
+        roster[k].maxHp = MaxHpOfLevels(k);
         roster[k].hp = roster[k].maxHp;
       }
       ApplyMembersToPlayers();
@@ -159,10 +144,10 @@ bool ApplyItem(const ItemRecord& item, int m) {
     case ITEM_KIND_TEAM_GAUGE_UP:
       PlaySound(rtitemSound);
       MarkTaken(item.kind);
-      teamGaugeUpCount += 1;
+      teamGaugeUpCount = SaturatedSum(teamGaugeUpCount, 1);
       for (int k = 0; k < ROSTER_SIZE; ++k) {
-        roster[k].teamGaugeLevel += 1;
-        roster[k].gaugeMax = GaugeMaxOf(k);
+        roster[k].teamGaugeLevel = SaturatedSum(roster[k].teamGaugeLevel, 1);
+        roster[k].gaugeMax = GaugeMaxOfLevels(k);
         FillGauges(roster[k]);
       }
       ApplyMembersToPlayers();
@@ -179,11 +164,11 @@ bool ApplyItem(const ItemRecord& item, int m) {
     case ITEM_KIND_POWER_UP:
       PlaySound(rtitemSound);
       MarkTaken(item.kind);
-      powerUpCount += 1;
+      powerUpCount = SaturatedSum(powerUpCount, 1);
       r.powerLevel += 1;
       RecomputeCharacterMultipliers();
       // The gauge grows with the power of members 0 and 22, but is not refilled.
-      if (m == 0 || m == 22) r.gaugeMax = GaugeMaxOf(m);
+      if (m == 0 || m == 22) r.gaugeMax = GaugeMaxOfLevels(m);
       ApplyMembersToPlayers();
       return true;
     default:
@@ -201,8 +186,8 @@ void PickUpItems(const PlayerRecord& player, int m) {
     if (!HitBoxesOverlap(HitBoxOf(item.header), ContactBoxOf(player)) || Refused(item, m)) continue;
     if (!ApplyItem(item, m)) continue;
     for (RosterEntry& r : roster) {
-      if (r.maxHp > STAT_CAP) r.maxHp = STAT_CAP;
-      if (r.gaugeMax > STAT_CAP) r.gaugeMax = STAT_CAP;
+      if (r.maxHp > ROSTER_STAT_CAP) r.maxHp = ROSTER_STAT_CAP;
+      if (r.gaugeMax > ROSTER_STAT_CAP) r.gaugeMax = ROSTER_STAT_CAP;
     }
     item.header.state = 0;
   }

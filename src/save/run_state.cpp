@@ -72,6 +72,17 @@ int PickupFlagIndex(int itemKind) {
   return -1;
 }
 
+int MaxHpOfLevels(int m) {
+  const RosterEntry& r = roster[m];
+  return HeldInInt(int64_t{baseHp[m]} + 20 * int64_t{r.hpLevel} + 5 * int64_t{r.teamHpLevel});
+}
+
+int GaugeMaxOfLevels(int m) {
+  const RosterEntry& r = roster[m];
+  const int64_t power = m == 0 || m == 22 ? 10 * int64_t{r.powerLevel} : 0;
+  return HeldInInt(int64_t{baseGauge[m]} + 20 * int64_t{r.gaugeLevel} + 5 * int64_t{r.teamGaugeLevel} + power);
+}
+
 void InitRosterBaseStats() {
   for (int m = 0; m < ROSTER_SIZE; ++m) {
     baseHp[m] = BASE_HP[m];
@@ -96,7 +107,7 @@ void AddScore(int points) {
   int count = 0;
   for (int threshold : extendScoreTable)
     if (from < threshold && threshold <= to) ++count;
-  lives += count;
+  lives = SaturatedSum(lives, count);
   lastExtendCount = count;
   score = static_cast<int>(static_cast<uint32_t>(score) + static_cast<uint32_t>(points));
 }

@@ -18,6 +18,19 @@ constexpr int TREASURE_SLOT_COUNT = 3000 * TREASURE_SLOTS_PER_STAGE;
 constexpr signed char TREASURE_SLOT_PRESENT = -60;   // registered, not taken
 constexpr signed char TREASURE_SLOT_TAKEN = 1;
 
+// What play can bring a run's values to: the pick-ups stop the levels at
+// these, raise a member's maxima to at most ROSTER_STAT_CAP and the lives to
+// at most LIVES_CAP (each extend adds one more beyond it); an item pool's
+// worth of pick-ups in every flagged stage bounds the pick-up counts.
+constexpr int HP_LEVEL_MAX = 5;
+constexpr int GAUGE_LEVEL_MAX = 5;
+constexpr int POWER_LEVEL_MAX = 3;
+constexpr int ROSTER_STAT_CAP = 255;
+constexpr int LIVES_CAP = 99;
+constexpr int NEW_GAME_LIVES = 3;
+constexpr int PICKUPS_PER_STAGE_MAX = 64;
+constexpr int PICKUP_COUNT_MAX = PICKUPS_PER_STAGE_MAX * FLAGGED_STAGE_COUNT;
+
 // Where a new game and a restart begin: stage 10 at its door 0, whose
 // arrival point lies 13 pixels below the door.
 constexpr int NEW_GAME_STAGE = 10;
@@ -111,6 +124,18 @@ extern int entryFacing;
 // The row of stagePickupTaken that holds item kind `itemKind`, or -1 for a
 // kind that has no per-stage flag.
 int PickupFlagIndex(int itemKind);
+
+// a + b held within the int range: a count or the lives read from a save can
+// be anything, and adding to them must not overflow.
+inline int HeldInInt(int64_t value) {
+  return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : static_cast<int>(value));
+}
+inline int SaturatedSum(int a, int b) { return HeldInInt(static_cast<int64_t>(a) + b); }
+
+// A member's maxima from its base and its levels, before the cap (held within
+// the int range whatever the levels hold).
+int MaxHpOfLevels(int member);
+int GaugeMaxOfLevels(int member);
 
 // Base stats of every member; every member's maxHp, gaugeMax, hp, gauges to
 // their base values and their own levels to 0 (the team levels stay).

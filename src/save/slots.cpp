@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "common/room_grid.h"
 #include "platform/files.h"
@@ -87,6 +88,50 @@ void FillSlotsForOnePlayer() {
       break;
     }
   }
+}
+
+// A value outside low..high takes `fallback`.
+int32_t WithinOr(int32_t value, int32_t low, int32_t high, int32_t fallback) {
+  return InRange(value, low, high) ? value : fallback;
+}
+
+// A gauge as play leaves it: 0 up to its maximum (which the team pick-ups
+// of a member not in play may leave above the capped gaugeMax). Not a
+// number gives the full gauge a new game gives.
+float GaugeWithin(float gauge, float most) {
+  if (std::isnan(gauge)) return most;
+  return gauge < 0.0f ? 0.0f : (gauge > most ? most : gauge);
+}
+
+// Every value the game computes with, held to what play can produce: the
+// levels stop where the pick-ups refuse them, the maxima where the pick-ups
+// cap them, hit points and gauges between 0 and their maxima, the lives at
+// their cap plus the extends, the counts at what the world's pick-ups can
+// give. A value outside takes what a new game gives, or, where the field's
+// meaning asks for it, the nearest value within. A slot the game wrote keeps
+// every value.
+void HoldRunValues() {
+  for (int m = 0; m < ROSTER_SIZE; ++m) {
+    RosterEntry& r = roster[m];
+    r.hpLevel = WithinOr(r.hpLevel, 0, HP_LEVEL_MAX, 0);
+    r.gaugeLevel = WithinOr(r.gaugeLevel, 0, GAUGE_LEVEL_MAX, 0);
+    r.powerLevel = WithinOr(r.powerLevel, 0, POWER_LEVEL_MAX, 0);
+    r.teamHpLevel = WithinOr(r.teamHpLevel, 0, PICKUP_COUNT_MAX, 0);
+    r.teamGaugeLevel = WithinOr(r.teamGaugeLevel, 0, PICKUP_COUNT_MAX, 0);
+    r.maxHp = WithinOr(r.maxHp, 1, ROSTER_STAT_CAP, baseHp[m]);
+    r.gaugeMax = WithinOr(r.gaugeMax, 1, ROSTER_STAT_CAP, baseGauge[m]);
+    const int mostHp = MaxHpOfLevels(m) > r.maxHp ? MaxHpOfLevels(m) : r.maxHp;
+    if (r.hp < 0) r.hp = 0;
+    if (r.hp > mostHp) r.hp = mostHp;
+    const float mostGauge = static_cast<float>(GaugeMaxOfLevels(m) > r.gaugeMax ? GaugeMaxOfLevels(m) : r.gaugeMax);
+    r.gauge = GaugeWithin(r.gauge, mostGauge);
+    r.subGauge = GaugeWithin(r.subGauge, mostGauge);
+  }
+  if (lives < 0) lives = NEW_GAME_LIVES;
+  if (lives > LIVES_CAP + EXTEND_SCORE_COUNT) lives = LIVES_CAP + EXTEND_SCORE_COUNT;
+  for (int* count : {&hpUpCount, &gaugeUpCount, &powerUpCount, &teamHpUpCount, &teamGaugeUpCount})
+    *count = WithinOr(*count, 0, PICKUP_COUNT_MAX, 0);
+  for (int& count : treasureCounts) count = WithinOr(count, 0, TREASURE_SLOT_COUNT, 0);
 }
 
 bool Saved(bool written) {
@@ -199,6 +244,7 @@ bool ReadSlotFileBytes(const uint8_t* bytes, size_t size) {
   // slot must not send later saves into that slot's files.
   GetU8(bytes, at);
   GetSaveFileTrailer(bytes, at, savePadWordsB);
+  HoldRunValues();
   return true;
 }
 

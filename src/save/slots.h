@@ -75,7 +75,9 @@ void BuildSlotFileBytes(uint8_t* bytes);      // SLOT_FILE_SIZE bytes
 void BuildSlotSummaryBytes(uint8_t* bytes);   // SLOT_SUMMARY_FILE_SIZE bytes
 // Checks a slot file image and, when it is sound (every value the game
 // indexes with in range), loads it into the run state (without the member
-// repair). False, changing nothing, otherwise.
+// repair), holding the levels, maxima, hit points, gauges, lives and counts
+// to what play can produce (a value outside takes a new game's, or the
+// nearest within). False, changing nothing, otherwise.
 bool ReadSlotFileBytes(const uint8_t* bytes, size_t size);
 // Reads a summary image into `summary`; false (and an empty summary) when
 // the image is not sound.

@@ -38,6 +38,23 @@ void BuildDoorTable() {
   }
 }
 
+void ForgetLinksNoDoorMakes() {
+  static uint8_t made[AREA_COUNT][AREA_COUNT];
+  static bool listed = false;
+  if (!listed) {
+    for (int i = 0; i < DOOR_ROW_COUNT; ++i) {
+      const DoorRow& row = DOOR_ROWS[i];
+      const int area = row.stage / 10;
+      const int destArea = row.destStage / 10;
+      if (area >= 0 && area < AREA_COUNT && destArea >= 0 && destArea < AREA_COUNT) made[area][destArea] = 1;
+    }
+    listed = true;
+  }
+  for (int a = 0; a < AREA_COUNT; ++a)
+    for (int b = 0; b < AREA_COUNT; ++b)
+      if (areas[a].linkKnown[b] != 1 || made[a][b] == 0) areas[a].linkKnown[b] = 0;
+}
+
 bool FindDoorArrival(int stage, int door, float& x, float& y) {
   if (!IsDoorTableIndex(stage, door)) return false;
   const DoorEntry& entry = doorTable[stage][door];

@@ -42,6 +42,9 @@ extern const int DOOR_ROW_COUNT;
 // Clears every entry's initialState, then writes every row; the conditional
 // doors take their state from the areas' linkKnown flags as they now stand.
 void BuildDoorTable();
+// Clears every area link that no door row makes (a door of an area leading
+// into the other), and every flag but 1: what a damaged save may claim.
+void ForgetLinksNoDoorMakes();
 // Writes doorTable[room][door]; x and y are truncated toward zero. A room or
 // door outside the table is ignored.
 void SetDoor(int room, int door, int destStage, int destDoor, float x, float y, uint8_t type,

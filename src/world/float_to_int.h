@@ -21,7 +21,10 @@ inline int TruncToInt(double value) {
 // Positions on or near the screen are exactly TruncToInt's.
 constexpr int DRAW_POSITION_LIMIT = 1 << 24;
 
-inline int TruncToDrawPosition(float value) {
-  const int v = TruncToInt(value);
-  return v < -DRAW_POSITION_LIMIT ? -DRAW_POSITION_LIMIT : (v > DRAW_POSITION_LIMIT ? DRAW_POSITION_LIMIT : v);
+// A length or count that drawing turns into pixels (a bar's width from hit
+// points or a gauge), held within the same limit.
+inline int HeldToDrawRange(int value) {
+  return value < -DRAW_POSITION_LIMIT ? -DRAW_POSITION_LIMIT : (value > DRAW_POSITION_LIMIT ? DRAW_POSITION_LIMIT : value);
 }
+
+inline int TruncToDrawPosition(float value) { return HeldToDrawRange(TruncToInt(value)); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
+#include <limits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "stages/room_setup.h"
 #include "stages/stage_table.h"
 #include "support/test_support.h"
+#include "world/door_table.h"
 #include "world/room.h"
 
 namespace {
@@ -64,19 +67,20 @@ class SlotsTest : public ::testing::Test {
       savePadWordsB[i] = -2000 - i;
     }
     playTime = 12345.5f;
+    // Values play can produce: the loader would hold any other.
     for (int m = 0; m < ROSTER_SIZE; ++m) {
       RosterEntry& r = roster[m];
       r.joined = static_cast<uint8_t>(m % 3 != 2);
       r.down = static_cast<uint8_t>(m == 4);
       r.hp = 10 + m;
       r.gauge = 0.25f * m;
-      r.subGauge = -1.5f * m;
+      r.subGauge = 1.5f * m;
       r.maxHp = 200 + m;
-      r.gaugeMax = 300 + m;
+      r.gaugeMax = 230 + m;
       r.teamGaugeLevel = 1;
       r.teamHpLevel = 2;
       r.hpLevel = m % 4;
-      r.powerLevel = m % 5;
+      r.powerLevel = m % 4;
       r.gaugeLevel = m % 6;
     }
     score = 123456;
@@ -88,10 +92,9 @@ class SlotsTest : public ::testing::Test {
     powerUpCount = 3;
     teamHpUpCount = 4;
     teamGaugeUpCount = 5;
-    for (int a = 0; a < AREA_COUNT; ++a) {
-      areaReached[a] = static_cast<uint8_t>(a % 7 == 0);
-      areas[a].linkKnown[(a * 13) % AREA_COUNT] = 1;
-    }
+    for (int a = 0; a < AREA_COUNT; ++a) areaReached[a] = static_cast<uint8_t>(a % 7 == 0);
+    // Links that doors make: every seventh row's.
+    for (int i = 0; i < DOOR_ROW_COUNT; i += 7) areas[DOOR_ROWS[i].stage / 10].linkKnown[DOOR_ROWS[i].destStage / 10] = 1;
     areaReached[5] = 2;   // not exactly 1: not counted
     treasureSlots[0] = TREASURE_SLOT_PRESENT;
     treasureSlots[29999] = TREASURE_SLOT_TAKEN;
@@ -148,7 +151,8 @@ TEST_F(SlotsTest, SavedFilesHaveTheirLayoutsByteForByte) {
   EXPECT_EQ(I32At(slot, 1230), 9);
   EXPECT_EQ(I32At(slot, 1250), 5);
   EXPECT_EQ(slot[1254 + 231 * 7], 1);                   // areaReached of area 7
-  EXPECT_EQ(slot[1254 + 231 * 7 + 1 + (7 * 13)], 1);     // its link to area 91
+  const DoorRow& row = DOOR_ROWS[7];                      // a link a door makes
+  EXPECT_EQ(slot[1254 + 231 * (row.stage / 10) + 1 + row.destStage / 10], 1);
   EXPECT_EQ(static_cast<int8_t>(slot[54384]), TREASURE_SLOT_PRESENT);
   EXPECT_EQ(slot[54384 + 29999], TREASURE_SLOT_TAKEN);
   EXPECT_EQ(I32At(slot, 84384 + 12), 31);
@@ -194,12 +198,12 @@ TEST_F(SlotsTest, LoadingGivesBackTheSavedRunAndSavesTheSameBytes) {
   EXPECT_EQ(playTime, 12345.5f);
   EXPECT_EQ(score, 123456);
   EXPECT_EQ(roster[7].hp, 17);
-  EXPECT_EQ(roster[7].subGauge, -10.5f);
+  EXPECT_EQ(roster[7].subGauge, 10.5f);
   EXPECT_EQ(roster[4].down, 1);
   EXPECT_EQ(activeMembers[0], 3);
   EXPECT_EQ(activeMembers[1], 9);
   EXPECT_EQ(areaReached[7], 1);
-  EXPECT_EQ(areas[7].linkKnown[91], 1);
+  EXPECT_EQ(areas[DOOR_ROWS[7].stage / 10].linkKnown[DOOR_ROWS[7].destStage / 10], 1);
   EXPECT_EQ(treasureSlots[0], TREASURE_SLOT_PRESENT);
   EXPECT_EQ(stageBossBeaten[2299], 1);
   EXPECT_EQ(currentStage, 1234);
@@ -208,6 +212,118 @@ TEST_F(SlotsTest, LoadingGivesBackTheSavedRunAndSavesTheSameBytes) {
 
   ASSERT_TRUE(SaveSlot());
   EXPECT_EQ(Read("data1.dat"), first);
+}
+
+// A value play cannot produce takes a new game's, or the nearest value play
+// can produce; every other field of the slot loads as it was.
+TEST_F(SlotsTest, ValuesPlayCannotProduceAreHeldOnLoading) {
+  MakeDistinctRun();
+  saveSlot = 0;
+  ASSERT_TRUE(SaveSlot());
+  const Bytes good = Read("data1.dat");
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr size_t M7 = SLOT_OFFSET_MEMBERS + 7 * SLOT_MEMBER_RECORD_SIZE;   // member 7: base 100 HP, 130 gauge
+  struct Case {
+    const char* what;
+    size_t at;
+    int32_t value;
+    int32_t (*loaded)();   // what the field holds after loading
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"lives INT_MAX: the cap plus the extends", 1218, INT32_MAX, [] { return lives; }, 199},
+      {"lives -1: a new game's", 1218, -1, [] { return lives; }, 3},
+      {"lives 199 stays", 1218, 199, [] { return lives; }, 199},
+      {"hp-up count INT_MAX", 1234, INT32_MAX, [] { return hpUpCount; }, 0},
+      {"team gauge-up count -5", 1250, -5, [] { return teamGaugeUpCount; }, 0},
+      {"treasure count INT_MIN", 84384, INT32_MIN, [] { return treasureCounts[0]; }, 0},
+      {"treasure count 30000 stays", 84396, 30000, [] { return treasureCounts[3]; }, 30000},
+      {"hp INT_MAX: the maximum", M7 + 2, INT32_MAX, [] { return roster[7].hp; }, 207},
+      {"hp -7: 0", M7 + 2, -7, [] { return roster[7].hp; }, 0},
+      {"maxHp INT_MIN: the base", M7 + 14, INT32_MIN, [] { return roster[7].maxHp; }, 100},
+      {"maxHp 256: the base", M7 + 14, 256, [] { return roster[7].maxHp; }, 100},
+      {"gaugeMax 0: the base", M7 + 18, 0, [] { return roster[7].gaugeMax; }, 130},
+      {"team gauge level INT_MAX", M7 + 22, INT32_MAX, [] { return roster[7].teamGaugeLevel; }, 0},
+      {"team hp level -1", M7 + 26, -1, [] { return roster[7].teamHpLevel; }, 0},
+      {"hp level 6", M7 + 30, 6, [] { return roster[7].hpLevel; }, 0},
+      {"hp level 5 stays", M7 + 30, 5, [] { return roster[7].hpLevel; }, 5},
+      {"power level 4", M7 + 34, 4, [] { return roster[7].powerLevel; }, 0},
+      {"gauge level INT_MIN", M7 + 38, INT32_MIN, [] { return roster[7].gaugeLevel; }, 0},
+      {"gauge not a number: full", M7 + 6, FloatBits(nan),
+       [] { return static_cast<int32_t>(roster[7].gauge); }, 237},
+      {"gauge 1e30: the maximum", M7 + 6, FloatBits(1e30f),
+       [] { return static_cast<int32_t>(roster[7].gauge); }, 237},
+      {"sub-gauge -1e30: 0", M7 + 10, FloatBits(-1e30f),
+       [] { return static_cast<int32_t>(roster[7].subGauge); }, 0},
+  };
+  for (const Case& c : cases) {
+    Bytes bad = good;
+    PutI32At(bad, c.at, c.value);
+    testsupport::WriteHostFile(Path("data1.dat"), bad);
+    StartNewGame();
+    playMode = PLAY_MODE_SECOND;
+    ASSERT_TRUE(LoadSlot()) << c.what;
+    EXPECT_EQ(c.loaded(), c.expected) << c.what;
+    // Everything else as saved.
+    EXPECT_EQ(score, 123456) << c.what;
+    EXPECT_EQ(roster[8].hp, 18) << c.what;
+    EXPECT_EQ(roster[8].subGauge, 12.0f) << c.what;
+  }
+}
+
+// A member not in play keeps what a team pick-up gave it above the capped
+// maxima until it plays: the load keeps that too.
+TEST_F(SlotsTest, HitPointsAndGaugesOfTheLevelsAboveTheCapLoadAsSaved) {
+  MakeDistinctRun();
+  RosterEntry& r = roster[13];   // base 140 HP, 140 gauge
+  r.hpLevel = 5;
+  r.gaugeLevel = 5;
+  r.teamHpLevel = 8;
+  r.teamGaugeLevel = 8;
+  r.maxHp = ROSTER_STAT_CAP;
+  r.gaugeMax = ROSTER_STAT_CAP;
+  r.hp = 280;
+  r.gauge = 280.0f;
+  r.subGauge = 280.0f;
+  saveSlot = 0;
+  ASSERT_TRUE(SaveSlot());
+  StartNewGame();
+  playMode = PLAY_MODE_SECOND;
+  ASSERT_TRUE(LoadSlot());
+  EXPECT_EQ(roster[13].hp, 280);
+  EXPECT_EQ(roster[13].gauge, 280.0f);
+  EXPECT_EQ(roster[13].subGauge, 280.0f);
+}
+
+TEST_F(SlotsTest, AreaLinksNoDoorMakesAreForgottenOnLoading) {
+  MakeDistinctRun();
+  const DoorRow& row = DOOR_ROWS[0];
+  const int from = row.stage / 10;
+  const int to = row.destStage / 10;
+  // A link no door row makes: an area's link to the last area from the first.
+  int unmade = -1;
+  for (int b = AREA_COUNT - 1; b > 0 && unmade < 0; --b) {
+    bool made = false;
+    for (int i = 0; i < DOOR_ROW_COUNT; ++i) made = made || (DOOR_ROWS[i].stage / 10 == 1 && DOOR_ROWS[i].destStage / 10 == b);
+    if (!made) unmade = b;
+  }
+  ASSERT_GE(unmade, 0);
+  areas[from].linkKnown[to] = 1;
+  areas[1].linkKnown[unmade] = 1;
+  saveSlot = 0;
+  ASSERT_TRUE(SaveSlot());
+  Bytes bytes = Read("data1.dat");
+  bytes[SLOT_OFFSET_AREAS + 231 * from + 1 + to] = 2;   // not a flag the game writes
+  testsupport::WriteHostFile(Path("data1.dat"), bytes);
+  StartNewGame();
+  ASSERT_TRUE(LoadSlot());
+  EXPECT_EQ(areas[from].linkKnown[to], 0);
+  EXPECT_EQ(areas[1].linkKnown[unmade], 0);
+  areas[from].linkKnown[to] = 1;
+  ASSERT_TRUE(SaveSlot());
+  StartNewGame();
+  ASSERT_TRUE(LoadSlot());
+  EXPECT_EQ(areas[from].linkKnown[to], 1);
 }
 
 TEST_F(SlotsTest, ACopiedSlotFileKeepsTheSlotChosenOnScreen) {
