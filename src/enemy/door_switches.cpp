@@ -110,7 +110,7 @@ void DrawDestinationLabel(const StageObjectRecord& door) {
       (areas[area].linkKnown[destArea] != 0 || areas[destArea].linkKnown[area] != 0))
     colourSet = 3;
   const bool high = h.y < static_cast<float>(LABEL_BELOW_ABOVE_Y);
-  const int labelY = high ? TruncToInt(h.y) + 77 : TruncToInt(h.y) - 77;
+  const int labelY = high ? TruncToDrawPosition(h.y) + 77 : TruncToDrawPosition(h.y) - 77;
   DrawNumberAtWorld(TruncToInt(h.x), destArea, labelY, colourSet);
   const int arrowY = high ? TruncToInt(h.y + 55.0f) : TruncToInt(h.y - 55.0f);
   const float angle = (high ? 90.0f : 270.0f) * DEGREES_TO_RADIANS;
@@ -119,7 +119,7 @@ void DrawDestinationLabel(const StageObjectRecord& door) {
 
 void DrawDoor(StageObjectRecord& door) {
   ObjectHeader& h = door.header;
-  DrawGraph(TruncToInt(h.x - 64.0f - cameraX), TruncToInt(h.y) - 64, sheetDoorback[0], 1);
+  DrawGraph(TruncToDrawPosition(h.x - 64.0f - cameraX), TruncToDrawPosition(h.y) - 64, sheetDoorback[0], 1);
   if (doorTransition != 0 && door.doorEntering == 1) {
     if (playMode == PLAY_MODE_FIRST || playMode == PLAY_MODE_BOTH) DrawPlayer(players[0]);
     if (playMode == PLAY_MODE_BOTH || playMode == PLAY_MODE_SECOND) DrawPlayer(players[1]);

@@ -171,16 +171,11 @@ void Dodge(EnemyRecord& enemy, const EnemyReactions& r) {
   }
 }
 
-float Capped(float speed, float cap) {
-  if (platform::fabsf(speed) > cap) return cap * speed / platform::fabsf(speed);
-  return speed;
-}
-
 void Integrate(EnemyRecord& enemy) {
   enemy.xSpeed += enemy.xAccel;
   enemy.ySpeed += enemy.yAccel;
-  enemy.xSpeed = Capped(enemy.xSpeed, enemy.maxXSpeed);
-  enemy.ySpeed = Capped(enemy.ySpeed, enemy.maxYSpeed);
+  enemy.xSpeed = CappedSpeed(enemy.xSpeed, enemy.maxXSpeed);
+  enemy.ySpeed = CappedSpeed(enemy.ySpeed, enemy.maxYSpeed);
 
   enemy.wavePhase += enemy.wavePhaseSpeed;
   const float p = enemy.wavePhase;

@@ -220,8 +220,8 @@ void DrawSpikeTrap(StageObjectRecord& o) {
   const int size = big ? 128 : 64;
   const int direction = o.stageObjectKind % 100;
   const float l = static_cast<float>(length);
-  const int x = TruncToInt(h.x - cameraX);
-  const int y = TruncToInt(h.y);
+  const int x = TruncToDrawPosition(h.x - cameraX);
+  const int y = TruncToDrawPosition(h.y);
   const int handle = direction <= 3 ? CellHandle(h, direction) : -1;
   switch (direction) {
     case 0:
@@ -258,8 +258,8 @@ void DrawCurrentLayers(StageObjectRecord& o, bool whirl) {
     o.scrollOffset -= o.angleDeg;
   }
   const bool behind = o.layerPass == 0;
-  const int x = TruncToInt(h.x - cameraX);
-  const int y = TruncToInt(h.y);
+  const int x = TruncToDrawPosition(h.x - cameraX);
+  const int y = TruncToDrawPosition(h.y);
   for (int layer = 0; layer < 2; ++layer) {
     if (layer == 0) {
       SetDrawBlendMode(DX_BLENDMODE_MULA, behind ? 158 : 50);
@@ -325,7 +325,7 @@ void DrawGapPortal(StageObjectRecord& o) {
   if (o.age < PORTAL_APPEARS) return;
   if (o.age < PORTAL_APPEARS + PORTAL_FADE_FRAMES) SetDrawBlendMode(DX_BLENDMODE_ALPHA, 16 * (o.age - PORTAL_APPEARS));
   DrawObjectRotated(h, 0.0f, 2.0f);
-  DrawGraph(TruncToInt(h.x - 64.0f - cameraX + 8.0f), TruncToInt(h.y) - 56, sheetDweska8p[0], 1);
+  DrawGraph(TruncToDrawPosition(h.x - 64.0f - cameraX + 8.0f), TruncToDrawPosition(h.y) - 56, sheetDweska8p[0], 1);
   ResetBlend();
 }
 

@@ -127,12 +127,6 @@ BlockRecord* TakeBlockSlot(float x, float y, float w, float h, int* graphics, in
   return &block;
 }
 
-// The base speed capped at `cap`, keeping its sign.
-float Capped(float base, float cap) {
-  if (platform::fabsf(base) > cap) return cap * base / platform::fabsf(base);
-  return base;
-}
-
 // The orbit angle of one axis: the phase times 1, 2, 4 or 8 by the tens
 // digit of orbitMode.
 float OrbitFactor(int tens, bool forX) {
@@ -503,8 +497,8 @@ void MoveBlock(BlockRecord& block) {
   ObjectHeader& h = block.header;
   block.baseVx = block.baseVx + block.accelX;
   block.baseVy = block.baseVy + block.accelY;
-  block.baseVx = Capped(block.baseVx, block.maxVx);
-  block.baseVy = Capped(block.baseVy, block.maxVy);
+  block.baseVx = CappedSpeed(block.baseVx, block.maxVx);
+  block.baseVy = CappedSpeed(block.baseVy, block.maxVy);
   block.phase = block.phase + block.phaseSpeed;
 
   const int tens = block.orbitMode / 10;
@@ -614,7 +608,7 @@ void DrawBlock(BlockRecord& block) {
   if (block.motion >= BLOCK_MOTION_LAUNCHER) return;
   if (block.beltSpeed != 0.0f) h.animFrame = BeltCell(block);
   if (block.motion == BLOCK_MOTION_CRUSHER)
-    DrawGraph(TruncToInt(h.x) - TruncToInt(cameraX) - 8, TruncToInt(h.y) - 496, sheetBlockhk[0], 1);
+    DrawGraph(TruncToDrawPosition(h.x) - TruncToDrawPosition(cameraX) - 8, TruncToDrawPosition(h.y) - 496, sheetBlockhk[0], 1);
   RunCycle(block);
 
   if (block.switchColour == BLOCK_FLIPPING) {
@@ -648,7 +642,7 @@ void DrawBlock(BlockRecord& block) {
 void DrawBlockOverlay(BlockRecord& block) {
   const ObjectHeader& h = block.header;
   const int o = block.overlay;
-  const int y0 = TruncToInt(h.y - 16.0f) - 8 * block.switchColour;
+  const int y0 = TruncToDrawPosition(h.y - 16.0f) - 8 * block.switchColour;
   const int digitX = TruncToInt(h.x - 40.0f - cameraX);
   if (o / 10 == 3) DrawCountDigit(block, digitX, y0, sheetSuujired, block.redPressed);
   if (o / 10 == 4) DrawCountDigit(block, digitX, y0, sheetSuujiblue, block.bluePressed);

@@ -114,7 +114,7 @@ bool DrawByKind(EffectRecord& effect) {
       return effect.age >= 44;
     case 6:
       SetNumberFade(effect.age, 36, 831);
-      DrawGraph(TruncToInt(h.x - 32.0f - cameraX), TruncToInt(h.y) - 32, sheet1up[0], 1);
+      DrawGraph(TruncToDrawPosition(h.x - 32.0f - cameraX), TruncToDrawPosition(h.y) - 32, sheet1up[0], 1);
       return effect.age >= 52;
     case 7: {
       effect.age += 2;

@@ -16,6 +16,15 @@ inline float PseudoRandomDirection(int frame) {
   return static_cast<float>((WrappedInt(frame) * 23 % 4320).value) / 17.7f;
 }
 
+// A speed held to `cap` in magnitude, keeping its sign (a negative cap turns
+// it round). A speed of 0 stays 0 whatever the cap.
+inline float CappedSpeed(float speed, float cap) {
+  if (speed == 0.0f) return speed;
+  const float magnitude = speed < 0.0f ? -speed : speed;
+  if (magnitude > cap) return cap * speed / magnitude;
+  return speed;
+}
+
 struct ObjectHeader {
   float x = 0.0f;   // centre, stage pixels
   float y = 0.0f;

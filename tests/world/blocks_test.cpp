@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "block_fixture.h"
@@ -409,6 +410,23 @@ TEST_F(BlocksTest, PlayersPushOneBlockAFrame) {
     const float x = first.header.x;
     UpdateBlock(first);
     EXPECT_EQ(first.header.x, x + c.moved) << c.member << " " << int{c.weight};
+  }
+}
+
+// The cap of enemies' and free blocks' speeds: the magnitude held, the sign
+// kept (a negative cap turns it round), and a speed at rest stays at rest
+// whatever the cap, where 0 x 0 / 0 once made it not a number.
+TEST(CappedSpeed, HoldsTheMagnitudeAndLeavesRestAlone) {
+  const struct {
+    float speed, cap, expected;
+  } cases[] = {
+      {5.0f, 3.0f, 3.0f},   {-5.0f, 3.0f, -3.0f}, {2.0f, 3.0f, 2.0f},    {5.0f, -1.0f, -1.0f},
+      {-5.0f, -1.0f, 1.0f}, {0.0f, -1.0f, 0.0f},  {-0.0f, -1.0f, -0.0f}, {0.0f, 0.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    const float capped = CappedSpeed(c.speed, c.cap);
+    EXPECT_EQ(capped, c.expected) << c.speed << " " << c.cap;
+    EXPECT_EQ(std::signbit(capped), std::signbit(c.expected)) << c.speed << " " << c.cap;
   }
 }
 
