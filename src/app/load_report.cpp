@@ -14,8 +14,9 @@ namespace {
 
 constexpr int REPORTED_ARCHIVE_LIMIT = 16;
 constexpr size_t NAME_SIZE = 64;
+constexpr size_t ARCHIVE_NAME_SIZE = NAME_SIZE + 4;   // a folder's name and ".dat"
 
-char reportedArchives[REPORTED_ARCHIVE_LIMIT][NAME_SIZE];
+char reportedArchives[REPORTED_ARCHIVE_LIMIT][ARCHIVE_NAME_SIZE];
 int reportedArchiveCount = 0;
 int linesWritten = 0;
 
@@ -30,7 +31,7 @@ bool FirstReportOf(const char* archive) {
   for (int i = 0; i < reportedArchiveCount; ++i)
     if (std::strcmp(reportedArchives[i], archive) == 0) return false;
   if (reportedArchiveCount == REPORTED_ARCHIVE_LIMIT) return false;
-  std::snprintf(reportedArchives[reportedArchiveCount++], NAME_SIZE, "%s", archive);
+  std::snprintf(reportedArchives[reportedArchiveCount++], ARCHIVE_NAME_SIZE, "%s", archive);
   return true;
 }
 
@@ -66,7 +67,7 @@ void ReportFile(const char* file, ResourceKind kind, const char* archive) {
     return;
   }
   if (archive) {
-    char why[NAME_SIZE + 8];
+    char why[ARCHIVE_NAME_SIZE + 8];
     std::snprintf(why, sizeof why, "not in %s", archive);
     Say(file, why);
     return;
@@ -80,7 +81,7 @@ void ReportFile(const char* file, ResourceKind kind, const char* archive) {
 void ReportUnreadableData(const char* file, ResourceKind kind) {
   if (!file) return;
   char folder[NAME_SIZE];
-  char archive[NAME_SIZE + 4];
+  char archive[ARCHIVE_NAME_SIZE];
   if (!TopFolderOf(file, folder, sizeof folder)) {
     ReportFile(file, kind, nullptr);
     return;

@@ -745,9 +745,13 @@ const SingleSound singleSounds[] = {
 
 ResourceFailureObserver failureObserver = nullptr;
 
-void TellFailure(const char* file, ResourceKind kind) {
+}  // namespace
+
+void TellResourceFailure(const char* file, ResourceKind kind) {
   if (failureObserver) failureObserver(file, kind);
 }
+
+namespace {
 
 void LoadSheet(const SheetLoad& sheet) {
   const int result = LoadDivGraph(sheet.file, sheet.cells, sheet.perRow, sheet.rows, sheet.cellW,
@@ -757,7 +761,7 @@ void LoadSheet(const SheetLoad& sheet) {
     resourceStats.cellsLoaded += sheet.cells;
   } else {
     resourceStats.sheetsFailed += 1;
-    TellFailure(sheet.file, RESOURCE_PICTURE);
+    TellResourceFailure(sheet.file, RESOURCE_PICTURE);
   }
   for (const CellRelease& release : cellReleases) {
     if (release.afterSheet != sheet.handles) continue;
@@ -771,7 +775,7 @@ int LoadPicture(const char* file) {
   const int handle = LoadGraph(file, 0);
   if (handle == -1) {
     resourceStats.picturesFailed += 1;
-    TellFailure(file, RESOURCE_PICTURE);
+    TellResourceFailure(file, RESOURCE_PICTURE);
   } else {
     resourceStats.picturesLoaded += 1;
   }
@@ -784,7 +788,7 @@ int LoadSound(const char* name) {
   const int handle = LoadSoundMem(file, 3, -1);
   if (handle == -1) {
     resourceStats.soundsFailed += 1;
-    TellFailure(file, RESOURCE_SOUND);
+    TellResourceFailure(file, RESOURCE_SOUND);
   } else {
     resourceStats.soundsLoaded += 1;
   }

@@ -352,10 +352,12 @@ struct ResourceStats {
 extern ResourceStats resourceStats;
 
 enum ResourceKind { RESOURCE_PICTURE, RESOURCE_SOUND };
-// Told of every file LoadAllResources could not load (a sheet or picture, a
-// sound); null (the default) tells nobody. Start-up reports them.
+// Told of every file LoadAllResources or a room begin could not load (a sheet
+// or picture, a sound, a room's backgrounds and block map); null (the default) tells nobody. Start-up reports them.
 using ResourceFailureObserver = void (*)(const char* file, ResourceKind kind);
 void SetResourceFailureObserver(ResourceFailureObserver observer);
+// Tells the observer of a file that did not load (room begin's pictures too).
+void TellResourceFailure(const char* file, ResourceKind kind);
 
 // Fills the boss tables; the first step of LoadAllResources.
 void InitBossTables();

@@ -7,6 +7,7 @@
 #include "save/run_state.h"
 #include "world/float_to_int.h"
 #include "world/music.h"
+#include "world/resources.h"
 #include "world/room.h"
 #include "world/stage_files.h"
 
@@ -84,6 +85,12 @@ void LoadStageMap() {
   SelectStageBgm();
 
   const int picture = named ? platform::LoadSoftImageToBuffer(stageBlockMapFiles[currentStage], blockMapBuffer) : -1;
+  if (named) {
+    // Named on stderr by start-up's report, as every file the game cannot read.
+    if (nearBackground == -1) TellResourceFailure(stageNearBackFiles[currentStage], RESOURCE_PICTURE);
+    if (farBackground == -1) TellResourceFailure(stageFarBackFiles[currentStage], RESOURCE_PICTURE);
+    if (picture == -1) TellResourceFailure(stageBlockMapFiles[currentStage], RESOURCE_PICTURE);
+  }
   // A failed read keeps the previous colour, so a picture narrower or lower
   // than the grid repeats its last pixel; a missing picture gives empty cells.
   int r = 0, g = 0, b = 0;
