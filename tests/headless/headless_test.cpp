@@ -6,12 +6,14 @@
 #include <sys/sysmacros.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "headless/headless_run.h"
 #include "headless/scenario.h"
+#include "support/test_support.h"
 
 namespace headlesstest {
 namespace {
@@ -53,6 +55,8 @@ TEST(HeadlessRunTest, BadOptionsAndInputFilesExitWithTwoAndOneLine) {
       "--start new --mode none", "--start new --members 1,25", "--start new --members 3", "--slot 2",
       "--start new --stage 0", "--start new --stage 2300", "--start new --stage x", "--start new --entry 5",
       "--start new --entry 1,nan", "--stage 11",
+      // The slot holds the difficulty.
+      "--start load --difficulty 2",
       // The boss fights' options.
       "--start new --joined 25", "--start new --joined 5-3", "--start new --joined 3,x", "--joined 3",
       "--start new --boss-hp 1:10", "--start new --boss-hp 5", "--start new --boss-hp 5:-1", "--invulnerable",
@@ -151,6 +155,45 @@ TEST(HeadlessRunTest, UnwritableOutputsAndUnreadableInputsFail) {
   // nothing.
   EXPECT_EQ(folder.Run("--frames 3 --input empty.txt"), 0) << folder.Text("err.txt");
   EXPECT_EQ(folder.Run("--frames 3 --place empty.txt"), 0) << folder.Text("err.txt");
+}
+
+TEST(HeadlessRunTest, HelpListsEveryOptionAsTheReadmeDoes) {
+  GameFolder folder("help", {.data = false});
+  ASSERT_EQ(folder.Run("--help"), 0) << folder.Text("err.txt");
+  const std::string help = folder.Text("out.txt");
+  const std::string readme = testsupport::ReadHostText(std::string(WIVEL_SOURCE_DIR) + "/README.md");
+  for (const char* option : {"--data", "--frames", "--input", "--state", "--trace", "--shot", "--sounds",
+                             "--frame-costs", "--fail-init", "--start", "--slot", "--difficulty", "--mode",
+                             "--members", "--stage", "--entry", "--place", "--manifest", "--help"}) {
+    EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
+    EXPECT_NE(readme.find(std::string("| `") + option), std::string::npos) << option;
+  }
+}
+
+TEST(HeadlessRunTest, PlaceWithStartLoadPlacesIntoTheLoadedRoom) {
+  GameFolder folder("place-after-load", {.data = false});
+  ASSERT_EQ(folder.Run("--start new --stage 11 --entry 1296,353 --frames 20"), 0) << folder.Text("err.txt");
+  folder.Write("place.txt", "item 1500 300 3 -0.111\nitem 1600 300 3 -0.111\n");
+  ASSERT_EQ(folder.Run("--start load --frames 20 --state plain.json"), 0) << folder.Text("err.txt");
+  ASSERT_EQ(folder.Run("--start load --frames 20 --place place.txt --state placed.json"), 0)
+      << folder.Text("err.txt");
+  const Json plain = folder.State("plain.json");
+  const Json placed = folder.State("placed.json");
+  EXPECT_EQ(placed["currentStage"], 11);
+  EXPECT_EQ(placed["pools"]["items"].get<int>(), plain["pools"]["items"].get<int>() + 2);
+}
+
+TEST(HeadlessRunTest, MissingRoomArchivesAreNamedOnStderr) {
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  GameFolder folder("missing-room-archives");
+  for (const char* archive : {"back.dat", "stage.dat"}) std::remove(folder.Path(archive).c_str());
+  ASSERT_EQ(folder.Run("--start new --frames 30"), 0) << folder.Text("err.txt");
+  const std::vector<std::string> lines = folder.Lines("err.txt");
+  for (const char* archive : {"back.dat", "stage.dat"}) {
+    const std::string line = std::string("wivel: cannot read ") + archive + ": No such file or directory";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << folder.Text("err.txt");
+  }
+  EXPECT_EQ(lines.size(), 2u) << folder.Text("err.txt");
 }
 
 TEST(HeadlessRunTest, ANewGameLeftLoadsBackToTheSameState) {

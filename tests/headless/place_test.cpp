@@ -2,6 +2,7 @@
 // first bad line out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,68 @@ TEST(PlaceText, FirstBadLineIsMalformedOrNotAvailable) {
     EXPECT_EQ(error.kind, c.kind);
     EXPECT_EQ(error.line, c.line);
     EXPECT_FALSE(error.message.empty());
+  }
+}
+
+// Each argument's documented range: its ends are taken, one beyond is
+// refused with the line and the argument named.
+TEST(PlaceText, ArgumentsHoldToTheirRanges) {
+  // A line of each kind with one argument left to fill (@).
+  struct Case {
+    const char* line;
+    const char* lowest;
+    const char* highest;
+    const char* below;
+    const char* above;
+  };
+  const Case cases[] = {
+      {"item @ 2 3 4", "-100000", "100000", "-100000.01", "100001"},
+      {"item 1 2 @ 4", "0", "99999", "-1", "100000"},
+      {"pattern 1 @ 0 60 180 10 20 2 0 0 0 2 0 0 0 0 0 0 0 60 0 100000", "0", "1023", "-1", "1024"},
+      {"pattern 1 1 0 60 @ 10 20 2 0 0 0 2 0 0 0 0 0 0 0 60 0 100000", "0", "20000000", "-1", "20000001"},
+      {"pattern 1 1 0 60 180 10 20 2 @ 0 0 2 0 0 0 0 0 0 0 60 0 100000", "-360", "360", "-360.5", "361"},
+      {"pattern 1 1 0 60 180 10 20 2 0 0 0 2 @ 0 0 0 0 0 0 60 0 100000", "-2000000", "2000000", "-2000001",
+       "2000001"},
+      {"patternex 1 1 0 1 100000 1 1 1 0 0 0 1 90 0 0 0 0 0 0 30 0 1 @ 360 100 0 0 0 3 0 0 0 0 0 0 0 60 10800", "0",
+       "1023", "-1", "2000000000"},
+      {"enemy 1 2 3 0 @ 0 100 1 0 0 10 12 0 0 0 0 0 0 0 0 0 0", "0", "100", "-1", "2147483647"},
+      {"enemy 1 2 3 0 4 0 @ 1 0 0 10 12 0 0 0 0 0 0 0 0 0 0", "0", "1000000", "-1", "1000001"},
+      {"bullet 1 2 3 4 5 6 7 8 @ 10 1 12", "0", "20000000", "-2147483648", "20000001"},
+      {"bullet 1 2 3 4 5 6 7 8 9 @ 1 12", "0", "100000", "-1", "2147483647"},
+      {"shot 1 2 20000 4 5 @ 1 0 100", "0", "100000", "-2147483648", "100001"},
+      {"object 1 2 3 4 5 6 7 @ 9 10 11 12 13 32000 0", "0", "20000000", "-2147483648", "20000001"},
+      {"emitter 120 80 80 @ 0 0 0 0 0 31000", "0", "20000000", "-2147483648", "20000001"},
+      {"cycle 1 @ 120 0 0.5", "0", "20000000", "-1", "20000001"},
+  };
+  for (const Case& c : cases) {
+    const std::string line = c.line;
+    const size_t at = line.find('@');
+    const int argument = static_cast<int>(std::count(line.begin(), line.begin() + static_cast<long>(at), ' '));
+    for (const char* value : {c.lowest, c.highest, c.below, c.above}) {
+      const std::string text = "# first line\n" + line.substr(0, at) + value + line.substr(at + 1) + "\n";
+      SCOPED_TRACE(text);
+      std::vector<place::Call> calls;
+      place::Error error;
+      const bool within = value == c.lowest || value == c.highest;
+      EXPECT_EQ(place::ParsePlaceText(text, calls, error), within) << error.message;
+      if (within) continue;
+      EXPECT_EQ(error.line, 2);
+      EXPECT_NE(error.message.find("argument " + std::to_string(argument) + " of"), std::string::npos)
+          << error.message;
+    }
+  }
+}
+
+TEST(PlaceText, NumbersMayHaveAPlusAndTinyFloatsAreZero) {
+  std::vector<place::Call> calls;
+  place::Error error;
+  ASSERT_TRUE(place::ParsePlaceText("item +1e-50 -1e-50 +3 +0.5\n", calls, error)) << error.message;
+  EXPECT_EQ(calls[0].args[0].f, 0.0f);
+  EXPECT_EQ(calls[0].args[1].f, 0.0f);
+  EXPECT_EQ(calls[0].args[2].i, 3);
+  EXPECT_EQ(calls[0].args[3].f, 0.5f);
+  for (const char* text : {"item ++1 2 3 4", "item +-1 2 3 4", "item + 2 3 4", "item 1 2 3 1e50"}) {
+    EXPECT_FALSE(place::ParsePlaceText(text, calls, error)) << text;
   }
 }
 

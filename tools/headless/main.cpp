@@ -123,6 +123,7 @@ struct Options {
   std::string start;        // "", "new" or "load"
   int slot = 1;             // 1..10, as the player sees it
   int difficulty = 1;       // the title's preselected difficulty
+  bool difficultyGiven = false;
   PlayMode mode = PLAY_MODE_FIRST;
   bool membersGiven = false;
   int members[2] = {0, 1};
@@ -179,6 +180,35 @@ bool ParseEntry(const std::string& v, Options& options) {
   return ParseCoordinate(parts[0], options.entry[0]) && ParseCoordinate(parts[1], options.entry[1]);
 }
 
+const char USAGE[] =
+    "usage: wivel-headless [OPTION]...\n"
+    "Runs the game without a window: scripted input in, state, trace and pictures out.\n"
+    "\n"
+    "  --data DIR           the game's folder (default: the current folder)\n"
+    "  --frames N           close the window after N presented frames\n"
+    "  --input FILE         scripted input: lines 'FRAME [p1=BITS] [p2=BITS] [keys=NAMES]'\n"
+    "  --state FILE         the final state as JSON ('-': standard output)\n"
+    "  --trace FILE         one line per presented frame (frame, screen state, timer, stage, hashes)\n"
+    "  --shot N:FILE.png    save presented frame N (may be repeated)\n"
+    "  --sounds FILE        one line per sound operation\n"
+    "  --frame-costs FILE   each frame's time, heap calls, memory takes and page faults\n"
+    "  --fail-init          the kit's initialisation fails\n"
+    "  --start new|load     skip the splash, prologue and title: a new game, or load --slot\n"
+    "  --slot S             the save slot, 1 to 10 (default 1)\n"
+    "  --difficulty D       a new game's difficulty, 0 to 3 (default 1; not with --start load)\n"
+    "  --mode MODE          first, both or second: who plays (default first)\n"
+    "  --members A,B        the members in player slots 1 and 2 (0 to 24)\n"
+    "  --stage N            the room the started game begins in (a stage that has a room)\n"
+    "  --entry WHERE        where the players arrive: X,Y, left,Y, right,Y, top,X, bottom,X or door,N\n"
+    "  --place FILE         put objects into the started room through the game's spawn calls\n"
+    "  --manifest FILE      write what the game loads and every room's header as JSON; runs nothing\n"
+    "  --help               this text\n"
+    "\n"
+    "--slot, --difficulty, --mode, --members, --stage and --entry need --start.\n"
+    "Exit status: the program's own (0, or 255 for -1); 1 when a file cannot be read\n"
+    "or written; 2 for a malformed option, input or place file, or a slot that\n"
+    "--start load cannot load. README.md gives the formats and the --place lines.\n";
+
 [[noreturn]] void Fail(int code, const std::string& message) {
   std::fprintf(stderr, "wivel-headless: %s\n", message.c_str());
   std::exit(code);
@@ -201,7 +231,10 @@ Options ParseOptions(int argc, char** argv) {
   };
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option == "--data") {
+    if (option == "--help" || option == "-h") {
+      std::fputs(USAGE, stdout);
+      std::exit(0);
+    } else if (option == "--data") {
       options.data = value(i);
     } else if (option == "--frames") {
       const std::string v = value(i);
@@ -239,6 +272,7 @@ Options ParseOptions(int argc, char** argv) {
       uint64_t d = 0;
       if (!ParseUnsigned(v, d) || d > 3) Fail(EXIT_USAGE, "--difficulty needs 0 to 3, not '" + v + "'");
       options.difficulty = static_cast<int>(d);
+      options.difficultyGiven = true;
     } else if (option == "--mode") {
       const std::string v = value(i);
       if (v == "first") {
@@ -305,7 +339,7 @@ Options ParseOptions(int argc, char** argv) {
       Fail(EXIT_USAGE, "unknown option '" + option + "'");
     }
   }
-  const bool startOnly = options.slot != 1 || options.difficulty != 1 ||
+  const bool startOnly = options.slot != 1 || options.difficultyGiven ||
                         options.mode != PLAY_MODE_FIRST || options.membersGiven || options.stage >= 0 ||
                         options.entryGiven || !options.joined.empty() || options.invulnerable ||
                         !options.bossHp.empty() || !options.frameCounts.empty() || options.noPixels;
@@ -324,10 +358,17 @@ Options ParseOptions(int argc, char** argv) {
          "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable, --boss-hp, "
          "--frame-counts and --no-pixels need --start");
   if (options.noPixels && !options.shots.empty()) Fail(EXIT_USAGE, "--no-pixels draws no frame to --shot");
+  if (options.start == "load" && options.difficultyGiven)
+    Fail(EXIT_USAGE, "--difficulty does not go with --start load: the slot holds the difficulty");
   return options;
 }
 
 constexpr int ENTRY_SLOT_REFUSED = -2;
+
+// --place with --start load and no --stage: the calls wait until the slot
+// has said which room the game continues in.
+std::vector<place::Call> callsForLoadedRoom;
+bool placeInLoadedRoom = false;
 
 // The program as WinMain runs it, with the splash, the prologue and the title
 // replaced by what the title does when a game starts: the start-up pass,
@@ -353,6 +394,7 @@ int RunStartedProgram(const Options& options) {
       DxLib_End();
       return ENTRY_SLOT_REFUSED;
     }
+    if (placeInLoadedRoom) place::PlaceAfterSetup(currentStage, std::move(callsForLoadedRoom));
   }
   if (options.membersGiven) {
     for (int slot = 0; slot < 2; ++slot) {
@@ -523,11 +565,18 @@ int Run(int argc, char** argv) {
   std::vector<InputLine> input;
   if (!options.input.empty()) input = ReadInputFile(options.input);
   if (!options.place.empty()) {
-    // The started room: the stage of --stage, else where a new game begins.
-    const place::Error error =
-        place::PlaceFileAfterSetup(options.place, options.stage >= 0 ? options.stage : NEW_GAME_STAGE);
+    // The started room: the stage of --stage, else the loaded slot's room,
+    // else where a new game begins.
+    std::vector<place::Call> calls;
+    const place::Error error = place::ReadPlaceFile(options.place, calls);
     if (error.kind != place::ErrorKind::NONE) {
       Fail(error.kind == place::ErrorKind::UNREADABLE ? EXIT_FILE : EXIT_USAGE, error.message);
+    }
+    if (options.start == "load" && options.stage < 0) {
+      placeInLoadedRoom = true;
+      callsForLoadedRoom = std::move(calls);
+    } else {
+      place::PlaceAfterSetup(options.stage >= 0 ? options.stage : NEW_GAME_STAGE, std::move(calls));
     }
   }
 

@@ -25,9 +25,39 @@ namespace place {
 
 namespace {
 
-// Farther than any room reaches, near enough that the game's arithmetic on it
-// stays ordinary.
-constexpr float FLOAT_LIMIT = 100000.0f;
+// What each argument letter of a line kind's signature takes, documented in
+// README.md. Every range holds all the values the game's own rooms and bosses
+// pass, and keeps the game's arithmetic on them within its types: a volley
+// of at most the bullet ring's size, times that the drawing and the timers
+// can add to, hit points and damage that subtracting cannot overflow.
+struct ArgRange {
+  char letter;
+  bool isFloat;
+  double low;
+  double high;
+  const char* what;
+};
+
+const ArgRange argRanges[] = {
+    {'f', true, -100000.0, 100000.0, "a number within +-100000"},
+    {'a', true, -2000000.0, 2000000.0, "an angle within +-2000000"},
+    {'p', true, -360.0, 360.0, "a number within +-360"},
+    {'i', false, -20000000, 20000000, "an int within +-20000000"},
+    {'k', false, 0, 99999, "a kind from 0 to 99999"},
+    {'n', false, 0, 1023, "a count from 0 to 1023"},
+    {'t', false, 0, 20000000, "a time from 0 to 20000000"},
+    {'h', false, 0, 1000000, "hit points from 0 to 1000000"},
+    {'d', false, 0, 100000, "a damage from 0 to 100000"},
+    {'v', false, 0, 100, "a divisor from 0 to 100"},
+    {'b', false, INT8_MIN, INT8_MAX, "an int from -128 to 127"},
+    {'u', false, 0, UINT8_MAX, "an int from 0 to 255"},
+};
+
+const ArgRange* RangeOf(char letter) {
+  for (const ArgRange& range : argRanges)
+    if (range.letter == letter) return &range;
+  return nullptr;
+}
 
 // A 'b' argument, read within the range of a signed byte; a 'u' argument,
 // within that of an unsigned one.
@@ -96,9 +126,8 @@ void PerformClear(const Arg*) {
     if (!IsDoorKind(object.stageObjectKind)) object.header.state = 0;
 }
 
-// One row per line kind: its name, its arguments ('i' int, 'b' int of a
-// signed byte, 'u' int of an unsigned byte, 'f' float) in the spawn call's
-// order, and the call.
+// One row per line kind: its name, its arguments (letters of argRanges) in
+// the spawn call's order, and the call.
 struct LineKind {
   const char* name;
   const char* signature;
@@ -107,17 +136,17 @@ struct LineKind {
 
 const LineKind lineKinds[] = {
     {"clear", "", &PerformClear},
-    {"item", "ffif", &PerformItem},
-    {"unique", "ifff", &PerformUniqueItem},
-    {"block", "ffibffffffffffbfbiib", &PerformBlock},
-    {"cycle", "iiiif", &PerformCycle},
-    {"shot", "ffiffiiii", &PerformShot},
-    {"enemy", "ffiiiiiuffffffffffuiui", &PerformEnemy},
-    {"pattern", "iifiiiiifffffffffffiii", &PerformPattern},
-    {"patternex", "iifiiiiifffffffffffiiiififffffffffffii", &PerformPatternEx},
-    {"bullet", "ffffffffiibi", &PerformBullet},
-    {"object", "fffffffiffffiii", &PerformObject},
-    {"emitter", "iiiifffffi", &PerformEmitter},
+    {"item", "ffkf", &PerformItem},
+    {"unique", "kfff", &PerformUniqueItem},
+    {"block", "ffkbffffffffffbfbktb", &PerformBlock},
+    {"cycle", "ktttf", &PerformCycle},
+    {"shot", "ffkfadkkt", &PerformShot},
+    {"enemy", "ffkkvkhuffffffffffukuk", &PerformEnemy},
+    {"pattern", "knfttttt" "pfffaffffff" "ttt", &PerformPattern},
+    {"patternex", "knfttttt" "pfffaffffff" "tt" "knft" "pfffaffffff" "tk", &PerformPatternEx},
+    {"bullet", "fffafffftdbk", &PerformBullet},
+    {"object", "fffaffftfffftkk", &PerformObject},
+    {"emitter", "ttttfffffk", &PerformEmitter},
 };
 constexpr int LINE_KIND_COUNT = static_cast<int>(std::size(lineKinds));
 
@@ -136,17 +165,42 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-bool ReadArg(std::string_view word, char type, Arg& arg) {
+// A number as written: an optional leading '+' (not before a sign), then
+// what from_chars reads. A float too small for a float underflows to 0.
+bool ReadNumber(std::string_view word, bool isFloat, double& value) {
+  if (word.size() >= 2 && word[0] == '+' && word[1] != '-' && word[1] != '+') word.remove_prefix(1);
   const char* first = word.data();
   const char* last = first + word.size();
-  if (type == 'i' || type == 'b' || type == 'u') {
-    auto [ptr, ec] = std::from_chars(first, last, arg.i);
-    const bool inRange = type == 'i' || (type == 'b' && arg.i >= INT8_MIN && arg.i <= INT8_MAX) ||
-                         (type == 'u' && arg.i >= 0 && arg.i <= UINT8_MAX);
-    return ec == std::errc() && ptr == last && inRange;
+  if (!isFloat) {
+    int i = 0;
+    auto [ptr, ec] = std::from_chars(first, last, i);
+    value = i;
+    return ec == std::errc() && ptr == last;
   }
-  auto [ptr, ec] = std::from_chars(first, last, arg.f);
-  return ec == std::errc() && ptr == last && std::isfinite(arg.f) && std::fabs(arg.f) <= FLOAT_LIMIT;
+  float f = 0.0f;
+  auto [ptr, ec] = std::from_chars(first, last, f);
+  if (ec == std::errc::result_out_of_range) {
+    // Out of a float's range: an underflow is 0, an overflow is refused below.
+    double d = 0.0;
+    auto [dptr, dec] = std::from_chars(first, last, d);
+    if (dptr != last || (dec != std::errc() && dec != std::errc::result_out_of_range)) return false;
+    value = dec == std::errc() && std::fabs(d) < 1.0 ? static_cast<float>(d) : HUGE_VAL;
+    return true;
+  }
+  value = f;
+  return ec == std::errc() && ptr == last;
+}
+
+bool ReadArg(std::string_view word, const ArgRange& range, Arg& arg) {
+  double value = 0.0;
+  if (!ReadNumber(word, range.isFloat, value) || !std::isfinite(value) || value < range.low || value > range.high)
+    return false;
+  if (range.isFloat) {
+    arg.f = static_cast<float>(value);
+  } else {
+    arg.i = static_cast<int>(value);
+  }
+  return true;
 }
 
 bool Fail(Error& error, ErrorKind kind, int line, std::string message) {
@@ -196,14 +250,11 @@ bool ParsePlaceText(std::string_view text, std::vector<Call>& calls, Error& erro
     call.line = number;
     call.args.resize(signature.size());
     for (size_t i = 0; i < signature.size(); ++i) {
-      if (!ReadArg(words[i + 1], signature[i], call.args[i]))
+      const ArgRange* range = RangeOf(signature[i]);
+      if (range == nullptr || !ReadArg(words[i + 1], *range, call.args[i]))
         return Fail(error, ErrorKind::MALFORMED, number,
                     "argument " + std::to_string(i + 1) + " of " + Quoted(words[0]) + " is " +
-                        Quoted(words[i + 1]) +
-                        (signature[i] == 'i'   ? ", not an int"
-                         : signature[i] == 'b' ? ", not an int from -128 to 127"
-                         : signature[i] == 'u' ? ", not an int from 0 to 255"
-                                               : ", not a number within +-100000"));
+                        Quoted(words[i + 1]) + ", not " + (range ? range->what : "readable"));
     }
     calls.push_back(std::move(call));
   }
@@ -228,17 +279,19 @@ void PlaceAfterSetup(int stage, std::vector<Call> calls) {
   }
 }
 
-Error PlaceFileAfterSetup(const std::string& path, int stage) {
+Error ReadPlaceFile(const std::string& path, std::vector<Call>& calls) {
   std::string text;
   std::string reason;
   if (!headless::ReadTextFile(path, "place file", text, reason)) return {ErrorKind::UNREADABLE, 0, reason};
-  std::vector<Call> calls;
   Error error;
-  if (!ParsePlaceText(text, calls, error)) {
-    error.message = path + ":" + std::to_string(error.line) + ": " + error.message;
-    return error;
-  }
-  PlaceAfterSetup(stage, std::move(calls));
+  if (!ParsePlaceText(text, calls, error)) error.message = path + ":" + std::to_string(error.line) + ": " + error.message;
+  return error;
+}
+
+Error PlaceFileAfterSetup(const std::string& path, int stage) {
+  std::vector<Call> calls;
+  const Error error = ReadPlaceFile(path, calls);
+  if (error.kind == ErrorKind::NONE) PlaceAfterSetup(stage, std::move(calls));
   return error;
 }
 

@@ -22,9 +22,8 @@
 //         count 1), no acceleration
 //   object (15 values), emitter (10 values)
 //         SpawnStageObjectAtCursor, SetStageObjectEmitter (README.md lists them)
-// Coordinates and speeds are floats within +-100000; kinds are ints; MOTION,
-// ORBITMODE, OVERLAY, PUSHWEIGHT and a bullet's KIND are bytes (-128 to 127),
-// SOLID, WAVEMODE and STUNRULE unsigned bytes (0 to 255).
+// Every argument has a range (README.md lists them by argument); a line
+// with a value outside its range is refused like a malformed one.
 #pragma once
 
 #include <string>
@@ -67,6 +66,10 @@ void PerformCalls(const std::vector<Call>& calls);
 // From now on the set-up of `stage` is followed by the calls, outside the
 // census. The stage must be 0 to 3000.
 void PlaceAfterSetup(int stage, std::vector<Call> calls);
+
+// Reads and parses the file at `path` into `calls`; the errors are those of
+// PlaceFileAfterSetup.
+Error ReadPlaceFile(const std::string& path, std::vector<Call>& calls);
 
 // Reads the file at `path` and places its calls after every set-up of
 // `stage`. On a file that cannot be read (UNREADABLE: a folder, a device,
