@@ -1,15 +1,20 @@
 // fuzz-seeds: writes the starting corpus of each fuzz target into
 // DIR/<target>/, from the files the tests build: pictures and sounds in the
 // formats the loaders take, settings files, and patch lists that reach the
-// fields the save readers check. scripts/fuzz adds files of the data set.
+// fields the save readers check; and DIR/slot.dict, the slot target's
+// dictionary of extreme values for the fields the game computes with.
+// scripts/fuzz adds files of the data set.
+#include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "save/settings.h"
+#include "save/slots.h"
 #include "support/media_files.h"
 
 namespace {
@@ -45,6 +50,46 @@ Bytes Word(uint8_t first, uint32_t offset, uint32_t value) {
   Bytes out = {first};
   for (int i = 0; i < 4; ++i) Patch(out, offset + i, static_cast<uint8_t>(value >> (8 * i)));
   return out;
+}
+
+uint32_t Bits(float f) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+
+// The slot fields the game computes with, whole words: each member record's
+// hit points, gauges, maxima and levels (members 0 and 1, those in play),
+// then the lives, the pick-up counts and the treasure counts.
+struct SlotWord {
+  uint32_t offset;
+  bool isFloat;
+};
+
+std::vector<SlotWord> SlotWords() {
+  std::vector<SlotWord> words;
+  for (uint32_t m = 0; m < 2; ++m) {
+    const uint32_t record = SLOT_OFFSET_MEMBERS + SLOT_MEMBER_RECORD_SIZE * m;
+    for (uint32_t at : {2u, 14u, 18u, 22u, 26u, 30u, 34u, 38u}) words.push_back({record + at, false});
+    for (uint32_t at : {6u, 10u}) words.push_back({record + at, true});
+  }
+  for (uint32_t at = 1218; at <= 1250; at += 4)
+    if (at != 1222 && at != 1226 && at != 1230) words.push_back({at, false});   // not the count or members
+  for (uint32_t k = 0; k < 4; ++k) words.push_back({static_cast<uint32_t>(SLOT_OFFSET_TREASURE_COUNTS) + 4 * k, false});
+  return words;
+}
+
+// One dictionary entry: the patches writing a word, as a quoted string.
+std::string DictEntry(uint32_t offset, uint32_t value) {
+  Bytes patches;
+  for (int i = 0; i < 4; ++i) Patch(patches, offset + i, static_cast<uint8_t>(value >> (8 * i)));
+  std::string entry = "\"";
+  char hex[8];
+  for (uint8_t b : patches) {
+    std::snprintf(hex, sizeof hex, "\\x%02X", b);
+    entry += hex;
+  }
+  return entry + "\"\n";
 }
 
 }  // namespace
@@ -114,5 +159,33 @@ int main(int argc, char** argv) {
   put("slot", "stage", Word(0, 109700, 350));
   put("slot", "power", Word(0, 164 + 42 * 10 + 34, 0x7FFFFFFF));
   put("slot", "cut", {1, 0, 0, 1});
+  // What hostile slots once overflowed with: lives, levels, counts and
+  // gauges at the ends of their types.
+  put("slot", "lives-max", Word(0, 1218, INT32_MAX));
+  put("slot", "treasure-max", Word(0, SLOT_OFFSET_TREASURE_COUNTS, INT32_MAX));
+  put("slot", "up-counts-sum", [] {
+    Bytes b = Word(0, 1234, INT32_MAX);
+    const Bytes team = Word(0, 1246, INT32_MAX);
+    b.insert(b.end(), team.begin() + 1, team.end());
+    return b;
+  }());
+  put("slot", "hp-level-min", Word(0, SLOT_OFFSET_MEMBERS + 30, static_cast<uint32_t>(INT32_MIN)));
+  put("slot", "team-gauge-level-max", Word(0, SLOT_OFFSET_MEMBERS + 22, INT32_MAX));
+  put("slot", "gauge-nan", Word(0, SLOT_OFFSET_MEMBERS + SLOT_MEMBER_RECORD_SIZE + 6, 0x7FC00000u));
+  put("slot", "sub-gauge-low", Word(0, SLOT_OFFSET_MEMBERS + 10, Bits(-1e30f)));
+  put("slot", "max-hp-min", Word(0, SLOT_OFFSET_MEMBERS + 14, static_cast<uint32_t>(INT32_MIN)));
+
+  // The dictionary: every field above with every extreme of its type.
+  std::string dict = "# fields of the slot the game computes with, at the ends of their types\n";
+  const uint32_t ints[] = {0u, 0xFFFFFFFFu, 0x80000000u, 0x7FFFFFFFu};
+  const uint32_t floats[] = {0u, Bits(-1.0f), 0x7FC00000u, 0x7F800000u, 0xFF800000u, Bits(1e30f), Bits(-1e30f)};
+  for (const SlotWord& w : SlotWords()) {
+    if (w.isFloat) {
+      for (uint32_t v : floats) dict += DictEntry(w.offset, v);
+    } else {
+      for (uint32_t v : ints) dict += DictEntry(w.offset, v);
+    }
+  }
+  if (ok) ok = Write(dir / "slot.dict", Bytes(dict.begin(), dict.end()));
   return ok ? 0 : 1;
 }

@@ -1,35 +1,27 @@
 // Fuzz target: a slot file as the title loads it, then played. The first
 // byte's bit 0 cuts the image at the first patch's offset; the rest are
-// patches to a sound slot image (see patches.h). A refused image changes
-// nothing of the run; an accepted one is written back as it was read (but
-// for what the load deliberately does not keep), its members are mended,
-// and its room is set up and played for a few frames on the headless
-// backend, walking, jumping and attacking as the input's bytes say.
-#include <unistd.h>
-
+// patches to a sound slot image (see patches.h; scripts/fuzz gives it a
+// dictionary of extreme values for the fields the game computes with). A
+// refused image changes nothing of the run; an accepted one holds only
+// values play can produce (loading what it saves gives the same bytes), its
+// members are mended, and its room is set up with an item of every kind at
+// the players' feet and played for a few frames on the headless backend in
+// two-player mode, the HUD drawn, walking, jumping and attacking as the
+// input's bytes say.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/frame_pattern.h"
-#include "app/game_loop.h"
 #include "app/new_game.h"
-#include "app/screen_state.h"
 #include "patches.h"
 #include "platform/crt.h"
-#include "platform/files.h"
-#include "platform/headless.h"
-#include "platform/kit.h"
+#include "played_room.h"
 #include "player/character_parameters.h"
-#include "save/records.h"
 #include "save/run_state.h"
 #include "save/slots.h"
-#include "stages/stage_table.h"
-#include "world/pools.h"
-#include "world/resources.h"
+#include "world/door_table.h"
+#include "world/items.h"
+#include "world/player_record.h"
 
 using fuzz::Check;
 
@@ -38,9 +30,6 @@ namespace {
 constexpr int PLAYED_FRAMES = 24;
 
 std::vector<uint8_t> soundImage;
-std::string gameRoot;
-
-void RemoveGameRoot() { rmdir(gameRoot.c_str()); }
 
 // The fresh run the title loads a slot over.
 void StartRun() {
@@ -51,16 +40,7 @@ void StartRun() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // An empty game folder: no data set, and no save folder, so that the
-  // autosave of a first room fails quickly instead of writing.
-  char pattern[] = "/tmp/wivel-slot-fuzz-XXXXXX";
-  if (!mkdtemp(pattern)) std::abort();
-  gameRoot = pattern;
-  std::atexit(RemoveGameRoot);
-  platform::SetGameRoot(pattern);
-  InitRosterBaseStats();
-  SetDefaultBossData();
-  LinkObjectPools();
+  fuzz::PrepareEmptyGame("/tmp/wivel-slot-fuzz-XXXXXX");
   StartRun();
   soundImage.resize(SLOT_FILE_SIZE);
   BuildSlotFileBytes(soundImage.data());
@@ -83,39 +63,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   Check(saveSlot == 0);
+  ForgetLinksNoDoorMakes();
+  // What was held is what play can produce: it loads again unchanged.
+  std::vector<uint8_t> held(SLOT_FILE_SIZE);
+  BuildSlotFileBytes(held.data());
+  Check(ReadSlotFileBytes(held.data(), held.size()));
+  ForgetLinksNoDoorMakes();
   std::vector<uint8_t> again(SLOT_FILE_SIZE);
   BuildSlotFileBytes(again.data());
-  again[SLOT_OFFSET_SAVE_SLOT] = image[SLOT_OFFSET_SAVE_SLOT];
-  Check(again == image);
+  Check(again == held);
+  Check(lives >= 0 && hpUpCount >= 0 && treasureCounts[0] >= 0);
+  // Two players when two members can play, as the title's two-player load.
+  playMode = PLAY_MODE_BOTH;
   RepairSlotMembers();
   ApplyMembersToPlayers();
   Check(activeMembers[0] >= 0 && activeMembers[0] < ROSTER_SIZE);
 
   // The room, played: the input's bytes held in turn (directions and the
-  // first three buttons).
-  platform::HeadlessConfig config;
-  platform::Headless().ClearInput();
-  config.onFrame = [&](uint64_t frame, const uint32_t*) {
-    platform::Headless().SetPadBits(0, data[frame % size] & 0x7F);
-    if (frame >= PLAYED_FRAMES) platform::Headless().RequestClose();
-  };
-  platform::RunHeadless(config, [] {
-    if (DxLib_Init() == -1) return -1;
-    static bool loaded = false;
-    if (!loaded) {
-      LoadAllResources();   // nothing there: every handle stays -1
-      loaded = true;
-    }
-    BeginLoop();
-    RunStageSetup(currentStage);
-    screenState = SCREEN_PLAY;
-    while (ProcessMessage() == 0) {
-      if (!BeginFrame()) break;
-      RunGameFrame();
-      ScreenFlip();
-    }
-    DxLib_End();
-    return 0;
-  });
+  // first three buttons), with every item kind where the players stand, so
+  // that the pick-ups add to what was loaded.
+  fuzz::PlayRoom(
+      PLAYED_FRAMES, [&](uint64_t frame, int pad) { return data[(frame + pad) % size] & 0x7F; },
+      [] {
+        for (int kind = 0; kind <= ITEM_KIND_TREASURE_LAST + 1; ++kind)
+          SpawnItem(players[kind % 2].header.x, players[kind % 2].header.y, kind, -0.111f);
+      });
   return 0;
 }
