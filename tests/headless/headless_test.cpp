@@ -209,9 +209,15 @@ TEST(HeadlessRunTest, ANewGameLeftLoadsBackToTheSameState) {
   // so the low-HP bonus it leaves is that of an empty roster until the attack
   // code next recomputes it; a loaded game applies them after. Nothing reads
   // the two before play recomputes them.
+  // A new game also runs every room once for the treasure census; room begin
+  // clears the pools but leaves the last block's index and the stage-object
+  // cursor where the census's blocks and objects left them, and a loaded
+  // game never ran it. Either only picks the slots of what comes next.
   for (Json* state : {&loaded, &started}) {
     state->erase("lowHpPower");
     state->erase("characterMultipliers");
+    (*state)["poolCursors"].erase("lastBlockIndex");
+    (*state)["poolCursors"].erase("stageObjectCursor");
   }
   EXPECT_TRUE(loaded == started) << Json::diff(started, loaded).dump();
   EXPECT_EQ(folder.Bytes("file/data3.dat"), slot);
