@@ -62,6 +62,46 @@ constexpr CensusRow census[] = {
     // ---- end of areas 0 to 15 --------------------------------------------------
 
     // ---- Areas 16 to 27 --------------------------------------------------------
+    {160, FROM_RIGHT, {{6, 9, 9, 9}}, {{4, 4, 4, 4}}, {{35, 35, 35, 35}}},
+    {161, FROM_LEFT, NONE, NONE, NONE},
+    {162, FROM_LEFT, NONE, NONE, NONE},
+    {170, FROM_RIGHT, {{6, 6, 6, 7}}, NONE, NONE},
+    {171, FROM_LEFT, {{9, 9, 10, 11}}, NONE, NONE},
+    {172, FROM_LEFT, NONE, NONE, NONE},
+    // The refill rooms, entered only by warp.
+    {173, At(704, 300), NONE, {{22, 22, 22, 22}}, NONE},
+    {174, At(704, 300), NONE, {{11, 11, 11, 11}}, NONE},
+    {175, At(704, 300), {{3, 3, 3, 3}}, {{2, 2, 2, 2}}, NONE},
+    {176, FROM_LEFT, NONE, NONE, NONE},
+    {177, FROM_LEFT, NONE, NONE, NONE},
+    {180, FromAbove(960), {{6, 7, 9, 9}}, {{4, 4, 4, 4}}, NONE},
+    {181, FROM_RIGHT, {{7, 7, 8, 8}}, {{5, 5, 5, 5}}, NONE},
+    {182, FROM_LEFT, {{1, 1, 2, 2}}, {{2, 2, 2, 2}}, NONE},
+    {183, FromAbove(960), NONE, NONE, NONE},
+    {190, FROM_RIGHT, {{6, 7, 8, 8}}, NONE, {{3, 3, 3, 3}}},
+    {191, FROM_LEFT, {{4, 5, 6, 6}}, NONE, {{1, 1, 1, 1}}},
+    {200, FROM_RIGHT, NONE, NONE, {{2, 4, 5, 6}}},
+    // Below y 160 the two characters (no member joined), else the ordinary set.
+    {201, FROM_LEFT, {{3, 3, 3, 3}}, NONE, {{3, 3, 3, 3}}},
+    {201, At(960, 159.9f), {{2, 2, 2, 2}}, NONE, {{3, 3, 3, 3}}},
+    {201, At(960, 160), {{3, 3, 3, 3}}, NONE, {{3, 3, 3, 3}}},
+    {202, FromAbove(960), {{4, 4, 5, 5}}, {{1, 1, 1, 1}}, NONE},
+    {210, At(1840, 385), {{22, 22, 22, 22}}, NONE, NONE},
+    {220, At(1824, 353), NONE, {{6, 6, 6, 6}}, NONE},
+    {230, FROM_RIGHT, {{0, 4, 5, 6}}, {{3, 3, 3, 3}}, NONE},
+    {231, FROM_LEFT, {{2, 2, 3, 7}}, {{7, 1, 1, 1}}, NONE},
+    {232, FROM_LEFT, NONE, NONE, NONE},
+    {240, FROM_RIGHT, {{3, 3, 3, 3}}, {{10, 4, 4, 4}}, NONE},
+    {241, FROM_LEFT, NONE, NONE, NONE},
+    {242, FROM_LEFT, NONE, {{1, 1, 1, 1}}, NONE},
+    {250, FROM_RIGHT, {{0, 0, 1, 1}}, {{4, 4, 4, 4}}, {{3, 3, 3, 3}}},
+    {251, FROM_LEFT, NONE, {{5, 5, 5, 5}}, {{2, 2, 2, 2}}},
+    {252, FROM_LEFT, NONE, NONE, NONE},
+    {253, FROM_LEFT, NONE, NONE, NONE},
+    {260, At(1840, 225), NONE, NONE, NONE},
+    {270, FROM_RIGHT, NONE, {{2, 2, 2, 2}}, NONE},
+    {271, FROM_LEFT, {{9, 12, 17, 23}}, {{8, 8, 8, 8}}, NONE},
+    {272, FROM_LEFT, {{5, 8, 10, 10}}, NONE, NONE},
     // ---- end of areas 16 to 27 -------------------------------------------------
 
     // ---- Areas 28 to 34 --------------------------------------------------------
