@@ -165,15 +165,92 @@ constexpr CensusRow census[] = {
     // ---- end of areas 28 to 34 -------------------------------------------------
 
     // ---- Areas 35 to 44 --------------------------------------------------------
+    {350, At(1840, 353), NONE, {{5, 5, 5, 5}}, NONE},
+    {360, At(1600, 353), {{5, 8, 9, 10}}, NONE, NONE},
+    {370, FROM_RIGHT, NONE, {{5, 4, 4, 4}}, NONE},
+    {371, FROM_LEFT, NONE, {{3, 3, 3, 3}}, NONE},
+    // The trio only for a player left of x 960; the door stands at x 960.
+    {372, FROM_LEFT, {{3, 3, 3, 3}}, NONE, NONE},
+    {372, At(959.9f, 353), {{3, 3, 3, 3}}, NONE, NONE},
+    {372, At(960, 353), NONE, NONE, NONE},
+    {380, FROM_RIGHT, {{5, 5, 5, 5}}, NONE, NONE},
+    {381, FROM_LEFT, {{6, 6, 6, 6}}, NONE, NONE},
+    {390, FROM_RIGHT, {{3, 3, 3, 3}}, {{7, 6, 6, 6}}, NONE},
+    {391, FROM_LEFT, NONE, {{18, 18, 18, 18}}, {{5, 5, 5, 5}}},
+    {400, FROM_RIGHT, {{1, 1, 4, 5}}, {{5, 3, 3, 3}}, NONE},
+    {401, FROM_LEFT, NONE, NONE, NONE},
+    {402, FROM_LEFT, NONE, NONE, NONE},
+    {410, At(960, 353), NONE, NONE, NONE},
+    {420, At(1280, 353), NONE, NONE, {{1, 1, 1, 1}}},
+    {430, FROM_RIGHT, {{9, 9, 10, 11}}, NONE, NONE},
+    {431, FROM_LEFT, {{7, 8, 9, 9}}, NONE, NONE},
+    {440, At(1280, 225), NONE, NONE, NONE},
     // ---- end of areas 35 to 44 -------------------------------------------------
 
     // ---- Areas 45 to 52 --------------------------------------------------------
+    {450, FROM_RIGHT, {{6, 6, 6, 6}}, NONE, NONE},
+    {451, FROM_LEFT, {{6, 9, 14, 17}}, {{5, 5, 5, 5}}, NONE},
+    {452, FROM_LEFT, {{5, 5, 5, 5}}, {{3, 3, 3, 3}}, NONE},
+    {453, FROM_RIGHT, {{8, 9, 9, 9}}, NONE, NONE},
+    {460, FROM_RIGHT, {{0, 0, 1, 1}}, {{3, 3, 3, 3}}, NONE},
+    // The character only for a player left of x 864.
+    {461, FROM_LEFT, {{1, 1, 1, 1}}, NONE, NONE},
+    {461, FROM_RIGHT, NONE, NONE, NONE},
+    {461, At(863.9f, 353), {{1, 1, 1, 1}}, NONE, NONE},
+    {461, At(864, 353), NONE, NONE, NONE},
+    {462, FROM_LEFT, {{0, 0, 1, 1}}, {{3, 2, 2, 2}}, NONE},
+    {470, FROM_RIGHT, {{6, 7, 8, 10}}, {{2, 1, 1, 1}}, {{2, 2, 2, 2}}},
+    {471, FROM_LEFT, NONE, {{1, 0, 0, 0}}, {{2, 2, 2, 2}}},
+    {480, At(1840, 353), {{2, 2, 2, 2}}, {{3, 3, 3, 3}}, NONE},
+    {490, At(960, 257), NONE, {{3, 3, 3, 3}}, NONE},
+    {491, At(960, 289), {{0, 0, 1, 1}}, {{2, 1, 1, 1}}, {{2, 2, 2, 2}}},
+    {492, At(1520, 353), {{3, 3, 3, 3}}, NONE, NONE},
+    {500, FROM_RIGHT, {{9, 11, 12, 14}}, {{6, 6, 6, 6}}, NONE},
+    {501, FROM_LEFT, {{13, 13, 17, 19}}, NONE, NONE},
+    {510, FROM_RIGHT, {{10, 11, 12, 13}}, {{4, 4, 4, 4}}, NONE},
+    {511, FROM_LEFT, {{7, 8, 9, 14}}, {{2, 2, 2, 2}}, NONE},
+    {512, FROM_LEFT, NONE, NONE, NONE},
+    {513, FROM_LEFT, NONE, NONE, NONE},
+    {520, At(1920, 353), {{15, 19, 21, 23}}, NONE, NONE},
     // ---- end of areas 45 to 52 -------------------------------------------------
 
     // ---- Areas 53 to 62 --------------------------------------------------------
+    {530, At(960, 353), NONE, {{8, 8, 8, 8}}, {{1, 1, 1, 1}}},
+    {540, At(960, 353), NONE, {{7, 7, 7, 7}}, {{2, 2, 2, 2}}},
+    {550, At(960, 257), {{2, 2, 2, 2}}, {{9, 9, 9, 9}}, {{1, 1, 1, 1}}},
+    {560, At(1840, 225), {{3, 6, 6, 6}}, NONE, NONE},
+    {570, FROM_RIGHT, {{11, 11, 11, 11}}, NONE, NONE},
+    {571, FROM_LEFT, NONE, NONE, NONE},
+    {572, At(960, 353), NONE, NONE, NONE},
+    {580, At(1840, 353), NONE, NONE, NONE},
+    {590, At(1920, 353), NONE, {{11, 11, 11, 11}}, {{16, 16, 16, 16}}},
+    {600, At(1920, 353), NONE, NONE, {{10, 16, 16, 16}}},
+    {610, FROM_RIGHT, {{4, 5, 5, 5}}, NONE, {{8, 8, 13, 15}}},
+    {611, FROM_LEFT, NONE, NONE, {{28, 28, 34, 39}}},
+    {620, FROM_LEFT, {{4, 4, 4, 4}}, NONE, {{4, 4, 6, 8}}},
+    {621, FROM_RIGHT, {{8, 8, 9, 9}}, NONE, {{0, 0, 1, 2}}},
+    {622, FROM_LEFT, {{4, 4, 5, 6}}, NONE, {{0, 0, 0, 2}}},
     // ---- end of areas 53 to 62 -------------------------------------------------
 
     // ---- Areas 63 to 68 --------------------------------------------------------
+    {630, FROM_LEFT, NONE, NONE, NONE},
+    {631, FROM_RIGHT, NONE, NONE, {{6, 6, 6, 6}}},
+    {640, FROM_RIGHT, NONE, NONE, NONE},
+    // The big gunner only for a player left of x 1120; the room has no door.
+    {641, FROM_LEFT, {{1, 1, 1, 1}}, NONE, {{10, 13, 15, 16}}},
+    {641, FROM_RIGHT, NONE, NONE, {{10, 13, 15, 16}}},
+    {641, At(1119.9f, 353), {{1, 1, 1, 1}}, NONE, {{10, 13, 15, 16}}},
+    {641, At(1120, 353), NONE, NONE, {{10, 13, 15, 16}}},
+    {642, FROM_LEFT, NONE, NONE, {{4, 16, 18, 20}}},
+    {650, FROM_RIGHT, {{5, 7, 8, 8}}, {{1, 1, 1, 1}}, NONE},
+    {651, FROM_LEFT, {{10, 10, 12, 13}}, {{4, 4, 4, 4}}, NONE},
+    {660, FROM_RIGHT, {{2, 3, 3, 3}}, {{5, 5, 5, 5}}, NONE},
+    {661, FROM_LEFT, NONE, {{5, 2, 2, 2}}, NONE},
+    {662, FROM_LEFT, NONE, {{7, 5, 3, 3}}, NONE},
+    {670, FROM_RIGHT, {{2, 3, 3, 4}}, {{4, 4, 4, 4}}, NONE},
+    {671, FROM_LEFT, NONE, NONE, NONE},
+    {672, FROM_LEFT, NONE, NONE, {{6, 6, 6, 6}}},
+    {680, At(1600, 225), NONE, {{16, 16, 16, 16}}, NONE},
     // ---- end of areas 63 to 68 -------------------------------------------------
 
     // ---- Stages 690 to 1292 (areas 69 to 129, the door rooms) ------------------
