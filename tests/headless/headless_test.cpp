@@ -209,10 +209,11 @@ TEST(HeadlessRunTest, ANewGameLeftLoadsBackToTheSameState) {
   // so the low-HP bonus it leaves is that of an empty roster until the attack
   // code next recomputes it; a loaded game applies them after. Nothing reads
   // the two before play recomputes them.
-  // A new game also runs every room once for the treasure census; room begin
-  // clears the pools but leaves the last block's index and the stage-object
-  // cursor where the census's blocks and objects left them, and a loaded
-  // game never ran it. Either only picks the slots of what comes next.
+  // Both paths run the treasure census, which runs every room's placements
+  // into pools no room begin empties; a new game runs it at the chosen
+  // difficulty, a load at the title's, before the slot's is read. Rooms place
+  // blocks and objects by difficulty, so the block and object cursors it
+  // leaves differ; the next room begin empties the pools either way.
   for (Json* state : {&loaded, &started}) {
     state->erase("lowHpPower");
     state->erase("characterMultipliers");
