@@ -35,6 +35,11 @@ bool WritesCycle(const BlockValues& b) {
   return b.cycleMode || b.cycleLength || b.visibleLength || b.cyclePhase || b.cycleValue;
 }
 
+void SetCycle(const BlockValues& b) {
+  SetLastBlockCycle(Or0(b.cycleMode), Or0(b.cycleLength), Or0(b.visibleLength), Or0(b.cyclePhase),
+                    Or0(b.cycleValue));
+}
+
 bool WritesEmitter(const ObjectValues& o) {
   return o.emitPeriod || o.emitBurst || o.emitSpacing || o.emitDelay || o.firedSpeed || o.firedSpeedAccel ||
          o.firedAccelX || o.firedAccelY || o.firedAngularVel || o.firedKind;
@@ -98,15 +103,15 @@ void PlaceBlock(const BlockValues& config, const BlockValues& line) {
              Or0(b.maxVy), Or0(b.accelX), Or0(b.accelY), Or0(b.amplitudeX), Or0(b.amplitudeY), Or0(b.phaseSpeed),
              Or0(b.phaseStart), Or0(b.orbitMode), Or0(b.beltSpeed), Or0(b.overlay), Or0(b.frame), Or0(b.delay),
              Or0(b.pushWeight));
-  if (WritesCycle(b))
-    SetLastBlockCycle(Or0(b.cycleMode), Or0(b.cycleLength), Or0(b.visibleLength), Or0(b.cyclePhase),
-                      Or0(b.cycleValue));
+  if (WritesCycle(b)) SetCycle(b);
 }
 
 void PlaceBlockAt(const BlockValues& config, const BlockValues& line, std::initializer_list<Point> points) {
   const BlockValues b = Over(config, line);
   for (const Point& p : points) PlaceBlock(b, {.x = p.x, .y = p.y});
 }
+
+void GiveCycle(const BlockValues& config, const BlockValues& line) { SetCycle(Over(config, line)); }
 
 void PlaceEmitter(const ObjectValues& config, const ObjectValues& line) { SetEmitter(Over(config, line)); }
 

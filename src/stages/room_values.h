@@ -149,6 +149,10 @@ void GivePattern(const PatternValues& config, const PatternValues& line = {});
 // One SpawnBlock, then SetLastBlockCycle when a cycle value is written.
 void PlaceBlock(const BlockValues& config, const BlockValues& line = {});
 void PlaceBlockAt(const BlockValues& config, const BlockValues& line, std::initializer_list<Point> points);
+// The cycle of the block placed last (SetLastBlockCycle with the cycle values;
+// the spawn values are not read), for a room that writes a block's cycle as
+// a step of its own.
+void GiveCycle(const BlockValues& config, const BlockValues& line = {});
 
 // The emitter values of the record at the stage-object cursor, which the
 // next PlaceObject fills.

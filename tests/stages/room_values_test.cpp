@@ -122,6 +122,27 @@ TEST_F(RoomValuesTest, ABlockTakesItsCycleOnlyWhenOneIsWritten) {
   EXPECT_EQ(blocks[cycled].visibleLength, 98);
 }
 
+TEST_F(RoomValuesTest, ACycleStepCyclesTheBlockPlacedLast) {
+  constexpr BlockValues Step = {.shape = 0, .motion = 1, .maxVx = 11.1f, .maxVy = 11.1f};
+  PlaceBlock(Step, {.x = 1184, .y = 272});
+  const int first = lastBlockIndex;
+  PlaceBlock(Step, {.x = 1344, .y = 224});
+  const int second = lastBlockIndex;
+  blocks[second].cycleTimer = 45;
+  GiveCycle({.cycleMode = 1, .cycleLength = 300, .visibleLength = 60, .cyclePhase = 110});
+  EXPECT_EQ(blocks[first].cycleMode, 0);
+  EXPECT_EQ(blocks[second].cycleMode, 1);
+  EXPECT_EQ(blocks[second].cycleLength, 300);
+  EXPECT_EQ(blocks[second].visibleLength, 60);
+  EXPECT_EQ(blocks[second].cyclePhase, 110);
+  EXPECT_EQ(blocks[second].cycleTimer, 0);
+  // Its spawn values are not read: the block stays where it is.
+  const float x = blocks[second].header.x;
+  GiveCycle({.x = 9999, .cycleMode = 2, .cycleLength = 80});
+  EXPECT_EQ(blocks[second].header.x, x);
+  EXPECT_EQ(blocks[second].cycleMode, 2);
+}
+
 TEST_F(RoomValuesTest, AMachineTakesItsEmitterOnTheRecordItFills) {
   constexpr ObjectValues Machine = {.accelTime = 10000000, .kind = 50001, .emitPeriod = 120, .emitBurst = 3,
                                     .firedSpeed = 4, .firedKind = 31000};
