@@ -393,6 +393,9 @@ void GatherPlacements() {
         darkRoom = 0;
         PlacePlayersForArrival(room, arrival.entryKind, arrival.entryX, arrival.entryY);
         EmptyRoomPools();
+        // Room begin leaves the stage-object cursor where the rooms before
+        // put it; from the first slot each run lists the room in its order.
+        stageObjectCursor = 0;
         difficulty = static_cast<uint8_t>(d);
         UpdateDifficultyValues();
         RunStageSetup(room.stage);
