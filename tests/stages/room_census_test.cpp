@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "save/run_state.h"
 #include "stages/stage_table.h"
+#include "support/room_entry.h"
 #include "support/test_support.h"
 #include "world/blocks.h"
 #include "world/enemy_record.h"
@@ -23,21 +24,12 @@
 
 namespace {
 
-// Where the players come in: the entry kind and, for the edges above and
-// below and for doors, the point.
-struct Arrival {
-  int entryKind;
-  float x;
-  float y;
-};
-
-constexpr Arrival FROM_LEFT = {ENTRY_AT_LEFT_EDGE, 0, 353};
-constexpr Arrival FROM_RIGHT = {ENTRY_AT_RIGHT_EDGE, 0, 353};
-// Through a door or a warp, standing at (x, y).
-constexpr Arrival At(float x, float y) { return {ENTRY_AT_POSITION, x, y}; }
-// From the edge below or above, at x.
-constexpr Arrival FromBelow(float x) { return {ENTRY_AT_BOTTOM, x, 0}; }
-constexpr Arrival FromAbove(float x) { return {ENTRY_AT_TOP, x, 0}; }
+using testsupport::Arrival;
+using testsupport::At;
+using testsupport::FROM_LEFT;
+using testsupport::FROM_RIGHT;
+using testsupport::FromAbove;
+using testsupport::FromBelow;
 
 // Counts at difficulty 0, 1, 2 and 3.
 struct ByDifficultyCount {
@@ -254,6 +246,56 @@ constexpr CensusRow census[] = {
     // ---- end of areas 63 to 68 -------------------------------------------------
 
     // ---- Stages 690 to 1292 (areas 69 to 129, the door rooms) ------------------
+    // stages 690 to 960 and door rooms 700, 840, 880
+    {690, FROM_LEFT, {{10, 13, 14, 15}}, NONE, NONE},
+    {700, At(1840, 353), NONE, NONE, NONE},
+    {710, FROM_LEFT, {{3, 14, 17, 18}}, {{2, 0, 0, 0}}, {{36, 36, 36, 36}}},
+    {720, FROM_LEFT, {{7, 13, 15, 15}}, NONE, {{36, 36, 36, 36}}},
+    {721, FROM_LEFT, {{9, 12, 13, 13}}, {{1, 1, 1, 1}}, {{40, 40, 40, 40}}},
+    {730, FROM_LEFT, {{9, 9, 10, 11}}, {{2, 1, 1, 1}}, {{16, 16, 16, 16}}},
+    {731, FROM_LEFT, {{11, 13, 14, 15}}, NONE, {{12, 12, 12, 12}}},
+    {740, FROM_LEFT, {{1, 1, 1, 1}}, {{1, 1, 1, 1}}, {{1, 1, 1, 1}}},
+    {741, FROM_LEFT, NONE, {{17, 12, 12, 12}}, {{4, 4, 4, 4}}},
+    {742, FROM_LEFT, {{0, 1, 1, 1}}, NONE, {{1, 1, 1, 1}}},
+    {743, FROM_LEFT, {{4, 4, 4, 4}}, NONE, NONE},
+    {750, FROM_LEFT, NONE, NONE, NONE},
+    {760, FROM_LEFT, NONE, NONE, NONE},
+    {770, FROM_LEFT, NONE, {{4, 0, 0, 0}}, {{20, 24, 40, 48}}},
+    {771, FROM_LEFT, NONE, {{6, 0, 0, 0}}, {{28, 28, 40, 48}}},
+    {780, FROM_LEFT, {{0, 0, 1, 1}}, {{7, 5, 5, 5}}, NONE},
+    {790, FROM_LEFT, {{12, 14, 15, 15}}, NONE, NONE},   // player 1 left of x 1920
+    {790, FROM_RIGHT, {{9, 11, 12, 12}}, NONE, NONE},
+    {791, FROM_LEFT, NONE, NONE, NONE},
+    {792, FROM_LEFT, NONE, NONE, NONE},
+    {800, FROM_LEFT, {{15, 19, 20, 21}}, NONE, NONE},
+    {801, FROM_LEFT, NONE, {{5, 1, 0, 0}}, NONE},
+    {810, FROM_LEFT, NONE, {{9, 6, 6, 6}}, NONE},
+    {820, FROM_LEFT, {{1, 4, 5, 6}}, {{6, 6, 6, 6}}, NONE},
+    {821, FROM_LEFT, {{0, 4, 7, 10}}, {{7, 4, 4, 4}}, NONE},
+    {830, FROM_LEFT, {{6, 7, 7, 7}}, NONE, {{3, 4, 8, 12}}},
+    {840, At(736, 289), NONE, {{29, 29, 29, 29}}, {{1, 1, 1, 1}}},
+    {850, FROM_LEFT, {{7, 10, 11, 12}}, NONE, NONE},
+    {860, FROM_LEFT, {{6, 10, 12, 12}}, {{2, 2, 2, 2}}, {{1, 1, 1, 1}}},
+    {861, FROM_LEFT, {{13, 16, 16, 16}}, NONE, {{4, 4, 4, 4}}},
+    {870, FROM_LEFT, {{0, 0, 5, 6}}, {{15, 11, 11, 11}}, NONE},
+    {880, At(960, 353), NONE, {{2, 0, 0, 0}}, NONE},
+    {890, FROM_LEFT, NONE, {{8, 1, 0, 0}}, NONE},
+    {900, FROM_LEFT, {{2, 3, 7, 7}}, NONE, NONE},
+    {901, FROM_LEFT, {{1, 1, 1, 1}}, NONE, NONE},    // player 1 left of x 960
+    {901, FROM_RIGHT, {{1, 1, 1, 1}}, NONE, NONE},
+    {902, FROM_LEFT, NONE, NONE, NONE},
+    {910, FROM_LEFT, NONE, {{7, 7, 7, 7}}, NONE},
+    {911, FROM_LEFT, {{3, 3, 3, 3}}, NONE, NONE},
+    {920, FROM_LEFT, {{8, 8, 9, 9}}, NONE, NONE},     // player 1 left of x 1600
+    {920, FROM_RIGHT, {{6, 6, 7, 7}}, NONE, NONE},
+    {921, FROM_LEFT, NONE, NONE, NONE},
+    {922, FROM_LEFT, NONE, NONE, NONE},
+    {930, FROM_LEFT, {{10, 12, 12, 12}}, NONE, NONE},
+    {931, FROM_LEFT, {{4, 7, 10, 11}}, NONE, NONE},   // player 1 left of x 1600
+    {931, At(1920, 353), {{2, 5, 8, 9}}, NONE, NONE},
+    {940, FROM_LEFT, {{2, 2, 2, 2}}, {{11, 10, 10, 10}}, {{4, 6, 6, 6}}},
+    {950, FROM_LEFT, {{22, 25, 25, 25}}, NONE, {{0, 4, 6, 6}}},
+    {960, FROM_LEFT, {{2, 2, 2, 2}}, {{23, 23, 23, 23}}, {{1, 1, 1, 1}}},
     // ---- end of stages 690 to 1292 ----------------------------------------------
 
     // ---- Stages 1300 to 1750 ------------------------------------------------------
@@ -282,18 +324,7 @@ class RoomCensusTest : public ::testing::Test {
 
   // Sets the room up as entering it at difficulty d does.
   static Counts Enter(const CensusRow& row, int d) {
-    censusMode = 0;
-    bossPractice = 0;
-    bossRoom = 0;
-    for (RosterEntry& member : roster) member.joined = 0;
-    difficulty = static_cast<uint8_t>(d);
-    hardLevel = d > 1 ? static_cast<float>(d - 1) : 0.0f;
-    difficultyFactor = difficultyFactorTable[d];
-    currentStage = row.stage;
-    entryKind = row.arrival.entryKind;
-    entryX = row.arrival.x;
-    entryY = row.arrival.y;
-    RunStageSetup(row.stage);
+    testsupport::EnterRoom(row.stage, row.arrival, d);
 
     Counts counts;
     for (const EnemyRecord& e : enemies)
