@@ -40,36 +40,17 @@ class PlacementsInTheMapTest(unittest.TestCase):
         col = self.FindSolid(10, range(20, 40))
         x = col * 32
         enemy = Placed("enemies", 4, (x + 4, 320 + 4, x + 20, 320 + 20))
-        sunk = Placed("enemies", 1, (x + 1, 448 - 20, x + 31, 448 + 10))
         block = Placed("blocks", 0, (x + 1, 448 - 20, x + 31, 448 + 10))
-        grid = demo.BuildBlockMap(STAGE, ROOM, (), (enemy, sunk, block))
+        grid = demo.BuildBlockMap(STAGE, ROOM, (), (enemy, block))
         self.assertEqual(grid[10][col], demo.EMPTY)
         self.assertTrue(Solid(grid, demo.FLOOR_ROW, col))
         # Only the boxes' cells change.
         changed = [(r, c) for r in range(demo.MAP_H) for c in range(demo.MAP_W) if grid[r][c] != self.plain[r][c]]
         self.assertEqual(changed, [(10, col)])
-        # An enemy reaching into the floor is named; a block set into it (a
-        # room's foothold over a pit of its own map) is not.
         problems = demo.PlacementProblems(STAGE, [[Solid(grid, r, c) for c in range(demo.MAP_W)]
-                                                  for r in range(demo.MAP_H)], (enemy, sunk, block))
-        self.assertEqual(problems, ["stage 11: enemies kind 1 box (%d, 428)-(%d, 458) holds a solid cell, "
+                                                  for r in range(demo.MAP_H)], (enemy, block))
+        self.assertEqual(problems, ["stage 11: blocks kind 0 box (%d, 428)-(%d, 458) holds a solid cell, "
                                     "column %d row 14 (the floor row)" % (x + 1, x + 31, col)])
-
-    def testABlockSetIntoTheFloorIsStillNamedForACellAboveIt(self):
-        # A pillar from row 10 down into the floor: its platform cell is
-        # cleared, and were it left solid the check would name that cell.
-        col = self.FindSolid(10, range(20, 40))
-        x = col * 32
-        pillar = Placed("blocks", 1, (x + 1, 320 + 1, x + 31, 448 + 63))
-        solid = [[Solid(self.plain, r, c) for c in range(demo.MAP_W)] for r in range(demo.MAP_H)]
-        self.assertEqual(demo.PlacementProblems(STAGE, solid, (pillar,)),
-                         ["stage 11: blocks kind 1 box (%d, 321)-(%d, 511) holds a solid cell, column %d row 10"
-                          % (x + 1, x + 31, col)])
-        grid = demo.BuildBlockMap(STAGE, ROOM, (), (pillar,))
-        self.assertEqual(grid[10][col], demo.EMPTY)
-        self.assertTrue(Solid(grid, demo.FLOOR_ROW, col))
-        cleared = [[Solid(grid, r, c) for c in range(demo.MAP_W)] for r in range(demo.MAP_H)]
-        self.assertEqual(demo.PlacementProblems(STAGE, cleared, (pillar,)), [])
 
     def testAnEdgeOnACellBorderHoldsTheCellBeyond(self):
         # A box whose bottom edge lies on the floor's top reads the floor, as

@@ -16,11 +16,10 @@ transparency.  Only what the game does not load yet (the ending) and how
 things are drawn are chosen here.
 
 The block maps make room for what the rooms place: no solid cell is left in
-an enemy's or a block's box (the floor row stays whole, so an enemy's box
-that reaches into it is a fault of the room, while a block set into it stands
-where the room's own map has a pit), and upward springs and rising spike
-traps get a solid cell to stand on.  --check fails, naming the stage, pool,
-kind and box, when a placed box holds a solid cell.
+an enemy's or a block's box (the floor row stays whole, so a box that reaches
+into it is a fault of the room), and upward springs and rising spike traps
+get a solid cell to stand on.  --check fails, naming the stage, pool, kind
+and box, when a placed box holds a solid cell.
 
 The asset folders are rebuilt from scratch on every run; OUTDIR/file (saves and
 records) and OUTDIR/config.ini are never touched, and an empty OUTDIR/file is
@@ -179,12 +178,6 @@ class Placed:
     def KeptClear(self):
         """Enemies and blocks spawned in a wall are stuck there."""
         return self.pool in ("enemies", "blocks")
-
-    def SetIntoFloor(self, row):
-        """A block may reach into the floor row: rooms set footholds and
-        pillars there, over pits of their own maps that the placeholder's
-        whole floor does not have. An enemy there is stuck."""
-        return self.pool == "blocks" and row == FLOOR_ROW
 
     def Describe(self):
         return "%s kind %d box (%g, %g)-(%g, %g)" % ((self.pool, self.kind) + self.box)
@@ -647,8 +640,7 @@ def StandOnFloor(grid, placed):
 
 def ClearPlacedBoxes(grid, placed):
     """No solid cell in an enemy's or a block's box, but the floor row stays
-    whole: an enemy's box reaching into it is the room's fault, which --check
-    names; a block set into it stands where the room's own map has a pit.
+    whole: a box reaching into it is the room's fault, which --check names.
     Door ledges are one-way cells, never solid, so they stay too."""
     for p in placed:
         if not p.KeptClear():
@@ -1127,7 +1119,7 @@ def PlacementProblems(stage, solid, placed):
     for p in placed:
         if not p.KeptClear():
             continue
-        held = [(row, col) for row, col in BoxCells(p.box) if solid[row][col] and not p.SetIntoFloor(row)]
+        held = [(row, col) for row, col in BoxCells(p.box) if solid[row][col]]
         if held:
             row, col = held[0]
             where = " (the floor row)" if row == FLOOR_ROW else ""
