@@ -1,6 +1,7 @@
 """The placeholder block maps against what the rooms place: boxes made clear
-of solid cells but for the floor row, a cell under what stands on the floor,
-door ledges first, and --check naming a box that still holds a solid cell."""
+of solid cells (the floor row only under blocks), a cell under what stands
+on the floor, door ledges first, and --check naming a box that still holds a
+solid cell."""
 
 import os
 import sys
@@ -35,22 +36,29 @@ class PlacementsInTheMapTest(unittest.TestCase):
                 return col
         self.fail("no solid cell in row %d" % row)
 
-    def testBoxesAreClearedButNeverTheFloorRow(self):
+    def testBoxesAreClearedAndOnlyABlockOpensTheFloorRow(self):
         # A platform cell of row 10 and the floor under it.
         col = self.FindSolid(10, range(20, 40))
         x = col * 32
         enemy = Placed("enemies", 4, (x + 4, 320 + 4, x + 20, 320 + 20))
-        block = Placed("blocks", 0, (x + 1, 448 - 20, x + 31, 448 + 10))
-        grid = demo.BuildBlockMap(STAGE, ROOM, (), (enemy, block))
+        walker = Placed("enemies", 1, (x + 1, 448 - 20, x + 31, 448 + 10))
+        grid = demo.BuildBlockMap(STAGE, ROOM, (), (enemy, walker))
         self.assertEqual(grid[10][col], demo.EMPTY)
         self.assertTrue(Solid(grid, demo.FLOOR_ROW, col))
         # Only the boxes' cells change.
         changed = [(r, c) for r in range(demo.MAP_H) for c in range(demo.MAP_W) if grid[r][c] != self.plain[r][c]]
         self.assertEqual(changed, [(10, col)])
         problems = demo.PlacementProblems(STAGE, [[Solid(grid, r, c) for c in range(demo.MAP_W)]
-                                                  for r in range(demo.MAP_H)], (enemy, block))
-        self.assertEqual(problems, ["stage 11: blocks kind 0 box (%d, 428)-(%d, 458) holds a solid cell, "
+                                                  for r in range(demo.MAP_H)], (enemy, walker))
+        self.assertEqual(problems, ["stage 11: enemies kind 1 box (%d, 428)-(%d, 458) holds a solid cell, "
                                     "column %d row 14 (the floor row)" % (x + 1, x + 31, col)])
+        # A block there stands over a pit: the floor opens under its box alone.
+        block = Placed("blocks", 18, (x + 1, 448 + 1, x + 127, 448 + 31))
+        grid = demo.BuildBlockMap(STAGE, ROOM, (), (block,))
+        changed = [(r, c) for r in range(demo.MAP_H) for c in range(demo.MAP_W) if grid[r][c] != self.plain[r][c]]
+        self.assertEqual(changed, [(demo.FLOOR_ROW, c) for c in range(col, col + 4)])
+        self.assertEqual(demo.PlacementProblems(STAGE, [[Solid(grid, r, c) for c in range(demo.MAP_W)]
+                                                        for r in range(demo.MAP_H)], (block,)), [])
 
     def testAnEdgeOnACellBorderHoldsTheCellBeyond(self):
         # A box whose bottom edge lies on the floor's top reads the floor, as

@@ -16,10 +16,12 @@ transparency.  Only what the game does not load yet (the ending) and how
 things are drawn are chosen here.
 
 The block maps make room for what the rooms place: no solid cell is left in
-an enemy's or a block's box (the floor row stays whole, so a box that reaches
-into it is a fault of the room), and upward springs and rising spike traps
-get a solid cell to stand on.  --check fails, naming the stage, pool, kind
-and box, when a placed box holds a solid cell.
+an enemy's or a block's box, and upward springs and rising spike traps get a
+solid cell to stand on.  The floor row stays whole under enemies (an enemy
+box that reaches into it is a fault of the room); a block that reaches into
+it stands where its room has a pit, which the floor opens for.  --check
+fails, naming the stage, pool, kind and box, when a placed box holds a solid
+cell.
 
 The asset folders are rebuilt from scratch on every run; OUTDIR/file (saves and
 records) and OUTDIR/config.ini are never touched, and an empty OUTDIR/file is
@@ -639,14 +641,17 @@ def StandOnFloor(grid, placed):
 
 
 def ClearPlacedBoxes(grid, placed):
-    """No solid cell in an enemy's or a block's box, but the floor row stays
-    whole: a box reaching into it is the room's fault, which --check names.
-    Door ledges are one-way cells, never solid, so they stay too."""
+    """No solid cell in an enemy's or a block's box.  The floor row stays
+    whole under an enemy: an enemy reaching into it is the room's fault, which
+    --check names.  A block reaching into it marks a pit of its room (the
+    footholds the easier difficulties add, the pillars of a timed run), so the
+    floor opens under it.  Door ledges are one-way cells, never solid, so they
+    stay too."""
     for p in placed:
         if not p.KeptClear():
             continue
         for row, col in BoxCells(p.box):
-            if row != FLOOR_ROW and grid[row][col] in SOLID_CELLS:
+            if (row != FLOOR_ROW or p.pool == "blocks") and grid[row][col] in SOLID_CELLS:
                 grid[row][col] = EMPTY
 
 
