@@ -1,5 +1,7 @@
 #include "stages/room_values.h"
 
+#include <cmath>
+
 #include "enemy/spawn.h"
 #include "enemy/stage_objects.h"
 #include "world/blocks.h"
@@ -78,7 +80,11 @@ void GivePattern(const PatternValues& config, const PatternValues& line) {
 void PlaceEnemy(const EnemyValues& config, const EnemyValues& line) {
   const EnemyValues e = Over(config, line);
   Spawn(e);
-  if (e.pattern) GivePattern(*e.pattern);
+  if (e.pattern) {
+    GivePattern(*e.pattern);
+  } else if (e.livePattern) {
+    GivePattern(e.livePattern());
+  }
 }
 
 void PlaceEnemy(const EnemyValues& config, const EnemyValues& line, const PatternValues& pattern) {
@@ -126,4 +132,35 @@ void PlaceObject(const ObjectValues& config, const ObjectValues& line) {
 void PlaceObjectAt(const ObjectValues& config, const ObjectValues& line, std::initializer_list<Point> points) {
   const ObjectValues o = Over(config, line);
   for (const Point& p : points) PlaceObject(o, {.x = p.x, .y = p.y});
+}
+
+namespace {
+
+// The members of a run from first to last, one every 32 px, both included.
+int RunLength(float first, float last) { return static_cast<int>(std::lround(std::fabs(last - first) / 32.0f)) + 1; }
+
+float RunStep(float first, float last) { return last < first ? -32.0f : 32.0f; }
+
+}  // namespace
+
+void PlaceSpringRow(const ObjectValues& spring, float y, float firstX, float lastX) {
+  const int n = RunLength(firstX, lastX);
+  const float step = RunStep(firstX, lastX);
+  for (int i = 0; i < n; ++i) PlaceObject(spring, {.x = firstX + step * static_cast<float>(i), .y = y});
+}
+
+void PlaceSpringColumn(const ObjectValues& spring, float x, float firstY, float lastY) {
+  const int n = RunLength(firstY, lastY);
+  const float step = RunStep(firstY, lastY);
+  for (int i = 0; i < n; ++i) PlaceObject(spring, {.x = x, .y = firstY + step * static_cast<float>(i)});
+}
+
+void PlaceSpikeRowMember(const SpikeRow& row, int member) {
+  PlaceObject(row.spike, {.x = row.first.x + 32.0f * static_cast<float>(member), .y = row.first.y,
+                          .motionMode = row.step * member});
+}
+
+void PlacePendulumPlatform(const BlockValues& block, const EnemyValues& rope, Point at) {
+  PlaceBlock(block, {.x = at.x, .y = at.y});
+  PlaceEnemy(rope, {.x = at.x, .y = at.y});
 }

@@ -71,6 +71,9 @@ struct EnemyValues {
   ENEMY_VALUE_FIELDS(ROOM_VALUE_DECLARE)
   // The pattern the enemy is given just after its spawn, if any.
   const PatternValues* pattern = nullptr;
+  // Or a pattern whose values follow the difficulty, built as the enemy is
+  // placed.
+  PatternValues (*livePattern)() = nullptr;
 };
 
 struct BlockValues {
@@ -100,7 +103,11 @@ constexpr PatternValues Over(const PatternValues& base, const PatternValues& cha
 constexpr EnemyValues Over(const EnemyValues& base, const EnemyValues& changes) {
   EnemyValues merged = base;
   ENEMY_VALUE_FIELDS(ROOM_VALUE_OVER)
-  if (changes.pattern) merged.pattern = changes.pattern;
+  // A pattern the changes name replaces the one the base carries, fixed or live.
+  if (changes.pattern || changes.livePattern) {
+    merged.pattern = changes.pattern;
+    merged.livePattern = changes.livePattern;
+  }
   return merged;
 }
 constexpr BlockValues Over(const BlockValues& base, const BlockValues& changes) {
@@ -161,3 +168,29 @@ void PlaceEmitter(const ObjectValues& config, const ObjectValues& line = {});
 // takes them first, on the same record.
 void PlaceObject(const ObjectValues& config, const ObjectValues& line = {});
 void PlaceObjectAt(const ObjectValues& config, const ObjectValues& line, std::initializer_list<Point> points);
+
+// The rooms' recurring arrangements: each is a run of the calls above, made
+// in the order the arrangement lists its members.
+
+// A spring row: springs of one kind on line y, one every 32 px from firstX
+// to lastX, both ends included, in that direction (lastX below firstX lays
+// the row leftward).
+void PlaceSpringRow(const ObjectValues& spring, float y, float firstX, float lastX);
+// A spring column: wall springs of one kind at x, one every 32 px from firstY
+// to lastY, both ends included, in that direction.
+void PlaceSpringColumn(const ObjectValues& spring, float x, float firstY, float lastY);
+
+// A spike row: pop-up spikes of one configuration 32 px apart along a line,
+// member i at first + (32 i, 0) with its start delay (the object's first
+// integer value) step x i, so that the members' cycles follow one another.
+// Which members a room places, and under which conditions, is the room's.
+struct SpikeRow {
+  ObjectValues spike;
+  Point first;
+  int step;
+};
+void PlaceSpikeRowMember(const SpikeRow& row, int member);
+
+// A pendulum platform: the swinging block, then at once the rope enemy that
+// is drawn as its rope, at the same point.
+void PlacePendulumPlatform(const BlockValues& block, const EnemyValues& rope, Point at);

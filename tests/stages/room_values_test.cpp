@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "enemy/stage_objects.h"
 #include "save/run_state.h"
@@ -160,6 +161,85 @@ TEST_F(RoomValuesTest, AMachineTakesItsEmitterOnTheRecordItFills) {
   PlaceObject({.accelTime = 10000000, .kind = 50001}, {.x = 1600, .y = 300});
   EXPECT_EQ(stageObjects[next].emitPeriod, 60);
   EXPECT_EQ(stageObjects[next].firedKind, 31001);
+}
+
+// A pattern whose values follow the difficulty, as the rooms write one.
+PatternValues Following() { return {.patternKind = 2, .count = 2 * difficulty + 1, .speed = 4}; }
+
+TEST_F(RoomValuesTest, ALivePatternIsBuiltAsItsEnemyIsPlaced) {
+  constexpr EnemyValues Live = {.kind = 4, .animDivisor = 6, .hitPoints = 300, .livePattern = Following};
+  difficulty = 3;
+  PlaceEnemy(Live, {.x = 900, .y = 200});
+  EXPECT_EQ(enemies[1].shotPattern.count[0], 7);
+  EXPECT_EQ(enemies[1].shotPattern.lastFrame[0], 100000);
+  difficulty = 0;
+  PlaceEnemy(Live, {.x = 900, .y = 200});
+  EXPECT_EQ(enemies[2].shotPattern.count[0], 1);
+
+  // Naming either kind of pattern replaces the one the base carries.
+  static_assert(Over(Live, {.pattern = &P}).livePattern == nullptr);
+  static_assert(Over(Live, {.pattern = &P}).pattern == &P);
+  static_assert(Over(carrying, {.livePattern = Following}).pattern == nullptr);
+  static_assert(Over(Live, {.x = 3}).livePattern == Following);
+}
+
+constexpr ObjectValues FloorSpring = {.accelTime = 10000000, .kind = 33000};
+
+// The objects placed from slot `first` on, as their (x, y) in slot order.
+std::vector<Point> PlacedPoints(int first, int count) {
+  std::vector<Point> points;
+  for (int i = 0; i < count; ++i)
+    points.push_back({stageObjects[first + i].header.x, stageObjects[first + i].header.y});
+  return points;
+}
+
+void ExpectPoints(const std::vector<Point>& got, const std::vector<Point>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].x, want[i].x) << "member " << i;
+    EXPECT_EQ(got[i].y, want[i].y) << "member " << i;
+  }
+}
+
+TEST_F(RoomValuesTest, SpringRowsAndColumnsRunFromTheirFirstToTheirLastMemberBothIncluded) {
+  const int first = stageObjectCursor;
+  PlaceSpringRow(FloorSpring, 192, 816, 720);   // leftward
+  PlaceSpringRow(FloorSpring, 352, 1104, 1168);
+  PlaceSpringColumn(FloorSpring, 1376, 304, 208);   // upward
+  PlaceSpringColumn(FloorSpring, 800, 240, 240);   // a single spring
+  ASSERT_EQ(stageObjectCursor, first + 12);
+  ExpectPoints(PlacedPoints(first, 12), {{816, 192}, {784, 192}, {752, 192}, {720, 192},
+                                          {1104, 352}, {1136, 352}, {1168, 352},
+                                          {1376, 304}, {1376, 272}, {1376, 240}, {1376, 208},
+                                          {800, 240}});
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(stageObjects[first + i].stageObjectKind, 33000);
+}
+
+TEST_F(RoomValuesTest, ASpikeRowMemberTakesItsPlaceAndDelayFromItsIndex) {
+  constexpr SpikeRow row = {{.accelTime = 100, .kind = 32100}, {1296, 416}, 20};
+  const int first = stageObjectCursor;
+  PlaceSpikeRowMember(row, 3);
+  PlaceSpikeRowMember(row, 0);
+  ExpectPoints(PlacedPoints(first, 2), {{1392, 416}, {1296, 416}});
+  EXPECT_EQ(stageObjects[first].motionMode, 60);
+  EXPECT_EQ(stageObjects[first + 1].motionMode, 0);
+  EXPECT_EQ(stageObjects[first].accelTime, 100);
+}
+
+TEST_F(RoomValuesTest, APendulumPlatformIsItsBlockThenItsRopeAtThatPoint) {
+  constexpr BlockValues Swing = {.shape = 13, .motion = 1, .maxVx = 15, .maxVy = 15, .amplitudeX = 4,
+                                 .phaseSpeed = 0.03f, .orbitMode = 41};
+  constexpr EnemyValues Rope = {.kind = 43, .animDivisor = 1, .aiClass = 1, .hitPoints = 90000,
+                                .maxXSpeed = 111.1f, .maxYSpeed = 11, .wavePhaseSpeed = 0.03f};
+  PlacePendulumPlatform(Swing, Rope, {2112, 224});
+  PlacePendulumPlatform(Swing, Rope, {1280, 176});
+  ASSERT_EQ(lastEnemyIndex, 2);
+  EXPECT_EQ(enemies[1].enemyKind, 43);
+  EXPECT_EQ(enemies[2].header.x, 1280.0f);   // a rope has no hit width: its point is its centre
+  EXPECT_EQ(enemies[2].header.y, 176.0f);
+  // The 64-px block is centred 32 px right of and below its corner.
+  EXPECT_EQ(blocks[lastBlockIndex].header.x, 1280.0f + 32.0f);
+  EXPECT_EQ(blocks[lastBlockIndex].header.y, 176.0f + 32.0f);
 }
 
 }  // namespace
