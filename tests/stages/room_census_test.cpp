@@ -415,6 +415,62 @@ constexpr CensusRow census[] = {
     {1390, At(1280, 353), {{2, 2, 2, 2}}, {{1, 1, 0, 0}}, {{54, 54, 54, 54}}},
     {1391, FROM_LEFT, NONE, NONE, NONE},
     {1392, FROM_LEFT, NONE, NONE, NONE},
+    // Rooms of areas 140 to 144.
+    {1400, At(1600, 225), {{5, 7, 8, 10}}, {{3, 3, 3, 3}}, NONE},
+    {1401, At(1600, 321), {{9, 10, 10, 10}}, {{1, 3, 4, 5}}, {{11, 12, 12, 17}}},
+    {1410, FROM_RIGHT, {{4, 7, 8, 8}}, NONE, NONE},
+    {1411, FROM_LEFT, {{2, 5, 5, 5}}, NONE, {{3, 3, 6, 8}}},
+    {1420, At(960, 353), {{1, 3, 4, 4}}, NONE, NONE},
+    {1421, At(960, 353), {{1, 1, 1, 1}}, NONE, NONE},
+    {1422, At(960, 385), NONE, {{6, 6, 5, 5}}, NONE},
+    {1430, FROM_RIGHT, NONE, {{10, 10, 10, 10}}, {{1, 3, 3, 3}}},
+    {1431, FROM_LEFT, {{13, 15, 17, 17}}, NONE, {{5, 14, 17, 21}}},
+    {1440, At(1600, 353), NONE, {{5, 0, 0, 0}}, NONE},
+    // Rooms of areas 145 to 150. Two more blocks in 1450 for a player whose
+    // y is over 320: door 1 arrives at y 321.
+    {1450, At(3104, 321), {{0, 0, 2, 5}}, {{20, 17, 13, 13}}, NONE},
+    {1450, At(3104, 320), {{0, 0, 2, 5}}, {{18, 15, 11, 11}}, NONE},
+    {1450, At(1840, 257), {{0, 0, 2, 5}}, {{18, 15, 11, 11}}, NONE},
+    // A third fuzzball right of x 1280; both doors arrive right of it.
+    {1460, At(1840, 225), {{3, 4, 4, 5}}, NONE, NONE},
+    {1460, At(1281, 353), {{3, 4, 4, 5}}, NONE, NONE},
+    {1460, At(1280, 353), {{2, 3, 3, 4}}, NONE, NONE},
+    // Three character fairies left of x 1920.
+    {1470, FROM_LEFT, {{3, 6, 6, 6}}, {{6, 3, 3, 3}}, NONE},
+    {1470, At(2464, 353), {{0, 3, 3, 3}}, {{6, 3, 3, 3}}, NONE},
+    {1470, At(1919, 353), {{3, 6, 6, 6}}, {{6, 3, 3, 3}}, NONE},
+    {1470, At(1920, 353), {{0, 3, 3, 3}}, {{6, 3, 3, 3}}, NONE},
+    {1471, FROM_RIGHT, {{0, 0, 0, 1}}, {{6, 5, 4, 4}}, NONE},
+    {1480, FROM_RIGHT, {{1, 1, 1, 1}}, {{26, 22, 21, 21}}, NONE},
+    {1481, FROM_LEFT, NONE, NONE, NONE},
+    {1482, FROM_LEFT, NONE, {{9, 9, 9, 9}}, NONE},
+    {1490, At(736, 353), NONE, NONE, NONE},
+    // The laser fairy from difficulty 1, left of x 1280 only.
+    {1500, At(736, 289), {{9, 10, 10, 10}}, NONE, NONE},
+    {1500, At(2464, 353), {{9, 9, 9, 9}}, NONE, NONE},
+    {1500, At(1279, 353), {{9, 10, 10, 10}}, NONE, NONE},
+    {1500, At(1280, 353), {{9, 9, 9, 9}}, NONE, NONE},
+    {1501, FROM_LEFT, {{3, 5, 6, 6}}, NONE, NONE},
+    {1502, FROM_LEFT, NONE, NONE, NONE},
+    {1503, FROM_LEFT, {{1, 1, 1, 1}}, NONE, NONE},
+    // Rooms of areas 151 to 156.
+    {1510, At(1280, 257), NONE, NONE, NONE},
+    // A second fairy right of x 960.
+    {1520, FROM_LEFT, {{4, 5, 5, 5}}, NONE, NONE},
+    {1520, FROM_RIGHT, {{5, 6, 6, 6}}, NONE, NONE},
+    {1520, At(960, 353), {{4, 5, 5, 5}}, NONE, NONE},
+    {1520, At(961, 353), {{5, 6, 6, 6}}, NONE, NONE},
+    {1521, FROM_LEFT, NONE, NONE, NONE},
+    {1522, FROM_LEFT, {{5, 6, 6, 6}}, NONE, NONE},
+    {1530, At(1600, 385), {{4, 7, 7, 7}}, NONE, NONE},
+    // Nine more spikes left of x 1280, by difficulty; the door arrives at 1600.
+    {1540, At(1600, 353), {{11, 11, 11, 11}}, NONE, {{2, 2, 2, 2}}},
+    {1540, At(1279, 353), {{11, 11, 11, 11}}, NONE, {{2, 7, 9, 11}}},
+    {1540, At(1280, 353), {{11, 11, 11, 11}}, NONE, {{2, 2, 2, 2}}},
+    {1541, FROM_LEFT, {{3, 5, 5, 5}}, NONE, {{2, 3, 4, 4}}},
+    {1550, At(1600, 353), {{0, 9, 9, 9}}, {{3, 0, 0, 0}}, NONE},
+    {1560, FROM_RIGHT, {{10, 12, 13, 13}}, NONE, NONE},
+    {1561, FROM_LEFT, {{11, 14, 15, 15}}, NONE, NONE},
     // ---- end of stages 1300 to 1750 ---------------------------------------------
 
     // ---- Stages 1760 to 2202 ------------------------------------------------------
