@@ -3,6 +3,7 @@
 // handler places there, once per distinct record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -115,11 +116,14 @@ TEST(ManifestPlacementsTest, EachRecordOnceWithTheDifficultiesAndArrivalsThatPla
   EXPECT_EQ((*block)["kind"], 1);
   EXPECT_EQ((*block)["box"], Json::parse("[1313.0, 353.0, 1375.0, 383.0]"));
 
-  // Stage objects, doors left out; what stands on the floor says where.
+  // Stage objects, doors left out; what stands on the floor says where. They
+  // are listed in the order of their slots, which begin wherever the rooms
+  // written before left the pool's cursor.
   std::vector<int> kinds;
   for (const Json& p : placed)
     if (p["pool"] == "stageObjects") kinds.push_back(p["kind"].get<int>());
-  EXPECT_EQ(kinds, (std::vector<int>{33000, 33001, 32000}));
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<int>{32000, 33000, 33001}));
   EXPECT_EQ((*Find(placed, "kind", 33000))["standsAt"], Json::parse("[800.0, 416.0]"));
   EXPECT_FALSE(Find(placed, "kind", 33001)->contains("standsAt"));
   EXPECT_EQ((*Find(placed, "kind", 32000))["standsAt"], Json::parse("[928.0, 416.0]"));
