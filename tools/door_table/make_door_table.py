@@ -26,6 +26,7 @@ import sys
 
 # (stage, door, x, y, destStage, destDoor, type, state); state 7 is a door
 # that exists only once the destination's area knows the link to this area.
+# A type of -1 takes its look in turn with the doors the links make.
 IF_LINK_KNOWN = 7
 FIXED = [
     # Arrival points only.
@@ -60,6 +61,9 @@ FIXED = [
     (1500, 2, 1600, 148, 1632, 0, 2, IF_LINK_KNOWN),
     (1632, 3, 1280, 244, 2102, 1, 3, IF_LINK_KNOWN),
     (1892, 2, 928, 276, 2110, 1, 3, IF_LINK_KNOWN),
+    # 1781's door to 1890 stands high at the room's right end, past the line
+    # beyond which the room places no timed run.
+    (1781, 0, 2496, 84, 1890, 1, -1, 1),
     # Doors at the foot of a room, into the top of another.
     (12, 1, 620, 436, 110, 1, 1, 6),
     # A door that stands open.
@@ -94,7 +98,7 @@ LINKS = [
     (1820, 1811), (1820, 1812), (1820, 1840), (1820, 1910), (1830, 1850), (1840, 1820),
     (1841, 1850), (1841, 1850), (1850, 1841), (1850, 1841), (1850, 1830), (1850, 1860),
     (1860, 1850), (1862, 1870), (1870, 1862), (1870, 1880), (1880, 1870), (1880, 1890),
-    (1890, 1880), (1890, 1781), (1892, 1900), (1900, 1892), (1901, 1920), (1901, 1002),
+    (1890, 1880), (1892, 1900), (1900, 1892), (1901, 1920), (1901, 1002),
     (1910, 1820), (1920, 1901), (1921, 1930), (1930, 1921), (1931, 1940),
     (2060, 2052), (2060, 2080), (2070, 101), (2070, 2030), (2080, 2060), (2082, 2090),
     (2090, 2082), (2090, 2100), (2100, 2090), (2102, 1970), (2110, 2002), (2111, 2120),
