@@ -139,19 +139,19 @@ namespace {
 // The members of a run from first to last, one every 32 px, both included.
 int RunLength(float first, float last) { return static_cast<int>(std::lround(std::fabs(last - first) / 32.0f)) + 1; }
 
-float RunStep(float first, float last) { return last < first ? -32.0f : 32.0f; }
+float RunSpacing(float first, float last) { return last < first ? -32.0f : 32.0f; }
 
 }  // namespace
 
 void PlaceSpringRow(const ObjectValues& spring, float y, float firstX, float lastX) {
   const int n = RunLength(firstX, lastX);
-  const float step = RunStep(firstX, lastX);
+  const float step = RunSpacing(firstX, lastX);
   for (int i = 0; i < n; ++i) PlaceObject(spring, {.x = firstX + step * static_cast<float>(i), .y = y});
 }
 
 void PlaceSpringColumn(const ObjectValues& spring, float x, float firstY, float lastY) {
   const int n = RunLength(firstY, lastY);
-  const float step = RunStep(firstY, lastY);
+  const float step = RunSpacing(firstY, lastY);
   for (int i = 0; i < n; ++i) PlaceObject(spring, {.x = x, .y = firstY + step * static_cast<float>(i)});
 }
 
@@ -163,4 +163,30 @@ void PlaceSpikeRowMember(const SpikeRow& row, int member) {
 void PlacePendulumPlatform(const BlockValues& block, const EnemyValues& rope, Point at) {
   PlaceBlock(block, {.x = at.x, .y = at.y});
   PlaceEnemy(rope, {.x = at.x, .y = at.y});
+}
+
+void PlaceTimedRun(const BlockValues& block, std::span<const RunStep> steps) {
+  for (const RunStep& step : steps) PlaceBlock(block, {.x = step.x, .y = step.y, .cyclePhase = step.phase});
+}
+
+float FireBarBallSpeed(int ball, float omega) {
+  const float factor = static_cast<float>(0.5 * ball + 0.00025);
+  return factor * omega;
+}
+
+void PlaceFireBar(const ObjectValues& ball, const FireBar& bar) {
+  for (int i = 0; i < bar.balls; ++i)
+    PlaceObject(ball, {.x = bar.pivot.x, .y = bar.pivot.y - 32.0f * static_cast<float>(i),
+                       .speed = FireBarBallSpeed(i, bar.omega), .angularVel = bar.omega});
+}
+
+void PlaceFountain(const ObjectValues& fountain, const FountainRow& row) {
+  PlaceObject(fountain, {.x = row.x, .y = row.y, .angleDeg = row.angleDeg, .emitPeriod = row.period,
+                         .emitBurst = row.burst, .emitSpacing = row.spacing, .emitDelay = row.delay,
+                         .firedSpeed = row.firedSpeed, .firedAccelY = row.firedAccelY});
+}
+
+void PlaceFountains(const ObjectValues& fountain, std::span<const FountainRow> rows) {
+  for (const FountainRow& row : rows)
+    if (difficulty >= row.fromDifficulty) PlaceFountain(fountain, row);
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "common/run_values.h"
 #include "save/run_state.h"
@@ -194,3 +195,59 @@ void PlaceSpikeRowMember(const SpikeRow& row, int member);
 // A pendulum platform: the swinging block, then at once the rope enemy that
 // is drawn as its rope, at the same point.
 void PlacePendulumPlatform(const BlockValues& block, const EnemyValues& rope, Point at);
+
+// ---- Arrangements that several rooms build out of the calls above ----
+
+// The cycle of a blink block: 120 frames, present while the cycle frame is
+// within 60 of the phase, value 0. Blocks of phase 20 and of phase 80 take
+// turns, each present 61 of every 120 frames:
+//   constexpr BlockValues B1 = Over({.shape = 1, .motion = 1, ...}, BlinkCycle(20));
+constexpr BlockValues BlinkCycle(int phase) {
+  return {.cycleMode = 1, .cycleLength = 120, .visibleLength = 60, .cyclePhase = phase, .cycleValue = 0.0f};
+}
+
+// One block of a timed run: its top-left corner and its cycle phase.
+struct RunStep {
+  float x;
+  float y;
+  int phase;
+};
+// A timed block run: a block of the configuration (which holds the run's
+// cycle) at each step, in order, with the step's phase; all the cycles start
+// together, so the blocks come up one after another.
+void PlaceTimedRun(const BlockValues& block, std::span<const RunStep> steps);
+
+// A fire bar: balls of the ball configuration (kind 22800), the pivot first
+// and each next one 32 px above the one before, all turning by omega degrees
+// a frame; ball i flies at FireBarBallSpeed(i, omega), proportional to its
+// distance from the pivot, so the bar sweeps about the pivot as one line.
+struct FireBar {
+  Point pivot;
+  int balls;
+  float omega;
+};
+// omega x (0.5 i + 0.00025), the factor rounded to a float first and the
+// product taken in float: for omega 3.2, ball 1 flies at 1.6007999.
+float FireBarBallSpeed(int ball, float omega);
+void PlaceFireBar(const ObjectValues& ball, const FireBar& bar);
+
+// A row of a fountain table: where a fire fountain stands, its aim, its
+// emitter values (firedAccelY is the yAccel its fireballs take) and the
+// lowest difficulty at which the room places it (0: always).
+struct FountainRow {
+  float x;
+  float y;
+  float angleDeg;
+  int period;
+  int burst;
+  int spacing;
+  int delay;
+  float firedSpeed;
+  float firedAccelY;
+  int fromDifficulty;
+};
+// One fire fountain: the configuration (an emitter body that fires fireball
+// hazards) with the row's values over it, whatever the row's difficulty.
+void PlaceFountain(const ObjectValues& fountain, const FountainRow& row);
+// The rows whose difficulty the game has reached, in table order.
+void PlaceFountains(const ObjectValues& fountain, std::span<const FountainRow> rows);

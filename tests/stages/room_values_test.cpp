@@ -240,6 +240,79 @@ TEST_F(RoomValuesTest, APendulumPlatformIsItsBlockThenItsRopeAtThatPoint) {
   // The 64-px block is centred 32 px right of and below its corner.
   EXPECT_EQ(blocks[lastBlockIndex].header.x, 1280.0f + 32.0f);
   EXPECT_EQ(blocks[lastBlockIndex].header.y, 176.0f + 32.0f);
+
+TEST_F(RoomValuesTest, FireBarBallsStandUpFromThePivotAndFlyInProportionToTheirDistance) {
+  // The factor is rounded to a float before the float product: a double
+  // product would give 1.6008 and -8.4007.
+  EXPECT_EQ(FireBarBallSpeed(1, 3.2f), 1.6007999f);
+  EXPECT_EQ(FireBarBallSpeed(6, -2.8f), -8.400701f);
+  EXPECT_NEAR(FireBarBallSpeed(0, 2.8f), 0.0007f, 1e-7f);   // the pivot hardly moves
+  EXPECT_EQ(FireBarBallSpeed(4, 4.4f), 8.801101f);
+
+  constexpr ObjectValues Ball = {.angleDeg = 0.0f, .accelTime = 1000000, .kind = 22800};
+  const int first = stageObjectCursor;
+  PlaceFireBar(Ball, {{1264, 176}, 3, -2.8f});
+  ASSERT_EQ(stageObjectCursor, first + 3);
+  for (int i = 0; i < 3; ++i) {
+    const StageObjectRecord& ball = stageObjects[first + i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ball.stageObjectKind, 22800);
+    EXPECT_EQ(ball.header.x, 1264.0f);
+    EXPECT_EQ(ball.header.y, 176.0f - 32.0f * static_cast<float>(i));
+    EXPECT_EQ(ball.header.speed, FireBarBallSpeed(i, -2.8f));
+    EXPECT_EQ(ball.angularVel, -2.8f);
+    EXPECT_EQ(ball.accelTime, 1000000);
+  }
+}
+
+TEST_F(RoomValuesTest, BlinkBlocksAndTimedRunsCarryTheirCycles) {
+  constexpr BlockValues Early = Over({.shape = 0, .motion = 1, .frame = 7}, BlinkCycle(20));
+  constexpr BlockValues Late = Over(Early, BlinkCycle(80));
+  static_assert(*Late.shape == 0 && *Late.frame == 7 && *Late.cyclePhase == 80 && *Early.cyclePhase == 20);
+  static_assert(*Late.cycleMode == 1 && *Late.cycleLength == 120 && *Late.visibleLength == 60);
+
+  constexpr BlockValues Step = {.shape = 0, .motion = 1, .cycleMode = 1, .cycleLength = 220, .visibleLength = 60,
+                                .cycleValue = 0.0f};
+  constexpr RunStep run[] = {{1104, 320, 200}, {1072, 224, 170}};
+  PlaceTimedRun(Step, run);
+  const BlockRecord& second = blocks[lastBlockIndex];
+  EXPECT_EQ(second.header.x, 1072.0f + 16.0f);   // a 32-px block is centred on its corner + 16
+  EXPECT_EQ(second.cyclePhase, 170);
+  EXPECT_EQ(second.cycleLength, 220);
+  EXPECT_EQ(second.cycleTimer, 0);
+}
+
+TEST_F(RoomValuesTest, AFountainTableRowBecomesAnEmitterAndTheTablePlacesItsRowsByDifficulty) {
+  constexpr ObjectValues Fountain = {.accelTime = 1000000, .kind = 50100, .firedKind = 30600};
+  constexpr FountainRow rows[] = {
+      {1968, -32, 90, 180, 60, 20, 10, 11.001f, -0.14f, 1},
+      {2608, 512, -90, 120, 60, 30, 40, 11.001f, 0.14f, 0},
+      {2512, 512, -90, 120, 60, 20, 90, 11.001f, 0.14f, 3},
+  };
+  difficulty = 0;
+  const int first = stageObjectCursor;
+  PlaceFountains(Fountain, rows);
+  ASSERT_EQ(stageObjectCursor, first + 1);
+  const StageObjectRecord& only = stageObjects[first];
+  EXPECT_EQ(only.header.x, 2608.0f);
+  EXPECT_EQ(only.emitSpacing, 30);
+  EXPECT_EQ(only.emitDelay, 40);
+
+  difficulty = 1;
+  PlaceFountains(Fountain, rows);
+  ASSERT_EQ(stageObjectCursor, first + 3);
+  const StageObjectRecord& down = stageObjects[first + 1];
+  EXPECT_EQ(down.stageObjectKind, 50100);
+  EXPECT_EQ(down.header.y, -32.0f);
+  EXPECT_EQ(down.angleDeg, 90.0f);
+  EXPECT_EQ(down.emitPeriod, 180);
+  EXPECT_EQ(down.emitBurst, 60);
+  EXPECT_EQ(down.emitSpacing, 20);
+  EXPECT_EQ(down.emitDelay, 10);
+  EXPECT_EQ(down.firedSpeed, 11.001f);
+  EXPECT_EQ(down.firedAccelY, -0.14f);
+  EXPECT_EQ(down.firedKind, 30600);
+  EXPECT_EQ(down.accelTime, 1000000);
 }
 
 }  // namespace
