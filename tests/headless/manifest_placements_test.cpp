@@ -117,8 +117,7 @@ TEST(ManifestPlacementsTest, EachRecordOnceWithTheDifficultiesAndArrivalsThatPla
   EXPECT_EQ((*block)["box"], Json::parse("[1313.0, 353.0, 1375.0, 383.0]"));
 
   // Stage objects, doors left out; what stands on the floor says where. They
-  // are listed in the order of their slots, which begin wherever the rooms
-  // written before left the pool's cursor.
+  // are compared as a set: the list's order is the pool's slot order.
   std::vector<int> kinds;
   for (const Json& p : placed)
     if (p["pool"] == "stageObjects") kinds.push_back(p["kind"].get<int>());
