@@ -240,6 +240,7 @@ TEST_F(RoomValuesTest, APendulumPlatformIsItsBlockThenItsRopeAtThatPoint) {
   // The 64-px block is centred 32 px right of and below its corner.
   EXPECT_EQ(blocks[lastBlockIndex].header.x, 1280.0f + 32.0f);
   EXPECT_EQ(blocks[lastBlockIndex].header.y, 176.0f + 32.0f);
+}
 
 TEST_F(RoomValuesTest, FireBarBallsStandUpFromThePivotAndFlyInProportionToTheirDistance) {
   // The factor is rounded to a float before the float product: a double
