@@ -64,7 +64,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_TOLKA, NONE, 91, 1100,
      {0.7f, 0.63f, 0.90999997f, 0.63f, 0.7f, 0.7f, 0.7f, 0.7f}, {}, 0, RunTimeline210},
     {ENEMY_KIND_ULVAN, NONE, 161, 1100,
-     {0.71999997f, 0.71999997f, 0.71999997f, 1.04f, 0.8f, 0.8f, 0.8f, 0.8f}, {}, 0, nullptr},
+     {0.71999997f, 0.71999997f, 0.71999997f, 1.04f, 0.8f, 0.8f, 0.8f, 0.8f}, {}, 0, RunTimeline29},
     // Entry 2 of the last two rows: (7 - 2 hl) x 0.3 and (5 - 1.3 hl) x 0.4.
     {ENEMY_KIND_VUB, NONE, 241, 1100,
      {0.54f, 0.6f, 0.0f, 0.24000001f, 0.6f, 0.6f, 0.6f, 0.6f}, {2, 7.0f, 2.0f, 0.3f}, 0, nullptr},
