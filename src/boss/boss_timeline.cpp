@@ -5,10 +5,15 @@
 #include "enemy/volleys.h"
 #include "platform/crt.h"
 #include "platform/kit.h"
+#include "player/firing.h"
 #include "save/run_state.h"
+#include "world/player_record.h"
 #include "world/resources.h"
 
 namespace {
+
+// FireShots' fan.
+constexpr int SHOT_PATTERN_FAN = 1;
 
 // A sound of one of the handle arrays; an index outside it plays nothing.
 void PlayFrom(const int* sounds, int count, int i) {
@@ -25,6 +30,12 @@ void FireVolleyFrom(EnemyRecord& boss, float x, float y, const Volley& v) {
   FireEnemyBullets(boss, x, y, v.pattern, v.count, v.spread, v.param1, v.param2, v.aim, boss.aimAngle,
                    boss.angleOffset, v.speed, v.angle, v.speedAccel, v.xAccel, v.yAccel, v.turn, v.accelTime,
                    v.shotType, v.damage, static_cast<uint8_t>(v.kind));
+}
+
+Volley WithPatternDrift(const EnemyRecord& boss, Volley v) {
+  v.xAccel = boss.shotPattern.xAccel[0];
+  v.turn = boss.shotPattern.angularVel[0];
+  return v;
 }
 
 void SpawnMinion(const MinionValues& m) {
@@ -70,6 +81,12 @@ void ExpiryOff() { ResetLastEnemyPattern(); }
 void Hold(EnemyRecord& boss) { boss.holdMode = HOLD_MODE_STILL; }
 void Free(EnemyRecord& boss) { boss.holdMode = HOLD_MODE_FREE; }
 
+void StopAloft(EnemyRecord& boss) {
+  boss.ySpeed = 0.0f;
+  boss.yAccel = 0.0f;
+  boss.xSpeed = 0.0f;
+}
+
 bool JumpFromGround(EnemyRecord& boss, float vy) {
   if (boss.header.airborne != 0) return false;
   MakeEnemyJump(boss, vy);
@@ -79,6 +96,14 @@ bool JumpFromGround(EnemyRecord& boss, float vy) {
 void PlayBossShotSound(int i) { PlayFrom(shotSounds, SHOT_SOUND_COUNT, i); }
 void PlayBossAttackSound(int i) { PlayFrom(attackSounds, ATTACK_SOUND_COUNT, i); }
 void PlayBossStageSound(int i) { PlayFrom(stageSounds, STAGE_SOUND_COUNT, i); }
+
+void ThrowBossBombs(EnemyRecord& boss, float ahead, float rise, int count, float spread, float angle) {
+  const bool right = boss.header.facing != 0;
+  const float x = right ? boss.header.x + ahead : boss.header.x - ahead;
+  FireShots(&boss.aimAngle, &boss.angleOffset, players[0], x, boss.header.y - rise, SHOT_PATTERN_FAN, count, spread,
+            0.0f, 11.0f, right ? 180.0f - angle : angle, 0.0f, right ? -0.04f : 0.04f, 0.5f, 0.0f, 111350,
+            22200, 50, 3, 100, 0, 0, 0.0f, 0.0f);
+}
 
 int ChooseBossTarget() {
   if (playMode == PLAY_MODE_FIRST) return 0;

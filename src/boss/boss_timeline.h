@@ -58,6 +58,10 @@ struct Volley {
 void FireVolley(EnemyRecord& boss, const Volley& v);
 // The volley from another origin (the centre, or an expression).
 void FireVolleyFrom(EnemyRecord& boss, float x, float y, const Volley& v);
+// The volley with the x acceleration and turn of the boss's own pattern,
+// which the hopping bosses' volleys read back (their sets and the entrance's
+// leave both at 0).
+Volley WithPatternDrift(const EnemyRecord& boss, Volley v);
 
 // ---------------------------------------------------------------------------
 // Minions and pattern calls. A minion moves lastEnemyIndex to itself, so the
@@ -172,9 +176,9 @@ struct ExpirySet {
 // pattern stays xAccel 0, yAccel 0, angularVel 0 and the stored angle 180.
 extern const ExpirySet STEADY_EXPIRY_SET;
 // The steady set without its speed change and accelTime (speedAccel 0,
-// accelTime 0): what the hopping bosses hold on their own pattern while they
-// stand and fire. Expiry kind 0, and the same xAccel, yAccel, angularVel and
-// stored angle as the steady set.
+// accelTime 0): what the hopping bosses (kinds 210, 29, 211, 30) hold on
+// their own pattern while they stand and fire. Expiry kind 0, and the same
+// xAccel, yAccel, angularVel and stored angle as the steady set.
 extern const ExpirySet PLAIN_EXPIRY_SET;
 
 // pattern(...), expiry(...) and expiry off, on enemies[lastEnemyIndex].
@@ -188,12 +192,29 @@ void ExpiryOff();
 // hold / free.
 void Hold(EnemyRecord& boss);
 void Free(EnemyRecord& boss);
+// The hover: vy, ay and vx := 0, the boss stopped where it is, in the air
+// as on the ground, until a later ay lets it fall.
+void StopAloft(EnemyRecord& boss);
 // jump(v) on the ground only: true when the boss jumped.
 bool JumpFromGround(EnemyRecord& boss, float vy);
 // sound shot[i], attack[i], stage[i]: a copy restarted, played in the back.
 void PlayBossShotSound(int i);
 void PlayBossAttackSound(int i);
 void PlayBossStageSound(int i);
+
+// ---------------------------------------------------------------------------
+// Bombs: projectiles of the player pool that kinds 211 and 30 throw.
+
+// shots(...) with player 1 as the shooter (its shot ring and expiry set) and
+// the boss's own aimAngle and angleOffset as the angle states, which mode 0
+// leaves alone: `count` shots of ShotType 22200 (damage 50, shot kind 3,
+// pierce rule 100) in a fan of `spread` about `angle`, from `ahead` px in
+// front of the boss's centre and `rise` px above it, at speed 11, falling
+// back under a y acceleration of 0.5 and drifting 0.04 backward. `angle` is
+// authored for a boss facing left; one facing right (facing not 0) throws
+// from x + ahead at 180 - angle with the drift -0.04. Being player shots,
+// they can hit enemies, the boss among them, and never a player.
+void ThrowBossBombs(EnemyRecord& boss, float ahead, float rise, int count, float spread, float angle);
 
 // ---------------------------------------------------------------------------
 // Players.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 #include "boss/boss_fixture.h"
 #include "boss/boss_timeline.h"
 #include "common/wrapped_int.h"
+#include "world/shot_record.h"
 
 namespace bosstest {
 namespace {
@@ -93,17 +95,100 @@ TEST_F(BossTimelineTest, AnEmitterTakesTheLastSlotAndThePatternCallsAfterIt) {
   EXPECT_EQ(e.shotPattern.patternKind[0], 1);
 }
 
-TEST_F(BossTimelineTest, SteadySetLeavesWhatVolleysReadBackAtRest) {
-  EnemyRecord& boss = SetUpBoss(ENEMY_KIND_SKELO);
-  boss.expiryKind = 3;
-  SetLastExpiry(STEADY_EXPIRY_SET);
-  EXPECT_EQ(boss.expiryKind, 0);
-  EXPECT_EQ(boss.shotPattern.patternKind[0], 1);
-  EXPECT_EQ(boss.shotPattern.angleDeg[0], 180.0f);
-  EXPECT_EQ(boss.shotPattern.xAccel[0], 0.0f);
-  EXPECT_EQ(boss.shotPattern.yAccel[0], 0.0f);
-  EXPECT_EQ(boss.shotPattern.angularVel[0], 0.0f);
-  EXPECT_EQ(boss.shotPattern.speedAccel[0], -0.1f);
+// Both sets clear the expiry volley and leave what volleys read back at
+// rest; the plain set has no speed change and no accelTime.
+TEST_F(BossTimelineTest, SteadyAndPlainSetsLeaveWhatVolleysReadBackAtRest) {
+  const struct {
+    const ExpirySet* set;
+    float speedAccel;
+    int accelTime;
+  } cases[] = {{&STEADY_EXPIRY_SET, -0.1f, 40}, {&PLAIN_EXPIRY_SET, 0.0f, 0}};
+  for (const auto& c : cases) {
+    EnemyRecord& boss = SetUpBoss(ENEMY_KIND_SKELO);
+    boss.expiryKind = 3;
+    SetLastExpiry(*c.set);
+    EXPECT_EQ(boss.expiryKind, 0);
+    EXPECT_EQ(boss.shotPattern.patternKind[0], 1);
+    EXPECT_EQ(boss.shotPattern.angleDeg[0], 180.0f);
+    EXPECT_EQ(boss.shotPattern.xAccel[0], 0.0f);
+    EXPECT_EQ(boss.shotPattern.yAccel[0], 0.0f);
+    EXPECT_EQ(boss.shotPattern.angularVel[0], 0.0f);
+    EXPECT_EQ(boss.shotPattern.speedAccel[0], c.speedAccel);
+    EXPECT_EQ(boss.shotPattern.accelTime[0], c.accelTime);
+  }
+}
+
+TEST_F(BossTimelineTest, PatternDriftReadsTheBosssXAccelerationAndTurnOnly) {
+  EnemyRecord& boss = SetUpBoss(ENEMY_KIND_VUB);
+  boss.shotPattern.xAccel[0] = 0.25f;
+  boss.shotPattern.yAccel[0] = 0.5f;
+  boss.shotPattern.angularVel[0] = -3.0f;
+  const Volley v = WithPatternDrift(boss, {.pattern = 2, .speed = 4.0f, .yAccel = 0.3f, .shotType = 22504});
+  EXPECT_EQ(v.xAccel, 0.25f);
+  EXPECT_EQ(v.turn, -3.0f);
+  EXPECT_EQ(v.yAccel, 0.3f);
+  EXPECT_EQ(v.pattern, 2);
+  EXPECT_EQ(v.speed, 4.0f);
+  EXPECT_EQ(v.shotType, 22504);
+}
+
+TEST_F(BossTimelineTest, StopAloftHoldsTheBossWhereItIsInTheAir) {
+  EnemyRecord& boss = SetUpBoss(ENEMY_KIND_VUB);
+  boss.header.airborne = 1;
+  boss.xSpeed = 2.5f;
+  boss.ySpeed = -6.0f;
+  boss.yAccel = 0.4f;
+  StopAloft(boss);
+  const float y = boss.header.y;
+  RunFrames(20);
+  EXPECT_EQ(boss.header.y, y);
+  EXPECT_EQ(boss.header.airborne, 1);
+  EXPECT_EQ(boss.xSpeed, 0.0f);
+}
+
+TEST_F(BossTimelineTest, BombsLeaveInFrontOfTheBossIntoPlayerOnesShotRing) {
+  const struct {
+    int facing;
+    int count;
+    float spread;
+    float x;
+    std::vector<float> angles;
+    float xAccel;
+  } cases[] = {{0, 1, 0.0f, 971.0f, {240.0f}, 0.04f},
+               {1, 1, 0.0f, 1029.0f, {-60.0f}, -0.04f},
+               {0, 3, 30.0f, 971.0f, {225.0f, 240.0f, 255.0f}, 0.04f},
+               {1, 2, 20.0f, 1029.0f, {-70.0f, -50.0f}, -0.04f}};
+  for (const auto& c : cases) {
+    EnemyRecord& boss = SetUpBoss(ENEMY_KIND_VUB);
+    boss.header.x = 1000.0f;
+    boss.header.y = 300.0f;
+    boss.header.facing = c.facing;
+    boss.aimAngle = 12.0f;
+    boss.angleOffset = 3.0f;
+    players[0].shotExpirySpawnSet.patternKind = 7;
+    shotRingIndex = 0;
+    const int from = shotRingIndex;
+    ThrowBossBombs(boss, 29.0f, 5.0f, c.count, c.spread, 240.0f);
+    ASSERT_EQ(shotRingIndex, from + c.count) << "facing " << c.facing;
+    for (int i = 0; i < c.count; ++i) {
+      const ShotRecord& s = shots[from + i];
+      EXPECT_EQ(s.header.state, 1);
+      EXPECT_EQ(s.header.x, c.x);
+      EXPECT_EQ(s.header.y, 295.0f);
+      EXPECT_EQ(s.angleDeg, c.angles[i]);
+      EXPECT_EQ(s.header.speed, 11.0f);
+      EXPECT_EQ(s.xAccel, c.xAccel);
+      EXPECT_EQ(s.yAccel, 0.5f);
+      EXPECT_EQ(s.accelTime, 111350);
+      EXPECT_EQ(s.shotType, 22200);
+      EXPECT_EQ(s.damage, 50);
+      EXPECT_EQ(s.kind, 3);
+      EXPECT_EQ(s.pierceRule, 100);
+      EXPECT_EQ(s.expirySpawn.patternKind, 7);   // player 1's expiry set
+    }
+    EXPECT_EQ(boss.aimAngle, 12.0f);   // mode 0 leaves the angle states alone
+    EXPECT_EQ(boss.angleOffset, 3.0f);
+  }
 }
 
 TEST_F(BossTimelineTest, JumpsOnlyFromTheGround) {
