@@ -67,7 +67,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
      {0.71999997f, 0.71999997f, 0.71999997f, 1.04f, 0.8f, 0.8f, 0.8f, 0.8f}, {}, 0, RunTimeline29},
     // Entry 2 of the last two rows: (7 - 2 hl) x 0.3 and (5 - 1.3 hl) x 0.4.
     {ENEMY_KIND_VUB, NONE, 241, 1100,
-     {0.54f, 0.6f, 0.0f, 0.24000001f, 0.6f, 0.6f, 0.6f, 0.6f}, {2, 7.0f, 2.0f, 0.3f}, 0, nullptr},
+     {0.54f, 0.6f, 0.0f, 0.24000001f, 0.6f, 0.6f, 0.6f, 0.6f}, {2, 7.0f, 2.0f, 0.3f}, 0, RunTimeline211},
     {ENEMY_KIND_KESABO, NONE, 252, 1100,
      {0.54f, 0.6f, 0.0f, 0.24000001f, 0.6f, 0.6f, 0.6f, 0.6f}, {2, 5.0f, 1.3f, 0.4f}, 0, nullptr},
 };
