@@ -69,7 +69,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_VUB, NONE, 241, 1100,
      {0.54f, 0.6f, 0.0f, 0.24000001f, 0.6f, 0.6f, 0.6f, 0.6f}, {2, 7.0f, 2.0f, 0.3f}, 0, RunTimeline211},
     {ENEMY_KIND_KESABO, NONE, 252, 1100,
-     {0.54f, 0.6f, 0.0f, 0.24000001f, 0.6f, 0.6f, 0.6f, 0.6f}, {2, 5.0f, 1.3f, 0.4f}, 0, nullptr},
+     {0.54f, 0.6f, 0.0f, 0.24000001f, 0.6f, 0.6f, 0.6f, 0.6f}, {2, 5.0f, 1.3f, 0.4f}, 0, RunTimeline30},
 };
 // clang-format on
 

@@ -92,3 +92,7 @@ void RunTimeline210(EnemyRecord& boss, const BossFrame& frame);
 void RunTimeline29(EnemyRecord& boss, const BossFrame& frame);
 void RunTimeline211(EnemyRecord& boss, const BossFrame& frame);
 void RunTimeline30(EnemyRecord& boss, const BossFrame& frame);
+
+// Kind 30's own aim in degrees, +720 so that no facing mirrors it: kept for
+// the whole run (0 at start-up), refreshed only by its timeline.
+extern float kesaboAimAngle;
