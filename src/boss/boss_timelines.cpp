@@ -60,7 +60,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
      BOSS_KEEPS_STEADY_SET, nullptr},
     {ENEMY_KIND_DORVAN, NONE, 301, 1100,
      {0.42000002f, 0.78000003f, 0.78000003f, 0.78000003f, 0.78000003f, 0.78000003f, 0.78000003f, 0.78000003f}, {},
-     0, nullptr},
+     0, RunTimeline31},
     {ENEMY_KIND_TOLKA, NONE, 91, 1100,
      {0.7f, 0.63f, 0.90999997f, 0.63f, 0.7f, 0.7f, 0.7f, 0.7f}, {}, 0, RunTimeline210},
     {ENEMY_KIND_ULVAN, NONE, 161, 1100,
