@@ -47,7 +47,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_QUESNA, NONE, 791, 1700,
      {0.45000002f, 0.54f, 0.84000003f, 0.24000001f, 0.54f, 0.54f, 0.54f, 0.54f}, {}, 0, RunTimeline220},
     {ENEMY_KIND_FALBO, NONE, 512, 1350,
-     {0.64000005f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f}, {}, 0, nullptr},
+     {0.64000005f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f}, {}, 0, RunTimeline214},
     {ENEMY_KIND_ZORP, NONE, 1481, 2000,
      {0.48999998f, 0.56f, 0.56f, 0.90999997f, 0.56f, 0.56f, 0.56f, 0.56f}, {},
      BOSS_KEEPS_PATTERN_IN_ENTRANCE | BOSS_REWRITES_AGE, nullptr},
