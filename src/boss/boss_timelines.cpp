@@ -54,7 +54,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_FASK, NONE, 1131, 1320,
      {0.54f, 0.54f, 0.54f, 0.78000003f, 0.54f, 0.54f, 0.54f, 0.54f}, {}, BOSS_KEEPS_STEADY_SET, nullptr},
     {ENEMY_KIND_OMBRIT, NONE, 671, 1320,
-     {0.63f, 0.63f, 0.63f, 0.63f, 0.63f, 0.63f, 0.63f, 0.63f}, {}, BOSS_KEEPS_STEADY_SET, nullptr},
+     {0.63f, 0.63f, 0.63f, 0.63f, 0.63f, 0.63f, 0.63f, 0.63f}, {}, BOSS_KEEPS_STEADY_SET, RunTimeline33},
     {ENEMY_KIND_SKELO, NONE, 401, 1320,
      {0.7f, 0.42000002f, 0.42000002f, 0.42000002f, 0.42000002f, 0.42000002f, 0.42000002f, 0.42000002f}, {},
      BOSS_KEEPS_STEADY_SET, RunTimeline32},
