@@ -43,7 +43,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_HARVEO, NONE, 1291, 1700,
      {0.35999998f, 0.40499997f, 0.54f, 0.40499997f, 0.40499997f, 0.315f, 0.40499997f, 0.40499997f}, {}, 0, nullptr},
     {ENEMY_KIND_PRISK, NONE, 921, 1700,
-     {0.4f, 0.45f, 0.6f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f}, {}, 0, nullptr},
+     {0.4f, 0.45f, 0.6f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f}, {}, 0, RunTimeline35},
     {ENEMY_KIND_QUESNA, NONE, 791, 1700,
      {0.45000002f, 0.54f, 0.84000003f, 0.24000001f, 0.54f, 0.54f, 0.54f, 0.54f}, {}, 0, RunTimeline220},
     {ENEMY_KIND_FALBO, NONE, 512, 1350,
