@@ -19,7 +19,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_DWESKA, BOSS_CONDITION_VARIANT, 1001, 1850,
      {0.375f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f}, {}, 0, nullptr},
     {ENEMY_KIND_DWESKA, BOSS_CONDITION_NO_VARIANT, 1001, 1740,
-     {0.45000002f, 0.54f, 0.54f, 0.54f, 0.54f, 0.54f, 0.54f, 0.54f}, {}, 0, nullptr},
+     {0.45000002f, 0.54f, 0.54f, 0.54f, 0.54f, 0.54f, 0.54f, 0.54f}, {}, 0, RunTimeline213},
     {ENEMY_KIND_TIVOLK, NONE, 2201, 2600,
      {0.36f, 0.48000002f, 0.48000002f, 0.36f, 0.48000002f, 0.36f, 0.48000002f, 0.48000002f}, {}, 0, nullptr},
     {ENEMY_KIND_BREL, NONE, 2101, 1740,
