@@ -17,7 +17,7 @@ constexpr BossCondition NONE = BOSS_CONDITION_NONE;
 // clang-format off
 const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_DWESKA, BOSS_CONDITION_VARIANT, 1001, 1850,
-     {0.375f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f}, {}, 0, nullptr},
+     {0.375f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f}, {}, 0, RunTimeline213Variant},
     {ENEMY_KIND_DWESKA, BOSS_CONDITION_NO_VARIANT, 1001, 1740,
      {0.45000002f, 0.54f, 0.54f, 0.54f, 0.54f, 0.54f, 0.54f, 0.54f}, {}, 0, RunTimeline213},
     {ENEMY_KIND_TIVOLK, NONE, 2201, 2600,
