@@ -229,5 +229,23 @@ TEST_F(Timeline213Test, VariedRingTakesItsShapeFromTheHashOfThePhase) {
   EXPECT_EQ(FiringPhases(boss, 1300, 1700), Every(4, 1400, 1500));
 }
 
+TEST_F(Timeline213Test, BeatenWithTheFlagClearTheBossIsBackOnReturn) {
+  EnemyRecord& boss = Enter(1);
+  boss.hp = 10;   // the gauge empties and the boss falls
+  RunFrames(3);
+  int bodies = 0;
+  for (const EnemyRecord& e : enemies)
+    bodies += e.header.state != 0 && e.enemyKind == ENEMY_KIND_DWESKA && e.aiClass == AI_CLASS_DEFEATED_BODY;
+  ASSERT_EQ(bodies, 1);
+  EXPECT_EQ(bossRoom, 0);
+  // Member 13 has not joined, so the room sets its boss up again.
+  EnemyRecord& again = SetUpRoom(1001);
+  EXPECT_EQ(bossRoom, 1);
+  EXPECT_EQ(again.enemyKind, ENEMY_KIND_DWESKA);
+  EXPECT_EQ(again.aiClass, 1);
+  EXPECT_EQ(again.hp, 5800);
+  EXPECT_EQ(roster[13].joined, 0);
+}
+
 }  // namespace
 }  // namespace bosstest
