@@ -7,6 +7,7 @@
 // rings and hash-varied rings in the last third (990 to 1699). The boss is
 // its room's only enemy, so its pattern calls reach itself.
 #include "boss/boss_timelines.h"
+#include "boss/timeline_213_moves.h"
 #include "common/run_values.h"
 #include "enemy/enemies.h"
 #include "save/run_state.h"
@@ -41,66 +42,18 @@ void FireSweepRing(EnemyRecord& boss, int angle) {
   PlayBossShotSound(54);
 }
 
-void Hops(EnemyRecord& boss, int phase) {
+void Sweeps(EnemyRecord& boss, int phase) {
   const int s = boss.header.facing != 1 ? 1 : -1;
-  Hold(boss);
-  if (phase == 28) boss.xSpeed = 3.0f + 0.5f * static_cast<float>(difficulty);
-  if (phase == 40 && boss.header.airborne == 0) {
-    boss.yAccel = 0.55f;
-    MakeEnemyJump(boss, -18.0f);
-  }
-  if (phase == 70) {
-    boss.xSpeed *= 0.5f;
-    boss.yAccel = 0.05f;
-  }
   if (phase >= 70 && phase < 150 && phase % 10 == 0 && phase < FIRST_SWEEP_END[Level()])
     FireSweepRing(boss, 11520 + 5 * s * phase);
-  if (phase == 150) boss.yAccel = 0.2f;
-  if (phase == 198) boss.xSpeed = 0.5f * static_cast<float>(difficulty) + 3.0f;
-  if (phase == 200 && boss.header.airborne == 0) {
-    boss.yAccel = 0.55f;
-    MakeEnemyJump(boss, -18.0f);
-  }
-  if (phase == 229) {
-    boss.xSpeed *= 0.3f;
-    boss.yAccel = 0.03f;
-  }
   if (phase >= 229 && phase < 380 && phase % 10 == 0 && phase < SECOND_SWEEP_END[Level()])
     FireSweepRing(boss, 23040 - 7 * s * phase);
-  if (phase == 380) boss.yAccel = 0.2f;
 }
 
-// A drift move: its speeds are set on `start` and cleared 20 frames later.
-struct Move {
-  int start;
-  float vy;
-  float vx;
-};
-constexpr Move MOVES[8] = {{500, 2, 5},  {550, -2, -3}, {600, -2, -5}, {650, 4, 3},
-                           {700, -4, 2}, {750, 2, -4},  {800, -4, 2},  {850, 3, 1}};
-
-void DriftMoves(EnemyRecord& boss, int phase) {
-  Hold(boss);
-  if (phase == 440) {
-    boss.xSpeed = (960.0f - boss.header.x) / 40.0f;
-    if (JumpFromGround(boss, -15.0f)) boss.yAccel = 0.375f;
-  }
-  if (phase == 480) {
-    boss.ySpeed = 0.0f;
-    boss.xSpeed = 0.0f;
-    boss.yAccel = 0.0f;
-  }
-  for (const Move& m : MOVES) {
-    if (phase == m.start) {
-      boss.ySpeed = m.vy;
-      boss.xSpeed = m.vx;
-    }
-    if (phase == m.start + 20) {
-      boss.ySpeed = 0.0f;
-      boss.xSpeed = 0.0f;
-    }
-  }
-}
+// The drift's moves: start, vy, vx.
+constexpr Kind213Move MOVES[KIND_213_MOVE_COUNT] = {
+    {500, 2.0f, 5.0f},   {550, -2.0f, -3.0f}, {600, -2.0f, -5.0f}, {650, 4.0f, 3.0f},
+    {700, -4.0f, 2.0f},  {750, 2.0f, -4.0f},  {800, -4.0f, 2.0f},  {850, 3.0f, 1.0f}};
 
 // V5 (slower) and V7: a ring of eight around the relative angle 0.
 void FireSmallRing(EnemyRecord& boss, float x, float y, float speed, int shotType) {
@@ -211,16 +164,7 @@ void FireVariedRing(EnemyRecord& boss, int phase) {
 void Bursts(EnemyRecord& boss, int phase, bool lastThird) {
   // The last 40 frames of the period have no row; the hold set before stays.
   if (phase < 1700) Hold(boss);
-  if (phase == 1060 && boss.header.airborne == 0) {
-    boss.yAccel = 0.3f;
-    boss.xSpeed = (960.0f - boss.header.x) / 30.0f;
-    MakeEnemyJump(boss, -15.0f);
-  }
-  if (phase == 1090) {
-    boss.ySpeed = 0.0f;
-    boss.yAccel = 0.0f;
-    boss.xSpeed = 0.0f;
-  }
+  MoveKind213SecondJump(boss, phase);
   if (!lastThird && (phase == 1100 || phase == 1330 || phase == 1530)) {
     // V8: an aimed fan of three that slows and bursts.
     SetLastExpiry(BurstSet());
@@ -252,11 +196,11 @@ void Bursts(EnemyRecord& boss, int phase, bool lastThird) {
 void RunTimeline213(EnemyRecord& boss, const BossFrame& frame) {
   const int phase = frame.phase;
   if (phase < 400) {
-    Hops(boss, phase);
+    MoveKind213Leaps(boss, phase);
+    Sweeps(boss, phase);
   } else if (phase < 990) {
-    DriftMoves(boss, phase);
+    MoveKind213Drift(boss, phase, MOVES);
     DriftVolleys(boss, phase, frame.lastThird);
-    if (phase == 989) boss.yAccel = 0.25f;
   } else {
     Bursts(boss, phase, frame.lastThird);
   }

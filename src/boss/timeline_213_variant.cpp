@@ -8,6 +8,7 @@
 // nothing in 1800 to 1849. The boss is its room's only enemy, so the expiry
 // calls of the bursts set its own pattern.
 #include "boss/boss_timelines.h"
+#include "boss/timeline_213_moves.h"
 #include "common/run_values.h"
 #include "enemy/enemies.h"
 #include "save/run_state.h"
@@ -29,63 +30,15 @@ void FireHashedRing(EnemyRecord& boss, int phase) {
   PlayBossShotSound(9);
 }
 
-void Leaps(EnemyRecord& boss, int phase) {
-  Hold(boss);
-  if (phase == 28) boss.xSpeed = static_cast<float>(difficulty) * 0.5f + 3.0f;
-  if (phase == 40 && boss.header.airborne == 0) {
-    boss.yAccel = 0.55f;
-    MakeEnemyJump(boss, -18.0f);
-  }
-  if (phase == 70) {
-    boss.xSpeed *= 0.5f;
-    boss.yAccel = 0.05f;
-  }
+void HashedRings(EnemyRecord& boss, int phase) {
   if (phase >= 70 && phase < 150 && phase % 10 == 0) FireHashedRing(boss, phase);
-  if (phase == 150) boss.yAccel = 0.2f;
-  if (phase == 198) boss.xSpeed = static_cast<float>(difficulty) * 0.5f + 3.0f;
-  if (phase == 200 && boss.header.airborne == 0) {
-    boss.yAccel = 0.55f;
-    MakeEnemyJump(boss, -18.0f);
-  }
-  if (phase == 229) {
-    boss.xSpeed *= 0.3f;
-    boss.yAccel = 0.03f;
-  }
   if (phase >= 229 && phase < 380 && phase % 13 == 0) FireHashedRing(boss, phase);
-  if (phase == 380) boss.yAccel = 0.2f;
 }
 
-// A drift move: its speeds are set on `start` and cleared 20 frames later.
-struct Move {
-  int start;
-  float vy;
-  float vx;
-};
-constexpr Move MOVES[8] = {{500, 1.0f, -2.5f}, {550, -1.0f, 1.5f}, {600, -1.0f, 2.5f}, {650, 2.0f, -1.5f},
-                           {700, -2.0f, 1.0f}, {750, 1.0f, -2.0f}, {800, -2.0f, 1.0f}, {850, 1.5f, 0.5f}};
-
-void DriftMoves(EnemyRecord& boss, int phase) {
-  Hold(boss);
-  if (phase == 440) {
-    boss.xSpeed = (960.0f - boss.header.x) / 40.0f;
-    if (JumpFromGround(boss, -15.0f)) boss.yAccel = 0.375f;
-  }
-  if (phase == 480) {
-    boss.ySpeed = 0.0f;
-    boss.xSpeed = 0.0f;
-    boss.yAccel = 0.0f;
-  }
-  for (const Move& m : MOVES) {
-    if (phase == m.start) {
-      boss.ySpeed = m.vy;
-      boss.xSpeed = m.vx;
-    }
-    if (phase == m.start + 20) {
-      boss.ySpeed = 0.0f;
-      boss.xSpeed = 0.0f;
-    }
-  }
-}
+// The drift's moves: start, vy, vx.
+constexpr Kind213Move MOVES[KIND_213_MOVE_COUNT] = {
+    {500, 1.0f, -2.5f}, {550, -1.0f, 1.5f}, {600, -1.0f, 2.5f}, {650, 2.0f, -1.5f},
+    {700, -2.0f, 1.0f}, {750, 1.0f, -2.0f}, {800, -2.0f, 1.0f}, {850, 1.5f, 0.5f}};
 
 // V5 to V7: parallel rows of bullets that start at rest 64 px above the
 // given point and speed up straight down.
@@ -207,16 +160,7 @@ void Burst(EnemyRecord& boss, int phase) {
 
 void SecondHover(EnemyRecord& boss, int phase, bool lastThird) {
   Hold(boss);
-  if (phase == 1060 && boss.header.airborne == 0) {
-    boss.yAccel = 0.3f;
-    boss.xSpeed = (960.0f - boss.header.x) / 30.0f;
-    MakeEnemyJump(boss, -15.0f);
-  }
-  if (phase == 1090) {
-    boss.ySpeed = 0.0f;
-    boss.yAccel = 0.0f;
-    boss.xSpeed = 0.0f;
-  }
+  MoveKind213SecondJump(boss, phase);
   if (lastThird) {
     if (phase >= 1100 && phase < 1630 && phase % 10 == 0) FireEdgeShots(boss, phase);
   } else if (phase == 1121 || phase == 1323 || phase == 1500) {
@@ -231,11 +175,11 @@ void SecondHover(EnemyRecord& boss, int phase, bool lastThird) {
 void RunTimeline213Variant(EnemyRecord& boss, const BossFrame& frame) {
   const int phase = frame.phase;
   if (phase < 400) {
-    Leaps(boss, phase);
+    MoveKind213Leaps(boss, phase);
+    HashedRings(boss, phase);
   } else if (phase < 990) {
-    DriftMoves(boss, phase);
+    MoveKind213Drift(boss, phase, MOVES);
     DriftVolleys(boss, phase, frame.lastThird);
-    if (phase == 989) boss.yAccel = 0.25f;
   } else if (phase < 1800) {
     SecondHover(boss, phase, frame.lastThird);
   }
