@@ -93,6 +93,19 @@ bool JumpFromGround(EnemyRecord& boss, float vy) {
   return true;
 }
 
+bool JumpTowardRoomMiddle(EnemyRecord& boss, int frames, float vy) {
+  if (boss.header.airborne != 0) return false;
+  boss.xSpeed = (960.0f - boss.header.x) / static_cast<float>(frames);
+  MakeEnemyJump(boss, vy);
+  return true;
+}
+
+void HangInTheAir(EnemyRecord& boss, float vx) {
+  boss.ySpeed = 0.0f;
+  boss.yAccel = 0.0f;
+  boss.xSpeed = vx;
+}
+
 void PlayBossShotSound(int i) { PlayFrom(shotSounds, SHOT_SOUND_COUNT, i); }
 void PlayBossAttackSound(int i) { PlayFrom(attackSounds, ATTACK_SOUND_COUNT, i); }
 void PlayBossStageSound(int i) { PlayFrom(stageSounds, STAGE_SOUND_COUNT, i); }

@@ -197,6 +197,12 @@ void Free(EnemyRecord& boss);
 void StopAloft(EnemyRecord& boss);
 // jump(v) on the ground only: true when the boss jumped.
 bool JumpFromGround(EnemyRecord& boss, float vy);
+// On the ground only: the x speed that brings the boss to the room's middle
+// (x 960) in `frames` frames, and jump(vy). True when the boss jumped.
+bool JumpTowardRoomMiddle(EnemyRecord& boss, int frames, float vy);
+// vy := 0; ay := 0; vx := vx: the boss hangs where it is (a vx of 0.00001
+// keeps it facing its way without moving it).
+void HangInTheAir(EnemyRecord& boss, float vx = 0.0f);
 // sound shot[i], attack[i], stage[i]: a copy restarted, played in the back.
 void PlayBossShotSound(int i);
 void PlayBossAttackSound(int i);

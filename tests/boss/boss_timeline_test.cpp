@@ -203,6 +203,28 @@ TEST_F(BossTimelineTest, JumpsOnlyFromTheGround) {
   EXPECT_EQ(boss.header.airborne, 1);
 }
 
+TEST_F(BossTimelineTest, JumpTowardTheMiddleOnlyFromTheGroundThenHang) {
+  EnemyRecord& boss = SetUpBoss(ENEMY_KIND_HARVEO);
+  boss.header.x = 1200.0f;
+  boss.header.airborne = 1;
+  boss.xSpeed = 3.0f;
+  EXPECT_FALSE(JumpTowardRoomMiddle(boss, 30, -13.0f));
+  EXPECT_EQ(boss.xSpeed, 3.0f);   // in the air: neither the speed nor the jump
+  boss.header.airborne = 0;
+  EXPECT_TRUE(JumpTowardRoomMiddle(boss, 30, -13.0f));
+  EXPECT_EQ(boss.xSpeed, -8.0f);
+  EXPECT_EQ(boss.ySpeed, -13.0f);
+  EXPECT_EQ(boss.header.airborne, 1);
+
+  boss.yAccel = 0.3f;
+  HangInTheAir(boss, 0.00001f);
+  EXPECT_EQ(boss.ySpeed, 0.0f);
+  EXPECT_EQ(boss.yAccel, 0.0f);
+  EXPECT_EQ(boss.xSpeed, 0.00001f);
+  HangInTheAir(boss);
+  EXPECT_EQ(boss.xSpeed, 0.0f);
+}
+
 TEST_F(BossTimelineTest, ChosenTargetFollowsThePlayModeAndDrawsOnlyForTwo) {
   playMode = PLAY_MODE_FIRST;
   EXPECT_EQ(ChooseBossTarget(), 0);
