@@ -159,14 +159,9 @@ void Hover(EnemyRecord& boss, int phase, bool lastThird) {
   Hold(boss);
   if (phase == 1060 && boss.header.airborne == 0) {
     boss.yAccel = 0.3f;
-    boss.xSpeed = (960.0f - boss.header.x) / 30.0f;
-    MakeEnemyJump(boss, -15.0f);
+    JumpTowardRoomMiddle(boss, 30, -15.0f);
   }
-  if (phase == 1090) {
-    boss.ySpeed = 0.0f;
-    boss.yAccel = 0.0f;
-    boss.xSpeed = 0.00001f;
-  }
+  if (phase == 1090) HangInTheAir(boss, 0.00001f);
   if (lastThird) {
     LaserGroups(boss, phase);
   } else {

@@ -49,13 +49,6 @@ void FireSpinningRing(EnemyRecord& boss, int base, float turn) {
   PlayBossShotSound(6);
 }
 
-// Stops aloft: no speed, no gravity.
-void StopAloft(EnemyRecord& boss) {
-  boss.ySpeed = 0.0f;
-  boss.yAccel = 0.0f;
-  boss.xSpeed = 0.0f;
-}
-
 // Gravity back on, motion cleared: the fall after a burst.
 void Drop(EnemyRecord& boss) {
   boss.yAccel = 1.5f;
@@ -96,7 +89,7 @@ void Hops(EnemyRecord& boss, int phase) {
 // The bursts after the first two big jumps: from 380 to 410 and 480 to 530.
 void FirstBurst(EnemyRecord& boss, int phase, bool lastThird) {
   if (phase == 380) {
-    StopAloft(boss);
+    HangInTheAir(boss);
     if (!lastThird && difficulty >= 2) FireTriple(boss);
   }
   if (phase == 390) {
@@ -121,7 +114,7 @@ void FirstBurst(EnemyRecord& boss, int phase, bool lastThird) {
 
 void SecondBurst(EnemyRecord& boss, int phase, bool lastThird) {
   if (phase == 480) {
-    StopAloft(boss);
+    HangInTheAir(boss);
     if (!lastThird && difficulty >= 3) FireTriple(boss);
   }
   if (phase == 490) {
@@ -194,7 +187,7 @@ void BigJumps(EnemyRecord& boss, int phase, bool lastThird) {
   SecondBurst(boss, phase, lastThird);
   if (phase == 550) boss.xSpeed = 11.0f;
   if (phase == 560) JumpFromGround(boss, -33.0f);
-  if (phase == 580) StopAloft(boss);
+  if (phase == 580) HangInTheAir(boss);
   if (phase >= 590 && phase <= 890) Hover(boss, phase, lastThird);
   if (phase == 890) Drop(boss);
 }
@@ -231,7 +224,7 @@ void Dashes(EnemyRecord& boss, int phase) {
   Hold(boss);
   if (phase == 928) boss.xSpeed = 15.0f;
   if (phase == 930) JumpFromGround(boss, -27.0f);
-  if (phase == 950) StopAloft(boss);
+  if (phase == 950) HangInTheAir(boss);
   if (phase == 1010 || phase == 1210) Dash(boss);
   if (phase == 1128) {
     boss.xSpeed = 15.0f;
@@ -239,7 +232,7 @@ void Dashes(EnemyRecord& boss, int phase) {
     boss.yAccel = 1.5f;
   }
   if (phase == 1130) JumpFromGround(boss, -30.0f);
-  if (phase == 1150) StopAloft(boss);
+  if (phase == 1150) HangInTheAir(boss);
   if (phase == 1300) {
     boss.xSpeed = 0.0f;
     boss.ySpeed = 0.0f;
