@@ -50,7 +50,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
      {0.64000005f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f}, {}, 0, RunTimeline214},
     {ENEMY_KIND_ZORP, NONE, 1481, 2000,
      {0.48999998f, 0.56f, 0.56f, 0.90999997f, 0.56f, 0.56f, 0.56f, 0.56f}, {},
-     BOSS_KEEPS_PATTERN_IN_ENTRANCE | BOSS_REWRITES_AGE, nullptr},
+     BOSS_KEEPS_PATTERN_IN_ENTRANCE | BOSS_REWRITES_AGE, RunTimeline212},
     {ENEMY_KIND_FASK, NONE, 1131, 1320,
      {0.54f, 0.54f, 0.54f, 0.78000003f, 0.54f, 0.54f, 0.54f, 0.54f}, {}, BOSS_KEEPS_STEADY_SET, RunTimeline34},
     {ENEMY_KIND_OMBRIT, NONE, 671, 1320,
