@@ -60,6 +60,14 @@ const ExpirySet PLAIN_EXPIRY_SET = {1,    4,    360.0f, 60,   100,  10,   20,   
                                     200,  0,    1,      0.0f, 100,  0.0f, 0.0f, 0.0f, 5.0f, 0.0f,
                                     0.0f, 0.0f, 0.0f,   0.0f, 0.0f, 0.0f, 0,    10400};
 
+ExpirySet ReleasingExpirySet(const ExpiryVolley& v) {
+  return {.patternKind = 1, .count = 4, .spread = 360.0f, .onFrames = 60, .cycle = 100, .period2 = 10,
+          .cycle2 = 20, .interval = 2, .param1 = 3.0f, .param2 = 0.1f, .speed = 4.0f, .spin = 3.0f,
+          .firstFrame = 200, .expiryKind = v.kind, .expiryCount = v.count, .expirySpread = v.spread,
+          .expiryCycle = 100, .expirySpeed = v.speed, .expiryAngle = v.angle, .expirySpeedAccel = v.speedAccel,
+          .expiryAccelTime = v.accelTime, .expiryShotType = v.shotType};
+}
+
 void SetLastPattern(const PatternSet& p) {
   SetLastEnemyShotPattern(p.patternKind, p.count, p.spread, p.onFrames, p.cycle, p.period2, p.cycle2, p.interval,
                           p.param1, p.param2, p.aimMode, p.speed, p.angle, p.speedAccel, p.xAccel, p.yAccel,

@@ -181,6 +181,25 @@ extern const ExpirySet STEADY_EXPIRY_SET;
 // xAccel, yAccel, angularVel and stored angle as the steady set.
 extern const ExpirySet PLAIN_EXPIRY_SET;
 
+// The expiry volley a set gives each bullet: kind, count, spread, speed,
+// angle (stored + 180), speed change, accelTime and ShotType. The rest of the
+// volley (cycle 100, no params, aim, accelerations or spin) is the same in
+// every boss that uses ReleasingExpirySet.
+struct ExpiryVolley {
+  int kind = 1;
+  int count = 1;
+  float spread = 0.0f;
+  float speed = 0.0f;
+  float angle = 0.0f;
+  float speedAccel = 0.0f;
+  int accelTime = 0;
+  int shotType = 0;
+};
+// The entrance reset's pattern with pattern kind 1 (harmless on a boss,
+// whose bulletKind is 0) and this expiry volley: set just before the volley
+// whose bullets must release it, then cleared with ExpiryOff.
+ExpirySet ReleasingExpirySet(const ExpiryVolley& v);
+
 // pattern(...), expiry(...) and expiry off, on enemies[lastEnemyIndex].
 void SetLastPattern(const PatternSet& p);
 void SetLastExpiry(const ExpirySet& e);

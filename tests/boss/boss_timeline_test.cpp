@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "boss/boss_fixture.h"
@@ -189,6 +190,35 @@ TEST_F(BossTimelineTest, BombsLeaveInFrontOfTheBossIntoPlayerOnesShotRing) {
     EXPECT_EQ(boss.aimAngle, 12.0f);   // mode 0 leaves the angle states alone
     EXPECT_EQ(boss.angleOffset, 3.0f);
   }
+}
+
+TEST_F(BossTimelineTest, ReleasingSetReachesOnlyTheBulletsFiredBeforeExpiryOff) {
+  EnemyRecord& boss = SetUpBoss(ENEMY_KIND_VOSTA);
+  ExpiryOff();
+  const EnemyRecord reset = boss;
+  SetLastExpiry(ReleasingExpirySet({.kind = 2, .count = 17, .spread = 360.0f, .speed = 6.0f, .angle = 720.0f,
+                                    .speedAccel = 0.05f, .accelTime = 32, .shotType = 36300}));
+  // The pattern is the entrance reset's but for its kind.
+  EXPECT_EQ(boss.shotPattern.patternKind[0], 1);
+  boss.shotPattern.patternKind[0] = reset.shotPattern.patternKind[0];
+  EXPECT_EQ(std::memcmp(&boss.shotPattern, &reset.shotPattern, sizeof(ShotPattern)), 0);
+  EXPECT_EQ(boss.expiryKind, 2);
+  const int from = enemyBulletRingIndex;
+  FireVolley(boss, {.speed = 3.0f, .angle = 180.0f, .accelTime = 60, .shotType = 30403});
+  ExpiryOff();
+  FireVolley(boss, {.speed = 3.0f, .angle = 180.0f, .accelTime = 60, .shotType = 30403});
+  const ExpirySpawn& e = Bullet(from, 0).expirySpawn;
+  EXPECT_EQ(e.patternKind, 2);
+  EXPECT_EQ(e.count, 17);
+  EXPECT_EQ(e.spreadDeg, 360.0f);
+  EXPECT_EQ(e.speed, 6.0f);
+  EXPECT_EQ(e.angleDeg, 900.0f);
+  EXPECT_EQ(e.speedAccel, 0.05f);
+  EXPECT_EQ(e.accelTime, 32);
+  EXPECT_EQ(e.shotType, 36300);
+  EXPECT_EQ(e.param1, 0.0f);
+  EXPECT_EQ(e.aimMode, 0.0f);
+  EXPECT_EQ(Bullet(from, 1).expirySpawn.patternKind, 0);
 }
 
 TEST_F(BossTimelineTest, JumpsOnlyFromTheGround) {
