@@ -89,10 +89,10 @@ void ExpiryOff() { ResetLastEnemyPattern(); }
 void Hold(EnemyRecord& boss) { boss.holdMode = HOLD_MODE_STILL; }
 void Free(EnemyRecord& boss) { boss.holdMode = HOLD_MODE_FREE; }
 
-void StopAloft(EnemyRecord& boss) {
+void StopAloft(EnemyRecord& boss, float vx) {
   boss.ySpeed = 0.0f;
   boss.yAccel = 0.0f;
-  boss.xSpeed = 0.0f;
+  boss.xSpeed = vx;
 }
 
 bool JumpFromGround(EnemyRecord& boss, float vy) {
@@ -108,10 +108,12 @@ bool JumpTowardRoomMiddle(EnemyRecord& boss, int frames, float vy) {
   return true;
 }
 
-void HangInTheAir(EnemyRecord& boss, float vx) {
-  boss.ySpeed = 0.0f;
-  boss.yAccel = 0.0f;
-  boss.xSpeed = vx;
+bool LeapFromGround(EnemyRecord& boss, float x, float frames, float vy, float ay) {
+  if (boss.header.airborne != 0) return false;
+  boss.yAccel = ay;
+  boss.xSpeed = (x - boss.header.x) / frames;
+  MakeEnemyJump(boss, vy);
+  return true;
 }
 
 void PlayBossShotSound(int i) { PlayFrom(shotSounds, SHOT_SOUND_COUNT, i); }

@@ -211,17 +211,19 @@ void ExpiryOff();
 // hold / free.
 void Hold(EnemyRecord& boss);
 void Free(EnemyRecord& boss);
-// The hover: vy, ay and vx := 0, the boss stopped where it is, in the air
-// as on the ground, until a later ay lets it fall.
-void StopAloft(EnemyRecord& boss);
+// The hover: vy := 0, ay := 0, vx := the given speed, the boss stopped where
+// it is, in the air as on the ground, until a later ay lets it fall (a vx of
+// 0.00001 keeps it facing its way without moving it).
+void StopAloft(EnemyRecord& boss, float vx = 0.0f);
 // jump(v) on the ground only: true when the boss jumped.
 bool JumpFromGround(EnemyRecord& boss, float vy);
 // On the ground only: the x speed that brings the boss to the room's middle
 // (x 960) in `frames` frames, and jump(vy). True when the boss jumped.
 bool JumpTowardRoomMiddle(EnemyRecord& boss, int frames, float vy);
-// vy := 0; ay := 0; vx := vx: the boss hangs where it is (a vx of 0.00001
-// keeps it facing its way without moving it).
-void HangInTheAir(EnemyRecord& boss, float vx = 0.0f);
+// A leap from the ground toward x, there after `frames` frames: ay, then
+// vx := (x - the boss's x) / frames, then jump(vy); in the air nothing
+// changes. True when the boss leapt.
+bool LeapFromGround(EnemyRecord& boss, float x, float frames, float vy, float ay);
 // sound shot[i], attack[i], stage[i]: a copy restarted, played in the back.
 void PlayBossShotSound(int i);
 void PlayBossAttackSound(int i);

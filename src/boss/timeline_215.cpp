@@ -161,7 +161,7 @@ void Hover(EnemyRecord& boss, int phase, bool lastThird) {
     boss.yAccel = 0.3f;
     JumpTowardRoomMiddle(boss, 30, -15.0f);
   }
-  if (phase == 1090) HangInTheAir(boss, 0.00001f);
+  if (phase == 1090) StopAloft(boss, 0.00001f);
   if (lastThird) {
     LaserGroups(boss, phase);
   } else {

@@ -117,11 +117,7 @@ void Hexagons(EnemyRecord& boss, int phase, bool lastThird) {
     boss.xSpeed = (960.0f - boss.header.x) / 40.0f;
     if (JumpFromGround(boss, -15.0f)) boss.yAccel = 0.375f;
   }
-  if (phase == 480) {
-    boss.ySpeed = 0.0f;
-    boss.xSpeed = 0.00001f;
-    boss.yAccel = 0.0f;
-  }
+  if (phase == 480) StopAloft(boss, 0.00001f);
   if (lastThird) {
     if (phase == 500 || phase == 650 || phase == 800) FireBurstingBullet(boss);
     if (phase == 560 || phase == 710 || phase == 860) {
@@ -172,16 +168,8 @@ void Streams(EnemyRecord& boss, int phase, bool lastThird) {
 }
 
 void Turning(EnemyRecord& boss, int phase, bool lastThird) {
-  if (phase == 1060 && boss.header.airborne == 0) {
-    boss.yAccel = 0.3f;
-    boss.xSpeed = (960.0f - boss.header.x) / 30.0f;
-    MakeEnemyJump(boss, -15.0f);
-  }
-  if (phase == 1090) {
-    boss.ySpeed = 0.0f;
-    boss.yAccel = 0.0f;
-    boss.xSpeed = 0.00001f;
-  }
+  if (phase == 1060) LeapFromGround(boss, 960.0f, 30.0f, -15.0f, 0.3f);
+  if (phase == 1090) StopAloft(boss, 0.00001f);
   if (phase >= 1100 && phase < 1600) Streams(boss, phase, lastThird);
   if (phase == 1660) boss.yAccel = 0.3f;
 }

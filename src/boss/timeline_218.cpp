@@ -101,11 +101,7 @@ void Streams(EnemyRecord& boss, int phase, bool lastThird) {
     boss.xSpeed = (960.0f - boss.header.x) / 40.0f;
     if (JumpFromGround(boss, -15.0f)) boss.yAccel = 0.375f;
   }
-  if (phase == 480) {
-    boss.ySpeed = 0.0f;
-    boss.xSpeed = 0.00001f;
-    boss.yAccel = 0.0f;
-  }
+  if (phase == 480) StopAloft(boss, 0.00001f);
   if (!lastThird && phase >= 500 && phase < 920) {
     if (phase % CROSSING_STEP[difficulty & 3] == 0) FireCrossing(boss, phase);
     if (phase % 10 == 0) PlayBossShotSound(27);
@@ -149,16 +145,8 @@ void FireSteppingRing(EnemyRecord& boss, int phase, float angle) {
 }
 
 void Rings(EnemyRecord& boss, int phase, bool lastThird) {
-  if (phase == 1060 && boss.header.airborne == 0) {
-    boss.yAccel = 0.3f;
-    boss.xSpeed = (960.0f - boss.header.x) / 30.0f;
-    MakeEnemyJump(boss, -15.0f);
-  }
-  if (phase == 1090) {
-    boss.ySpeed = 0.0f;
-    boss.yAccel = 0.0f;
-    boss.xSpeed = 0.00001f;
-  }
+  if (phase == 1060) LeapFromGround(boss, 960.0f, 30.0f, -15.0f, 0.3f);
+  if (phase == 1090) StopAloft(boss, 0.00001f);
   if (!lastThird) {
     const bool everyHundred = difficulty >= 1;
     if (phase == 1100 || phase == 1300 || (everyHundred && (phase == 1200 || phase == 1400)))

@@ -179,11 +179,7 @@ void Bursts(EnemyRecord& boss, int phase, bool lastThird) {
     boss.xSpeed = (960.0f - boss.header.x) / 40.0f;
     if (JumpFromGround(boss, lastThird ? -14.0f : -15.0f)) boss.yAccel = lastThird ? 0.35f : 0.375f;
   }
-  if (phase == 480) {
-    boss.ySpeed = 0.0f;
-    boss.xSpeed = 0.00001f;
-    boss.yAccel = 0.0f;
-  }
+  if (phase == 480) StopAloft(boss, 0.00001f);
   if (!lastThird && phase >= 500 && phase < 920) {
     if (phase % RING_STEP[difficulty & 3] == 0) FireRing(boss, phase);
     if (phase % 10 == 0) PlayBossShotSound(42);
@@ -250,16 +246,8 @@ void Dashes(EnemyRecord& boss, int phase) {
 
 void DashSegment(EnemyRecord& boss, int phase, bool lastThird) {
   boss.edgeRule = 0;
-  if (phase == 1060 && boss.header.airborne == 0) {
-    boss.yAccel = 0.3f;
-    boss.xSpeed = (640.0f - boss.header.x) / 30.0f;
-    MakeEnemyJump(boss, -15.0f);
-  }
-  if (phase == 1090) {
-    boss.ySpeed = 0.0f;
-    boss.yAccel = 0.0f;
-    boss.xSpeed = 0.0f;
-  }
+  if (phase == 1060) LeapFromGround(boss, 640.0f, 30.0f, -15.0f, 0.3f);
+  if (phase == 1090) StopAloft(boss, 0.0f);
   // Up to the last dash's stop at 1530 itself, which ends its flight.
   if (phase >= 1110 && phase <= 1530) Dashes(boss, phase);
   if (phase == 1640 && !lastThird) boss.yAccel = 0.3f;

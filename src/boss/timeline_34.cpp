@@ -89,7 +89,7 @@ void Hops(EnemyRecord& boss, int phase) {
 // The bursts after the first two big jumps: from 380 to 410 and 480 to 530.
 void FirstBurst(EnemyRecord& boss, int phase, bool lastThird) {
   if (phase == 380) {
-    HangInTheAir(boss);
+    StopAloft(boss);
     if (!lastThird && difficulty >= 2) FireTriple(boss);
   }
   if (phase == 390) {
@@ -114,7 +114,7 @@ void FirstBurst(EnemyRecord& boss, int phase, bool lastThird) {
 
 void SecondBurst(EnemyRecord& boss, int phase, bool lastThird) {
   if (phase == 480) {
-    HangInTheAir(boss);
+    StopAloft(boss);
     if (!lastThird && difficulty >= 3) FireTriple(boss);
   }
   if (phase == 490) {
@@ -187,7 +187,7 @@ void BigJumps(EnemyRecord& boss, int phase, bool lastThird) {
   SecondBurst(boss, phase, lastThird);
   if (phase == 550) boss.xSpeed = 11.0f;
   if (phase == 560) JumpFromGround(boss, -33.0f);
-  if (phase == 580) HangInTheAir(boss);
+  if (phase == 580) StopAloft(boss);
   if (phase >= 590 && phase <= 890) Hover(boss, phase, lastThird);
   if (phase == 890) Drop(boss);
 }
@@ -224,7 +224,7 @@ void Dashes(EnemyRecord& boss, int phase) {
   Hold(boss);
   if (phase == 928) boss.xSpeed = 15.0f;
   if (phase == 930) JumpFromGround(boss, -27.0f);
-  if (phase == 950) HangInTheAir(boss);
+  if (phase == 950) StopAloft(boss);
   if (phase == 1010 || phase == 1210) Dash(boss);
   if (phase == 1128) {
     boss.xSpeed = 15.0f;
@@ -232,7 +232,7 @@ void Dashes(EnemyRecord& boss, int phase) {
     boss.yAccel = 1.5f;
   }
   if (phase == 1130) JumpFromGround(boss, -30.0f);
-  if (phase == 1150) HangInTheAir(boss);
+  if (phase == 1150) StopAloft(boss);
   if (phase == 1300) {
     boss.xSpeed = 0.0f;
     boss.ySpeed = 0.0f;

@@ -189,7 +189,7 @@ void MiddleHover(EnemyRecord& boss, int phase, bool lastThird) {
     boss.xSpeed = (960.0f - boss.header.x) / 40.0f;
     if (JumpFromGround(boss, -15.0f)) boss.yAccel = 0.375f;
   }
-  if (phase == 480) HangInTheAir(boss);
+  if (phase == 480) StopAloft(boss);
   Bursts(boss, phase, lastThird);
   if (phase == 949) boss.yAccel = 0.25f;
 }
@@ -197,7 +197,7 @@ void MiddleHover(EnemyRecord& boss, int phase, bool lastThird) {
 void LowHover(EnemyRecord& boss, int phase, bool lastThird) {
   Hold(boss);
   if (phase == 1060) JumpTowardRoomMiddle(boss, 30, -13.0f);
-  if (phase == 1090) HangInTheAir(boss, 0.00001f);
+  if (phase == 1090) StopAloft(boss, 0.00001f);
   if (lastThird) {
     LaserRings(boss, phase);
   } else {

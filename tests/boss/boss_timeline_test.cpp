@@ -247,12 +247,33 @@ TEST_F(BossTimelineTest, JumpTowardTheMiddleOnlyFromTheGroundThenHang) {
   EXPECT_EQ(boss.header.airborne, 1);
 
   boss.yAccel = 0.3f;
-  HangInTheAir(boss, 0.00001f);
+  StopAloft(boss, 0.00001f);
   EXPECT_EQ(boss.ySpeed, 0.0f);
   EXPECT_EQ(boss.yAccel, 0.0f);
   EXPECT_EQ(boss.xSpeed, 0.00001f);
-  HangInTheAir(boss);
+  StopAloft(boss);
   EXPECT_EQ(boss.xSpeed, 0.0f);
+}
+
+TEST_F(BossTimelineTest, LeapsTowardAPointFromTheGroundAndHangsAtTheTop) {
+  EnemyRecord& boss = SetUpBoss(ENEMY_KIND_VOSTA);
+  boss.header.x = 1080.0f;
+  boss.header.airborne = 1;
+  boss.xSpeed = 2.0f;
+  boss.yAccel = 0.4f;
+  EXPECT_FALSE(LeapFromGround(boss, 960.0f, 30.0f, -15.0f, 0.3f));
+  EXPECT_EQ(boss.xSpeed, 2.0f);
+  EXPECT_EQ(boss.yAccel, 0.4f);
+  boss.header.airborne = 0;
+  EXPECT_TRUE(LeapFromGround(boss, 960.0f, 30.0f, -15.0f, 0.3f));
+  EXPECT_EQ(boss.xSpeed, -4.0f);
+  EXPECT_EQ(boss.ySpeed, -15.0f);
+  EXPECT_EQ(boss.yAccel, 0.3f);
+  StopAloft(boss, 0.00001f);
+  EXPECT_EQ(boss.xSpeed, 0.00001f);
+  EXPECT_EQ(boss.ySpeed, 0.0f);
+  EXPECT_EQ(boss.yAccel, 0.0f);
+  EXPECT_EQ(boss.header.airborne, 1);
 }
 
 TEST_F(BossTimelineTest, ChosenTargetFollowsThePlayModeAndDrawsOnlyForTwo) {
