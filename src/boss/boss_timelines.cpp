@@ -29,7 +29,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_SEMPRA, BOSS_CONDITION_STAGE, 1991, 1810,
      {0.525f, 0.63f, 0.63f, 0.77f, 0.63f, 0.21000001f, 0.63f, 0.63f}, {}, 0, nullptr},
     {ENEMY_KIND_DIRKO, NONE, 1891, 1810,
-     {0.511f, 0.63f, 0.63f, 0.77f, 0.63f, 0.21000001f, 0.63f, 0.63f}, {}, 0, nullptr},
+     {0.511f, 0.63f, 0.63f, 0.77f, 0.63f, 0.21000001f, 0.63f, 0.63f}, {}, 0, RunTimeline222},
     {ENEMY_KIND_ULM, NONE, 1762, 1700,
      {0.80999994f, 0.80999994f, 1.17f, 0.80999994f, 0.80999994f, 0.0f, 0.80999994f, 0.80999994f}, {}, 0, RunTimeline221},
     {ENEMY_KIND_LENTRO, NONE, 1631, 1700,
