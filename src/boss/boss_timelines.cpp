@@ -27,7 +27,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_SEMPRA, BOSS_CONDITION_STAGE, 2001, 2310,
      {0.511f, 0.63f, 0.63f, 0.77f, 0.63f, 0.21000001f, 0.63f, 0.63f}, {}, BOSS_TOGGLES_TARGET_AT_PHASE_1, nullptr},
     {ENEMY_KIND_SEMPRA, BOSS_CONDITION_STAGE, 1991, 1810,
-     {0.525f, 0.63f, 0.63f, 0.77f, 0.63f, 0.21000001f, 0.63f, 0.63f}, {}, 0, nullptr},
+     {0.525f, 0.63f, 0.63f, 0.77f, 0.63f, 0.21000001f, 0.63f, 0.63f}, {}, 0, RunTimeline223},
     {ENEMY_KIND_DIRKO, NONE, 1891, 1810,
      {0.511f, 0.63f, 0.63f, 0.77f, 0.63f, 0.21000001f, 0.63f, 0.63f}, {}, 0, RunTimeline222},
     {ENEMY_KIND_ULM, NONE, 1762, 1700,
