@@ -25,7 +25,7 @@ const BossTimelineRow bossTimelines[BOSS_TIMELINE_COUNT] = {
     {ENEMY_KIND_BREL, NONE, 2101, 1740,
      {0.504f, 0.56f, 0.0f, 0.71999997f, 0.56f, 0.48999998f, 0.56f, 0.56f}, {}, 0, RunTimeline219},
     {ENEMY_KIND_SEMPRA, BOSS_CONDITION_STAGE, 2001, 2310,
-     {0.511f, 0.63f, 0.63f, 0.77f, 0.63f, 0.21000001f, 0.63f, 0.63f}, {}, BOSS_TOGGLES_TARGET_AT_PHASE_1, nullptr},
+     {0.511f, 0.63f, 0.63f, 0.77f, 0.63f, 0.21000001f, 0.63f, 0.63f}, {}, BOSS_TOGGLES_TARGET_AT_PHASE_1, RunTimeline223Variant},
     {ENEMY_KIND_SEMPRA, BOSS_CONDITION_STAGE, 1991, 1810,
      {0.525f, 0.63f, 0.63f, 0.77f, 0.63f, 0.21000001f, 0.63f, 0.63f}, {}, 0, RunTimeline223},
     {ENEMY_KIND_DIRKO, NONE, 1891, 1810,
