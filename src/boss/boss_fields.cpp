@@ -9,6 +9,7 @@ namespace {
 
 constexpr Field BOSS_GLOBALS[] = {
     GLOBAL_FIELD(kesaboAimAngle),
+    GLOBAL_FIELD(tivolkStartX),
 };
 
 }  // namespace

@@ -93,6 +93,9 @@ void RunTimeline29(EnemyRecord& boss, const BossFrame& frame);
 void RunTimeline211(EnemyRecord& boss, const BossFrame& frame);
 void RunTimeline30(EnemyRecord& boss, const BossFrame& frame);
 
+// Statics the timelines keep across frames (boss_fields.cpp lists them for
+// the state dump and the trace hash).
 // Kind 30's own aim in degrees, +720 so that no facing mirrors it: kept for
 // the whole run (0 at start-up), refreshed only by its timeline.
 extern float kesaboAimAngle;
+extern float tivolkStartX;   // kind 224: the x its last jump of the run left from
