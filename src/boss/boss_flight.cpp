@@ -9,12 +9,6 @@ void LeapTowardX(EnemyRecord& boss, float x, float frames, float vy, float ay) {
   if (JumpFromGround(boss, vy)) boss.yAccel = ay;
 }
 
-void HoverStill(EnemyRecord& boss, float vx) {
-  boss.ySpeed = 0.0f;
-  boss.yAccel = 0.0f;
-  boss.xSpeed = vx;
-}
-
 void FlyLegs(EnemyRecord& boss, int phase, int start, std::span<const FlightLeg> legs) {
   const int t = phase - start;
   if (t < 0) return;

@@ -5,14 +5,14 @@
 
 #include <span>
 
+#include "boss/boss_timeline.h"
 #include "world/enemy_record.h"
 
 // xSpeed := (x - the boss's x) / frames, and on the ground only jump(vy) with
 // yAccel := ay (in the air the jump and the yAccel are left out, the xSpeed
 // not).
 void LeapTowardX(EnemyRecord& boss, float x, float frames, float vy, float ay);
-// The hover's stop at the top of the leap: ySpeed 0, yAccel 0, xSpeed := vx.
-void HoverStill(EnemyRecord& boss, float vx);
+// The hover's stop at the top of the leap is StopAloft (boss_timeline.h).
 
 // A scripted flight: legs that start every 50 frames from `start`, each
 // setting ySpeed and xSpeed, and each stopped 20 frames after it started

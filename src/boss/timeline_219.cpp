@@ -123,7 +123,7 @@ void FireFanAndRing(EnemyRecord& boss) {
 void Middle(EnemyRecord& boss, int phase, bool lastThird) {
   Hold(boss);
   if (phase == 440) LeapTowardX(boss, 960.0f, 40.0f, -15.0f, 0.375f);
-  if (phase == 480) HoverStill(boss, 0.0f);
+  if (phase == 480) StopAloft(boss, 0.0f);
   if (lastThird) {
     if (phase >= 500 && phase < 940 && phase % 8 == 0) {
       const int n = RisingPoints(phase);
@@ -188,7 +188,7 @@ void FireFastShot(EnemyRecord& boss) {
 void Centre(EnemyRecord& boss, int phase, bool lastThird) {
   Hold(boss);
   if (phase == 1060 && boss.header.airborne == 0) LeapTowardX(boss, 960.0f, 30.0f, -15.0f, 0.3f);
-  if (phase == 1090) HoverStill(boss, 0.0f);
+  if (phase == 1090) StopAloft(boss, 0.0f);
   if (lastThird) {
     for (const LargeRing& r : LARGE_RINGS)
       if (r.phase == phase) FireLargeRing(boss, r);

@@ -136,7 +136,7 @@ void FireWave(EnemyRecord& boss, int phase) {
 void Flight(EnemyRecord& boss, int phase) {
   Hold(boss);
   if (phase == 440) LeapTowardX(boss, 1152.0f, 40.0f, -15.0f, 0.375f);
-  if (phase == 480) HoverStill(boss, -0.00001f);
+  if (phase == 480) StopAloft(boss, -0.00001f);
   FlyLegs(boss, phase, 500, FLIGHT);
   if (phase >= 500 && phase < 871) {
     const int r = phase % 100;
@@ -189,7 +189,7 @@ void Rings(EnemyRecord& boss, int phase, bool lastThird) {
   Hold(boss);
   boss.edgeRule = 0;
   if (phase == 1060 && boss.header.airborne == 0) LeapTowardX(boss, 960.0f, 30.0f, -15.0f, 0.3f);
-  if (phase == 1090) HoverStill(boss, -0.00001f);
+  if (phase == 1090) StopAloft(boss, -0.00001f);
   const int d = difficulty & 3;
   if (!lastThird && phase >= 1100 && phase < 1551) {
     if (phase % 19 < RING_19_FRAMES[d]) FireRing(boss, static_cast<float>(2 * phase + 39960), 22500);

@@ -150,7 +150,7 @@ void LastThirdStreams(EnemyRecord& boss, int phase) {
 void Flight(EnemyRecord& boss, int phase, bool lastThird) {
   Hold(boss);
   if (phase == 440) LeapTowardX(boss, lastThird ? 960.0f : 896.0f, 40.0f, -16.0f, 0.4f);
-  if (phase == 480) HoverStill(boss, -0.00001f);
+  if (phase == 480) StopAloft(boss, -0.00001f);
   if (!lastThird) {
     FlyLegs(boss, phase, 500, FLIGHT);
     if (IsAnyOf(phase, RISING_FANS)) FireFan(boss, 720, FAN_STEP[difficulty & 3]);
@@ -222,7 +222,7 @@ void Rings(EnemyRecord& boss, int phase, bool lastThird) {
   Hold(boss);
   boss.edgeRule = 0;
   if (phase == 1060 && boss.header.airborne == 0) LeapTowardX(boss, 960.0f, 30.0f, -14.0f, 0.3f);
-  if (phase == 1090) HoverStill(boss, -0.00001f);
+  if (phase == 1090) StopAloft(boss, -0.00001f);
   if (!lastThird && phase >= 1100 && phase < 1551) {
     if (phase % 19 < RING_FRAMES[difficulty & 3]) {
       // V7: four bullets turning with the phase.

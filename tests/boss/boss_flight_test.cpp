@@ -51,7 +51,7 @@ TEST_F(BossFlightTest, LeapTowardAPointJumpsOnlyFromTheGround) {
   EXPECT_EQ(boss.xSpeed, 1.3f);
   EXPECT_EQ(boss.ySpeed, 2.0f);
   EXPECT_EQ(boss.yAccel, 0.5f);
-  HoverStill(boss, -0.00001f);
+  StopAloft(boss, -0.00001f);
   EXPECT_EQ(boss.ySpeed, 0.0f);
   EXPECT_EQ(boss.yAccel, 0.0f);
   EXPECT_EQ(boss.xSpeed, -0.00001f);
