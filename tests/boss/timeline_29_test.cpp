@@ -71,7 +71,9 @@ TEST_F(Timeline29Test, HopShotsAndPosesByDifficultyAndLastThird) {
                                       << ", phase " << phases[i]);
       EXPECT_EQ(FiredSince(from), c.fired[i]);
       EXPECT_EQ(boss.attackPoseTimer, c.posed[i] ? 16 : 0);
-      if (c.fired[i] > 0) EXPECT_EQ(Bullet(from, 0).shotType, 22000);
+      if (c.fired[i] > 0) {
+        EXPECT_EQ(Bullet(from, 0).shotType, 22000);
+      }
     }
   }
 }

@@ -42,8 +42,9 @@ TEST_F(Timeline35Test, DashesFireOnlyInTheLastThirdOneFanAtEachDashStart) {
         EXPECT_EQ(middle.shotType, 23800);
         EXPECT_EQ(middle.speedAccel, -0.17f);
         for (const auto& f : fans)
-          if (f.phase == phase)
+          if (f.phase == phase) {
             EXPECT_NEAR(middle.header.speed, f.speed * difficultyFactor * BulletFactor(d), 1e-4f) << phase;
+          }
       }
       if (!lastThird) {
         EXPECT_TRUE(firedOn.empty()) << "difficulty " << d;

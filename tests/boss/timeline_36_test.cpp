@@ -111,7 +111,9 @@ TEST_F(Timeline36Test, LaserRingsTurnApartAndStopAfter42Frames) {
   }
   for (int frame = 1; frame <= 42; ++frame) {
     for (int i = 0; i < 6; ++i) UpdateEnemyBullet(enemyBullets[(from + i) % 1023]);
-    if (frame == 41) EXPECT_NEAR(Bullet(from, 0).angularVel, 0.13f, 1e-4f);
+    if (frame == 41) {
+      EXPECT_NEAR(Bullet(from, 0).angularVel, 0.13f, 1e-4f);
+    }
   }
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Bullet(from, i).angularVel, 0.0f);
 }
