@@ -74,8 +74,7 @@ class BossFixture : public enemytest::EnemyFixture {
   // The difficulty with the values the frame loop derives from it.
   static void SetDifficulty(int d) {
     difficulty = static_cast<uint8_t>(d);
-    hardLevel = d > 1 ? static_cast<float>(d - 1) : 0.0f;
-    difficultyFactor = difficultyFactorTable[d];
+    UpdateDifficultyValues();
   }
   // The boss room of `stage` at difficulty d.
   EnemyRecord& Enter(int stage, int d) {

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "save/run_state.h"
 #include "stages/stage_table.h"
+#include "support/room_entry.h"
 #include "support/test_support.h"
 #include "world/blocks.h"
 #include "world/enemy_record.h"
@@ -36,17 +37,7 @@ class Rooms1300To1750PlacementsTest : public ::testing::Test {
 
   // Enters the stage at difficulty d, arriving at (x, y).
   static void Enter(int stage, int d, float x, float y) {
-    censusMode = 0;
-    bossPractice = 0;
-    bossRoom = 0;
-    difficulty = static_cast<uint8_t>(d);
-    hardLevel = d > 1 ? static_cast<float>(d - 1) : 0.0f;
-    difficultyFactor = difficultyFactorTable[d];
-    currentStage = stage;
-    entryKind = ENTRY_AT_POSITION;
-    entryX = x;
-    entryY = y;
-    RunStageSetup(stage);
+    testsupport::EnterRoomWithTheRoster(stage, testsupport::At(x, y), d);
     ASSERT_EQ(players[0].header.x, x);
   }
 };

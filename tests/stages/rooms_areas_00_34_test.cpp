@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "save/run_state.h"
 #include "stages/stage_table.h"
+#include "support/room_entry.h"
 #include "support/test_support.h"
 #include "world/enemy_record.h"
 #include "world/pools.h"
@@ -36,17 +37,7 @@ class RoomsAreas00To34Test : public ::testing::Test {
 
   // Enters the stage at difficulty d with player 1 arriving at (x, y).
   static void Enter(int stage, int d, float x = 960, float y = 353) {
-    censusMode = 0;
-    bossPractice = 0;
-    bossRoom = 0;
-    difficulty = static_cast<uint8_t>(d);
-    hardLevel = d > 1 ? static_cast<float>(d - 1) : 0.0f;
-    difficultyFactor = difficultyFactorTable[d];
-    currentStage = stage;
-    entryKind = ENTRY_AT_POSITION;
-    entryX = x;
-    entryY = y;
-    RunStageSetup(stage);
+    testsupport::EnterRoomWithTheRoster(stage, testsupport::At(x, y), d);
   }
 
   // The active enemies in slot order.

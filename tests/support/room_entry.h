@@ -29,21 +29,25 @@ constexpr Arrival FromBelow(float x) { return {ENTRY_AT_BOTTOM, x, 0}; }
 constexpr Arrival FromAbove(float x) { return {ENTRY_AT_TOP, x, 0}; }
 
 // Sets stage up as entering it at difficulty d does, outside boss practice,
-// with no member joined but `joinedMember` (none when it is -1).
-inline void EnterRoom(int stage, const Arrival& arrival, int d, int joinedMember = -1) {
+// leaving the roster as it is.
+inline void EnterRoomWithTheRoster(int stage, const Arrival& arrival, int d) {
   censusMode = 0;
   bossPractice = 0;
   bossRoom = 0;
-  for (RosterEntry& member : roster) member.joined = 0;
-  if (joinedMember >= 0) roster[joinedMember].joined = 1;
   difficulty = static_cast<uint8_t>(d);
-  hardLevel = d > 1 ? static_cast<float>(d - 1) : 0.0f;
-  difficultyFactor = difficultyFactorTable[d];
+  UpdateDifficultyValues();
   currentStage = stage;
   entryKind = arrival.entryKind;
   entryX = arrival.x;
   entryY = arrival.y;
   RunStageSetup(stage);
+}
+
+// The same with no member joined but `joinedMember` (none when it is -1).
+inline void EnterRoom(int stage, const Arrival& arrival, int d, int joinedMember = -1) {
+  for (RosterEntry& member : roster) member.joined = 0;
+  if (joinedMember >= 0) roster[joinedMember].joined = 1;
+  EnterRoomWithTheRoster(stage, arrival, d);
 }
 
 }  // namespace testsupport
