@@ -99,6 +99,25 @@ class PlacementsInTheMapTest(unittest.TestCase):
         self.assertEqual(grid[11][32], demo.ONE_WAY)
         self.assertEqual(grid, with_door)
 
+    def testALedgeAboveAJumpHasStepsUpToIt(self):
+        # Jumps rise three rows: a door at y 212 has its ledge in row 8, six
+        # rows above the floor (row 14), and gets one step in row 11 beside it,
+        # with room to stand above the step; a door at y 308 (ledge in row
+        # 11) needs none, and a ledge in row 5 gets steps in rows 11 and 8.
+        def OneWays(grid, cols):
+            # The rows the door made one-way floor in those columns.
+            return [r for r in range(demo.FLOOR_ROW)
+                    if all(grid[r][c] == demo.ONE_WAY and self.plain[r][c] != demo.ONE_WAY for c in cols)]
+
+        for door_y, ledge_row, steps in ((212, 8, [11]), (308, 11, []), (100, 5, [8, 11])):
+            grid = demo.BuildBlockMap(STAGE, ROOM, ((1024, door_y),))
+            self.assertEqual(OneWays(grid, (31, 32)), [ledge_row], door_y)
+            self.assertEqual(OneWays(grid, (33, 34)), steps, door_y)
+            for step in steps:
+                for row in (step - 1, step - 2):
+                    for col in (33, 34, 35):
+                        self.assertEqual(grid[row][col], demo.EMPTY, (door_y, row, col))
+
     def testTheMapIsTheSameWhateverTheOrder(self):
         col = self.FindSolid(10, range(20, 40))
         things = [Placed("enemies", 4, (col * 32, 300, col * 32 + 40, 330)),

@@ -573,13 +573,17 @@ STAIR_SCREEN = 1
 # below door y + 43. It is a one-way floor two cells wide, so that a player
 # walking along the room's floor passes under it and one walking off it
 # drops to the floor; the two rows above it are cleared a little wider, so
-# that whoever stands on it is free to step off. Arrival points near the top
+# that whoever stands on it is free to step off; a ledge higher than a jump
+# from the floor has steps up to it. Arrival points near the top
 # of a room are drops and get none; doors lower than the floor catch falling
 # players and need none.
 DOOR_FEET_DROP = 43
 DOOR_LEDGE_MIN_Y = 100
 DOOR_CLEAR_ROWS = 2
 DOOR_CLEAR_HALF_CELLS = 3
+# Three rows (96 px) are within the lowest jump of any member who jumps
+# (about 105 px).
+DOOR_STEP_ROWS = 3
 
 
 def DoorLedges(grid, doors, first, last):
@@ -595,6 +599,19 @@ def DoorLedges(grid, doors, first, last):
         for col in (centre - 1, centre):
             if first <= col <= last:
                 grid[row][col] = ONE_WAY
+        # A ledge more than a jump above the floor gets steps beside it, one
+        # jump apart, each with room to stand on it.
+        below = FLOOR_ROW
+        while below - row > DOOR_STEP_ROWS:
+            step = below - DOOR_STEP_ROWS
+            for r in range(max(0, step - DOOR_CLEAR_ROWS), step):
+                for col in range(centre + 1, centre + 4):
+                    if first <= col <= last and grid[r][col] in (SOLID, ONE_WAY):
+                        grid[r][col] = EMPTY
+            for col in (centre + 1, centre + 2):
+                if first <= col <= last:
+                    grid[step][col] = ONE_WAY
+            below = step
 
 
 SOLID_CELLS = (SOLID, MUD, SLICK)
