@@ -38,12 +38,17 @@ foreach(source ${WIVEL_FUZZ_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   wivel_fuzz_libraries(${name})
 endforeach()
-# The headless tool's parsers, compiled into their targets (the tool's
-# library would bring the whole state dump along).
-foreach(parser input_script place)
+# The headless tool's parsers, compiled into their targets with the files
+# they read through (the tool's library would bring the whole state dump
+# along).
+set(WIVEL_FUZZ_PARSER_input_script input_script.cpp text_file.cpp)
+set(WIVEL_FUZZ_PARSER_place place.cpp text_file.cpp)
+set(WIVEL_FUZZ_PARSER_route route.cpp entry.cpp input_script.cpp)
+foreach(parser input_script place route)
   if(TARGET ${parser}_fuzz)
-    target_sources(${parser}_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools/headless/${parser}.cpp
-                                          ${CMAKE_SOURCE_DIR}/tools/headless/text_file.cpp)
+    foreach(file ${WIVEL_FUZZ_PARSER_${parser}})
+      target_sources(${parser}_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools/headless/${file})
+    endforeach()
     target_include_directories(${parser}_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools)
   endif()
 endforeach()

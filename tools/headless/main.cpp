@@ -11,15 +11,17 @@
 //
 // --manifest FILE writes what the game loads and every room's header instead
 // of running the program (manifest.h). --place FILE puts objects into the
-// started room through the game's spawn calls (place.h).
+// started room through the game's spawn calls (place.h). --route FILE plays
+// a route, leg by leg, through the pads (route.h, route_pilot.h);
+// --route-log FILE writes when each leg began and ended.
 //
 // Exit status: the program's own (0, or 255 for -1); 1 when a file or folder
 // it is given cannot be read (--input, --place, --data) or an output cannot
 // be written (--trace, --shot, --sounds, --state, --manifest), or anything
-// else goes wrong; 2 for a malformed option or input file, or a slot that
-// --start load cannot load.
+// else goes wrong, or a route's leg is not done (within its budget, or at
+// all); 2 for a malformed option or input file, or a slot that --start load
+// cannot load.
 #include <cerrno>
-#include <charconv>
 #include <ctime>
 #include <cinttypes>
 #include <cstdint>
@@ -28,6 +30,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <utility>
@@ -61,10 +64,13 @@
 #include "world/resources.h"
 #include "world/room.h"
 
+#include "headless/entry.h"
 #include "headless/heap_counter.h"
 #include "headless/input_script.h"
 #include "headless/manifest.h"
 #include "headless/place.h"
+#include "headless/route.h"
+#include "headless/route_pilot.h"
 #include "headless/state.h"
 #include "headless/text_file.h"
 
@@ -115,6 +121,8 @@ struct Options {
   std::string sounds;
   std::string manifest;
   std::string place;
+  std::string route;
+  std::string routeLog;
   std::string frameCosts;
   std::vector<Shot> shots;
   bool failInit = false;
@@ -141,43 +149,15 @@ struct Options {
   bool noPixels = false;
 };
 
-// The players' stair mode on arriving through the edge above or below: the
-// placeholder rooms' stairs rise to the right.
-constexpr uint8_t ENTRY_STAIR_MODE = 2;
-
-bool ParseCoordinate(const std::string& text, float& value) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  auto [ptr, ec] = std::from_chars(first, last, value);
-  return !text.empty() && ec == std::errc() && ptr == last && value > -100000.0f && value < 100000.0f;
-}
-
-// X,Y (a point), left,Y or right,Y (at that edge, as from the room beside),
-// top,X or bottom,X (through that edge on the stairs), door,N (the stage's
-// arrival point N).
+// --entry in any of its forms (entry.h).
 bool ParseEntry(const std::string& v, Options& options) {
-  const std::vector<std::string> parts = Split(v, ',');
-  if (parts.size() != 2) return false;
-  const std::string& where = parts[0];
-  options.entry[0] = options.entry[1] = 0.0f;
-  options.entryDoor = -1;
-  if (where == "door") {
-    uint64_t door = 0;
-    if (!ParseUnsigned(parts[1], door) || door >= DOORS_PER_STAGE) return false;
-    options.entryDoor = static_cast<int>(door);
-    options.entryKind = ENTRY_AT_POSITION;
-    return true;
-  }
-  if (where == "left" || where == "right") {
-    options.entryKind = where == "left" ? ENTRY_AT_LEFT_EDGE : ENTRY_AT_RIGHT_EDGE;
-    return ParseCoordinate(parts[1], options.entry[1]);
-  }
-  if (where == "top" || where == "bottom") {
-    options.entryKind = where == "top" ? ENTRY_AT_TOP : ENTRY_AT_BOTTOM;
-    return ParseCoordinate(parts[1], options.entry[0]);
-  }
-  options.entryKind = ENTRY_AT_POSITION;
-  return ParseCoordinate(parts[0], options.entry[0]) && ParseCoordinate(parts[1], options.entry[1]);
+  headless::Entry entry;
+  if (!headless::ParseEntry(v, entry)) return false;
+  options.entryKind = entry.kind;
+  options.entry[0] = entry.x;
+  options.entry[1] = entry.y;
+  options.entryDoor = entry.door;
+  return true;
 }
 
 const char USAGE[] =
@@ -187,6 +167,9 @@ const char USAGE[] =
     "  --data DIR           the game's folder (default: the current folder)\n"
     "  --frames N           close the window after N presented frames\n"
     "  --input FILE         scripted input: lines 'FRAME [p1=BITS] [p2=BITS] [keys=NAMES]'\n"
+    "  --route FILE         a pilot plays a route, one leg a line (exit, door, boss, wait, teleport,\n"
+    "                       ending, title load); not with --input\n"
+    "  --route-log FILE     one line as each leg of --route begins and ends\n"
     "  --state FILE         the final state as JSON ('-': standard output)\n"
     "  --trace FILE         one line per presented frame (frame, screen state, timer, stage, hashes)\n"
     "  --shot N:FILE.png    save presented frame N (may be repeated)\n"
@@ -212,12 +195,23 @@ const char USAGE[] =
     "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable,\n"
     "--boss-hp, --frame-counts and --no-pixels need --start.\n"
     "Exit status: the program's own (0, or 255 for -1); 1 when a file cannot be read\n"
-    "or written; 2 for a malformed option, input or place file, or a slot that\n"
-    "--start load cannot load. README.md gives the formats and the --place lines.\n";
+    "or written, or a leg of --route is not done; 2 for a malformed option, input,\n"
+    "place or route file, or a slot that --start load cannot load. README.md gives\n"
+    "the formats, the --place lines and the route's legs.\n";
 
 [[noreturn]] void Fail(int code, const std::string& message) {
   std::fprintf(stderr, "wivel-headless: %s\n", message.c_str());
   std::exit(code);
+}
+
+std::vector<headless::Leg> ReadRouteFile(const std::string& path) {
+  std::string text;
+  std::string error;
+  if (!headless::ReadTextFile(path, "route file", text, error)) Fail(EXIT_FILE, error);
+  std::vector<headless::Leg> legs;
+  if (!headless::ParseRoute(text, path, legs, error) || !headless::CheckRouteAgainstWorld(legs, path, error))
+    Fail(EXIT_USAGE, error);
+  return legs;
 }
 
 std::vector<InputLine> ReadInputFile(const std::string& path) {
@@ -319,6 +313,10 @@ Options ParseOptions(int argc, char** argv) {
       options.manifest = value(i);
     } else if (option == "--place") {
       options.place = value(i);
+    } else if (option == "--route") {
+      options.route = value(i);
+    } else if (option == "--route-log") {
+      options.routeLog = value(i);
     } else if (option == "--frame-costs") {
       options.frameCosts = value(i);
     } else if (option == "--joined") {
@@ -359,6 +357,8 @@ Options ParseOptions(int argc, char** argv) {
       Fail(EXIT_USAGE, "--entry door," + std::to_string(options.entryDoor) + ": stage " + std::to_string(stage) +
                            " has no such arrival point");
   }
+  if (!options.route.empty() && !options.input.empty()) Fail(EXIT_USAGE, "--route and --input both drive the pads");
+  if (!options.routeLog.empty() && options.route.empty()) Fail(EXIT_USAGE, "--route-log needs --route");
   if (options.start.empty() && startOnly)
     Fail(EXIT_USAGE,
          "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable, --boss-hp, "
@@ -419,7 +419,7 @@ int RunStartedProgram(const Options& options) {
     entryX = options.entry[0];
     entryY = options.entry[1];
     entryKind = options.entryKind;
-    entryFlag = entryKind == ENTRY_AT_TOP || entryKind == ENTRY_AT_BOTTOM ? ENTRY_STAIR_MODE : 0;
+    entryFlag = entryKind == ENTRY_AT_TOP || entryKind == ENTRY_AT_BOTTOM ? headless::ENTRY_STAIR_MODE : 0;
   }
 
   appFlow = FLOW_PLAY;
@@ -570,6 +570,8 @@ int Run(int argc, char** argv) {
 
   std::vector<InputLine> input;
   if (!options.input.empty()) input = ReadInputFile(options.input);
+  std::vector<headless::Leg> legs;
+  if (!options.route.empty()) legs = ReadRouteFile(options.route);
   if (!options.place.empty()) {
     // The started room: the stage of --stage, else the loaded slot's room,
     // else where a new game begins.
@@ -620,6 +622,14 @@ int Run(int argc, char** argv) {
   }
   bool outputLost = false;
 
+  static OutputFile routeLog;
+  if (!options.routeLog.empty()) {
+    routeLog.Open(options.routeLog, "route log");
+    std::fprintf(routeLog.file, "# line event frame stage leg\n");
+  }
+  std::unique_ptr<headless::RoutePilot> pilot;
+  if (!options.route.empty()) pilot = std::make_unique<headless::RoutePilot>(legs, options.route, routeLog.file);
+
   // --frame-costs: kept in memory reserved here, so that recording a frame
   // allocates nothing, and written when the run is over.
   std::vector<FrameCost> frameCosts;
@@ -665,6 +675,10 @@ int Run(int argc, char** argv) {
     }
     // The line of the next frame takes effect before that frame reads input.
     while (nextInput < input.size() && input[nextInput].frame <= frame + 1) ApplyInput(input[nextInput++]);
+    if (pilot) {
+      ApplyInput(pilot->Step(frame));
+      if (pilot->Finished() || pilot->Failed()) platform::Headless().RequestClose();
+    }
     if (options.frames != 0 && frame >= options.frames) platform::Headless().RequestClose();
     if (!options.frameCounts.empty() && frameCounts.size() < frameCounts.capacity()) {
       FrameCount count;
@@ -709,6 +723,15 @@ int Run(int argc, char** argv) {
     return options.start.empty() ? WinMain() : RunStartedProgram(options);
   });
   platform::SetSoundObserver(nullptr);
+  bool routeFailed = false;
+  if (pilot) {
+    pilot->EndRun(presented);
+    if (pilot->Failed()) {
+      std::fprintf(stderr, "wivel-headless: %s\n", pilot->Failure().c_str());
+      routeFailed = true;
+    }
+  }
+  outputLost = !routeLog.Close("route log") || outputLost;
   outputLost = !trace.Close("trace file") || outputLost;
   outputLost = !soundLog.Close("sound log") || outputLost;
   if (result == ENTRY_SLOT_REFUSED) {
@@ -736,7 +759,7 @@ int Run(int argc, char** argv) {
       if (!state.file || !state.Close("state file")) outputLost = true;
     }
   }
-  return outputLost ? EXIT_FILE : result & 0xFF;
+  return outputLost || routeFailed ? EXIT_FILE : result & 0xFF;
 }
 
 }  // namespace

@@ -1,0 +1,809 @@
+#include "headless/route_pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/game_loop.h"
+#include "app/title.h"
+#include "common/frame.h"
+#include "common/input_words.h"
+#include "common/run_values.h"
+#include "common/screen.h"
+#include "enemy/enemy_kinds.h"
+#include "platform/kit.h"
+#include "player/contact_boxes.h"
+#include "save/run_state.h"
+#include "world/door_table.h"
+#include "world/enemy_record.h"
+#include "world/float_to_int.h"
+#include "world/player_record.h"
+#include "world/room.h"
+#include "world/room_map.h"
+#include "world/stage_object_record.h"
+
+namespace headless {
+
+namespace {
+
+constexpr int LEFT = PAD_INPUT_LEFT;
+constexpr int RIGHT = PAD_INPUT_RIGHT;
+constexpr int UP = PAD_INPUT_UP;
+constexpr int DOWN = PAD_INPUT_DOWN;
+constexpr int NODES = MAP_ROWS * MAP_COLUMNS;
+constexpr float CELL = static_cast<float>(MAP_CELL_SIZE);
+
+// A jump holds its button this long when the pilot jumps over what stops it.
+constexpr int STUCK_JUMP_FRAMES = 16;
+// Frames without moving that count as being stopped.
+constexpr int STUCK_AFTER = 20;
+// The wait's patrol keeps this far from the room's ends and from anything
+// that would take the players out of the room (doors, the gap portal).
+constexpr float PATROL_MARGIN = 48.0f;
+constexpr float PATROL_AVOID = 56.0f;
+constexpr int PATROL_JUMP_EVERY = 40;
+constexpr int PATROL_JUMP_FRAMES = 12;
+// The boss fight: how near the pilot stands to the boss, and how long the
+// boss may go unhurt before the pilot jumps to reach it.
+constexpr float BOSS_CLOSE = 24.0f;
+constexpr float BOSS_FAR = 160.0f;
+constexpr float BOSS_NEAR = 48.0f;
+constexpr int BOSS_UNHURT_CHANGE = 600;
+// How near a shut door's centre the pilot stands to strike it; how far
+// ahead a strike reaches; how long it backs off to turn at a door.
+constexpr float DOOR_STAND_SLACK = 8.0f;
+constexpr float DOOR_STRIKE_REACH = 40.0f;
+constexpr int DOOR_BACK_OFF_FRAMES = 3;
+// How far in front an attack may reach a door.
+constexpr float DOOR_REACH = 48.0f;
+constexpr int BOSS_UNHURT_JUMP = 60;
+// A leg that needs the ending or a boss gives up this soon when neither
+// begins.
+constexpr uint64_t NOTHING_BEGINS_AFTER = 900;
+constexpr int GAP_PORTAL_FIRST = 36000;
+constexpr int GAP_PORTAL_LAST = 36099;
+
+int ColumnOf(float x) { return x < 0.0f ? -1 : TruncToInt(x) / MAP_CELL_SIZE; }
+float ColumnCentre(int col) { return col * CELL + CELL / 2.0f; }
+
+bool IsBossEnemy(const EnemyRecord& e) {
+  return e.header.state == ENEMY_STATE_ACTIVE && IsBossKind(e.enemyKind) && e.aiClass < AI_CLASS_DEFEATED_BODY;
+}
+bool IsDefeatedBody(const EnemyRecord& e) {
+  return e.header.state == ENEMY_STATE_ACTIVE && e.aiClass >= AI_CLASS_DEFEATED_BODY;
+}
+
+// Objects that take a player out of the room on touch.
+bool LeadsOut(const StageObjectRecord& o) {
+  const int kind = o.stageObjectKind;
+  return o.header.state != 0 && (IsDoorKind(kind) || (kind >= GAP_PORTAL_FIRST && kind <= GAP_PORTAL_LAST));
+}
+
+std::string Number(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", static_cast<double>(v));
+  return text;
+}
+
+}  // namespace
+
+RoutePilot::RoutePilot(std::vector<Leg> legs, std::string name, FILE* log)
+    : legs_(std::move(legs)), name_(std::move(name)), log_(log), goal_(NODES, 0) {
+  path_.reserve(NODES);
+}
+
+void RoutePilot::Fail(const std::string& what) {
+  if (Failed() || Finished()) return;
+  const Leg& leg = CurrentLeg();
+  const PlayerRecord& p = Player();
+  failure_ = name_ + ":" + std::to_string(leg.line) + ": " + leg.text + ": " + what + " (frame " +
+             std::to_string(frame_) + ", stage " + std::to_string(currentStage) + ", screen " +
+             std::to_string(static_cast<int>(screenState)) + ", player at " + Number(p.header.x) + "," +
+             Number(p.header.y) + ")";
+  Log("failed");
+}
+
+void RoutePilot::Log(const char* event) {
+  if (log_ == nullptr || Finished()) return;
+  const Leg& leg = CurrentLeg();
+  std::fprintf(log_, "%d %s %llu %d %s\n", leg.line, event, static_cast<unsigned long long>(frame_), currentStage,
+               leg.text.c_str());
+  std::fflush(log_);
+}
+
+void RoutePilot::Complete() {
+  Log("end");
+  ++leg_;
+  legBegan_ = frame_;
+  actingFrom_ = 0;
+  phase_ = 0;
+  expected_ = -1;
+  counter_ = 0;
+  seen_ = false;
+  sinceHit_ = 0;
+  unhurt_ = 0;
+  lastUnhurtHp_ = 0;
+  standOff_ = false;
+  bossHpSet_ = false;
+  goalSet_ = false;
+  path_.clear();
+  pathFrom_ = Spot{-1, -1};
+  jumping_ = false;
+  airTarget_ = Spot{-1, -1};
+  jumpHold_ = 0;
+  stillFrames_ = 0;
+}
+
+void RoutePilot::EndRun(uint64_t frame) {
+  frame_ = frame;
+  if (!Finished() && !Failed()) Fail("the run ended before the leg was done");
+}
+
+// The title runs between games: after the game loop has been left, or while
+// its timer counts (a run that starts at the title).
+bool RoutePilot::InTitle() const { return leaveGameLoop != 0 || titleTimer != lastTitleTimer_; }
+
+int RoutePilot::Slot() const { return playMode == PLAY_MODE_SECOND ? 1 : 0; }
+const PlayerRecord& RoutePilot::Player() const { return players[Slot()]; }
+int RoutePilot::AttackBit() const { return actionMasks[Slot()][ACTION_ATTACK]; }
+int RoutePilot::JumpBit() const { return actionMasks[Slot()][ACTION_JUMP]; }
+
+// A press needs the button up the frame before: held buttons are let go
+// for a frame, then pressed.
+void RoutePilot::Tap(int bits) { bits_ |= bits & ~held_; }
+
+// Answers the screens between the legs' play. True when the game is in
+// play and nothing stands it still.
+bool RoutePilot::Settle() {
+  if (InTitle()) return false;
+  switch (screenState) {
+    case SCREEN_PLAY:
+      return doorTransition == 0 && players[0].dead == 0 && players[1].dead == 0;
+    case SCREEN_AREA_CARD: Tap(actionMasks[0][ACTION_DECIDE]); break;
+    case SCREEN_PAUSE: Tap(actionMasks[0][ACTION_PAUSE]); break;
+    case SCREEN_STATUS: Tap(actionMasks[0][ACTION_CANCEL]); break;
+    case SCREEN_GAME_OVER: Fail("game over"); break;
+    default: break;
+  }
+  return false;
+}
+
+// The first settled frame of a leg that starts in a stage: the run must be
+// in that stage. False when it is not (the route has failed).
+bool RoutePilot::BeginActing() {
+  if (actingFrom_ != 0) return true;
+  const Leg& leg = CurrentLeg();
+  if (leg.stage >= 0 && currentStage != leg.stage) {
+    Fail("the run is in stage " + std::to_string(currentStage));
+    return false;
+  }
+  actingFrom_ = frame_;
+  lastX_ = Player().header.x;
+  Log("begin");
+  return true;
+}
+
+InputLine RoutePilot::Step(uint64_t frame) {
+  if (frame_ == 0) lastTitleTimer_ = titleTimer;
+  frame_ = frame;
+  bits_ = 0;
+  InputLine line;
+  if (!Finished() && !Failed()) {
+    const Leg& leg = CurrentLeg();
+    if (frame - legBegan_ > leg.budget) {
+      Fail("not done within " + std::to_string(leg.budget) + " frames");
+    } else {
+      switch (leg.kind) {
+        case LegKind::EXIT: StepExit(); break;
+        case LegKind::DOOR: StepDoor(); break;
+        case LegKind::BOSS: StepBoss(); break;
+        case LegKind::WAIT: StepWait(); break;
+        case LegKind::TELEPORT: StepTeleport(); break;
+        case LegKind::ENDING: StepEnding(); break;
+        case LegKind::TITLE_LOAD: StepTitleLoad(); break;
+      }
+    }
+  }
+  lastTitleTimer_ = titleTimer;
+  if (Failed() || Finished()) bits_ = 0;
+  held_ = bits_;
+  // The pad of the slot that plays; with both playing, both pads alike.
+  if (Slot() == 1) {
+    line.p2 = bits_;
+  } else {
+    line.p1 = bits_;
+    if (playMode == PLAY_MODE_BOTH && !InTitle()) line.p2 = bits_;
+  }
+  return line;
+}
+
+// ---- moving -------------------------------------------------------------
+
+bool RoutePilot::Grounded() const {
+  const PlayerRecord& p = Player();
+  return p.header.airborne == 0 && p.stairMode == 0;
+}
+
+void RoutePilot::HoldToward(float x, float slack) {
+  const float at = Player().header.x;
+  if (x < at - slack) Hold(LEFT);
+  if (x > at + slack) Hold(RIGHT);
+}
+
+Mover RoutePilot::MoverOfPlayer() const {
+  const ObjectHeader& h = Player().header;
+  Mover mover;
+  mover.bodyRows = std::max(1, static_cast<int>(std::ceil((h.probeBottom - h.probeTop) / CELL)));
+  // A little short of the top, so that the feet clear the ledge.
+  const float rise = JumpRise(h.jumpPower, h.gravity) - 6.0f;
+  mover.jumpRows = std::clamp(static_cast<int>(rise / CELL), 0, MAP_ROWS);
+  mover.jumpCols = 3;
+  return mover;
+}
+
+ColumnRange RoutePilot::RoomColumns() const {
+  ColumnRange range;
+  range.first = std::clamp(ColumnOf(cameraMinX), 0, MAP_COLUMNS - 1);
+  range.last = std::clamp(ColumnOf(cameraMaxX + 640.0f) - 1, range.first, MAP_COLUMNS - 1);
+  return range;
+}
+
+void RoutePilot::SetGoalColumns(int firstCol, int lastCol) {
+  std::fill(goal_.begin(), goal_.end(), 0);
+  const int body = MoverOfPlayer().bodyRows;
+  for (int col = std::max(firstCol, 0); col <= std::min(lastCol, MAP_COLUMNS - 1); ++col)
+    for (int row = 0; row < MAP_ROWS; ++row)
+      if (CanStand(col, row, body)) goal_[row * MAP_COLUMNS + col] = 1;
+  goalSet_ = true;
+}
+
+// Steers the body in the air toward the spot, unless the step across would
+// take it into a solid cell (it rises clear first).
+void RoutePilot::SteerInAir(const Spot& target) {
+  const ObjectHeader& h = Player().header;
+  const float cx = h.x + h.hitOffX;
+  const float tx = ColumnCentre(target.col);
+  if (std::fabs(tx - cx) <= 2.0f) return;
+  const float dir = tx > cx ? 1.0f : -1.0f;
+  const float ahead = cx + dir * (h.hitW / 2.0f + 5.0f);
+  const float top = h.y + h.hitOffY - h.hitH / 2.0f - 2.0f;
+  const float bottom = h.y + h.hitOffY + h.hitH / 2.0f - 2.0f;
+  for (float y : {top, (top + bottom) / 2.0f, bottom})
+    if (IsSolidCell(GetMapCell(ahead, y))) return;
+  Hold(dir > 0.0f ? RIGHT : LEFT);
+}
+
+// Toward the goal spots over the room's terrain. True while the body stands
+// on one of them.
+bool RoutePilot::MoveToGoal() {
+  const PlayerRecord& p = Player();
+  const ObjectHeader& h = p.header;
+  const float cx = h.x + h.hitOffX;
+  const float feet = h.y + h.hitOffY + h.hitH / 2.0f;
+  const Spot here{ColumnOf(cx), TruncToInt(feet + 1.0f) / MAP_CELL_SIZE};
+  const bool inMap = here.col >= 0 && here.col < MAP_COLUMNS && here.row >= 0 && here.row < MAP_ROWS;
+  if (jumpHold_ > 0) {
+    --jumpHold_;
+    Hold(JumpBit());
+  }
+  if (p.stairMode != 0) {
+    // Arrived on the stairs of an upper or lower edge: on into the room.
+    Hold(entryKind == ENTRY_AT_BOTTOM ? UP : DOWN);
+    return false;
+  }
+  if (h.airborne != 0) {
+    // Up with the button held, then across to where the step leads.
+    if (jumping_ && h.fallSpeed < 0.0f) Hold(JumpBit());
+    if (airTarget_.col >= 0) SteerInAir(airTarget_);
+    return false;
+  }
+  jumping_ = false;
+  airTarget_ = Spot{-1, -1};
+  if (inMap && goal_[here.row * MAP_COLUMNS + here.col] != 0) return true;
+
+  // Where on the path the body stands; off it, plan again.
+  size_t next = path_.size();
+  if (here.col == pathFrom_.col && here.row == pathFrom_.row) {
+    next = 0;
+  } else {
+    for (size_t i = 0; i < path_.size(); ++i)
+      if (path_[i].to.col == here.col && path_[i].to.row == here.row) next = i + 1;
+  }
+  if (next >= path_.size()) {
+    pathFrom_ = here;
+    if (!inMap || !planner_.Plan(MoverOfPlayer(), RoomColumns(), here, goal_, path_)) {
+      path_.clear();
+      // No path over the map (a block under the feet, or none at all):
+      // head for the nearest goal column and jump over what is in the way.
+      int best = -1;
+      for (int i = 0; i < NODES; ++i) {
+        if (goal_[i] == 0) continue;
+        if (best < 0 || std::abs(i % MAP_COLUMNS - here.col) < std::abs(best % MAP_COLUMNS - here.col)) best = i;
+      }
+      if (best >= 0) HoldToward(ColumnCentre(best % MAP_COLUMNS), 2.0f);
+      JumpWhenStuck();
+      return false;
+    }
+    next = 0;
+  }
+  const PathStep& step = path_[next];
+  switch (step.kind) {
+    case StepKind::WALK:
+    case StepKind::FALL:
+      HoldToward(ColumnCentre(step.to.col), 2.0f);
+      airTarget_ = step.to;
+      JumpWhenStuck();
+      break;
+    case StepKind::DROP:
+      Hold(DOWN);
+      Tap(JumpBit());
+      break;
+    case StepKind::JUMP: {
+      const float centre = ColumnCentre(here.col);
+      if (std::fabs(cx - centre) > 5.0f) {
+        HoldToward(centre, 1.0f);
+        JumpWhenStuck();
+        break;
+      }
+      if ((held_ & JumpBit()) == 0) {
+        Tap(JumpBit());
+        jumping_ = true;
+        airTarget_ = step.to;
+      }
+      break;
+    }
+  }
+  return false;
+}
+
+// Walking but not moving: jump, holding the way.
+void RoutePilot::JumpWhenStuck() {
+  const ObjectHeader& h = Player().header;
+  if (!Grounded() || (bits_ & (LEFT | RIGHT)) == 0) {
+    stillFrames_ = 0;
+    lastX_ = h.x;
+    return;
+  }
+  stillFrames_ = std::fabs(h.x - lastX_) < 0.5f ? stillFrames_ + 1 : 0;
+  lastX_ = h.x;
+  if (stillFrames_ >= STUCK_AFTER && (held_ & JumpBit()) == 0) {
+    Tap(JumpBit());
+    jumpHold_ = STUCK_JUMP_FRAMES;
+    stillFrames_ = 0;
+  }
+}
+
+// ---- the legs ------------------------------------------------------------
+
+void RoutePilot::StepExit() {
+  const Leg& leg = CurrentLeg();
+  const bool settled = Settle();
+  if (!settled) return;
+  if (actingFrom_ != 0 && currentStage != leg.stage) {
+    if (expected_ >= 0 && currentStage != expected_) {
+      Fail("the exit led to stage " + std::to_string(currentStage) + ", not " + std::to_string(expected_));
+    } else {
+      Complete();
+    }
+    return;
+  }
+  if (actingFrom_ == 0) {
+    if (!BeginActing()) return;
+    const int exits[4] = {exitLeft, exitRight, exitUp, exitDown};
+    expected_ = exits[static_cast<int>(leg.edge)];
+    // Stage 25's upper edge leads to 26 while the view is in its left part.
+    if (leg.edge == Edge::UP && currentStage == 25) expected_ = -1;
+    if (expected_ == 0) {
+      Fail("the room has no exit there");
+      return;
+    }
+  }
+  const PlayerRecord& p = Player();
+  if (leg.edge == Edge::LEFT || leg.edge == Edge::RIGHT) {
+    const ColumnRange room = RoomColumns();
+    // Near the edge the way out is held whatever the map says: the last
+    // column may hold no standing spot of its own.
+    const bool left = leg.edge == Edge::LEFT;
+    const float edgeX = left ? cameraMinX : cameraMaxX + 640.0f;
+    if (Grounded() && std::fabs(p.header.x - edgeX) < 2.0f * CELL) {
+      Hold(left ? LEFT : RIGHT);
+      JumpWhenStuck();
+      return;
+    }
+    if (!goalSet_) {
+      if (leg.edge == Edge::LEFT) {
+        SetGoalColumns(room.first, room.first);
+      } else {
+        SetGoalColumns(room.last, room.last);
+      }
+    }
+    if (MoveToGoal()) {
+      Hold(leg.edge == Edge::LEFT ? LEFT : RIGHT);
+      JumpWhenStuck();
+    }
+    return;
+  }
+  // Up and down go by the stairs at the foot or head of which the body
+  // stands; on them, the way out is held.
+  const bool up = leg.edge == Edge::UP;
+  if (p.stairMode != 0) {
+    Hold(up ? UP : DOWN);
+    return;
+  }
+  if (!goalSet_) {
+    std::fill(goal_.begin(), goal_.end(), 0);
+    const ColumnRange room = RoomColumns();
+    const int body = MoverOfPlayer().bodyRows;
+    for (int row = 0; row + 1 < MAP_ROWS; ++row) {
+      for (int col = room.first; col <= room.last; ++col) {
+        const int cell = stageMap[row][col];
+        const bool match = up ? (cell == MAP_CELL_ENTRY_UP_A || cell == MAP_CELL_ENTRY_UP_B)
+                              : (cell == MAP_CELL_ENTRY_DOWN_A || cell == MAP_CELL_ENTRY_DOWN_B);
+        if (match && CanStand(col, row + 1, body)) goal_[(row + 1) * MAP_COLUMNS + col] = 1;
+      }
+    }
+    goalSet_ = true;
+    if (std::find(goal_.begin(), goal_.end(), 1) == goal_.end()) {
+      Fail(up ? "the room has no stairs up" : "the room has no stairs down");
+      return;
+    }
+  }
+  // At the stairs only the way is held: the control walks the body onto them.
+  if (MoveToGoal()) Hold(up ? UP : DOWN);
+}
+
+void RoutePilot::StepDoor() {
+  const Leg& leg = CurrentLeg();
+  if (!Settle()) return;
+  if (actingFrom_ != 0 && currentStage != leg.stage) {
+    if (currentStage != expected_) {
+      Fail("the door led to stage " + std::to_string(currentStage) + ", not " + std::to_string(expected_));
+    } else {
+      Complete();
+    }
+    return;
+  }
+  if (actingFrom_ == 0) {
+    if (!BeginActing()) return;
+    const DoorEntry& entry = doorTable[leg.stage][leg.door];
+    expected_ = entry.destStage;
+    doorX_ = static_cast<float>(entry.x);
+    doorY_ = static_cast<float>(entry.y);
+  }
+  // The door's object: where the room begin put it from the table.
+  const StageObjectRecord* door = nullptr;
+  for (const StageObjectRecord& o : stageObjects)
+    if (o.header.state != 0 && IsDoorKind(o.stageObjectKind) && o.header.x == doorX_ && o.header.y == doorY_)
+      door = &o;
+  if (door == nullptr) {
+    Fail("door " + std::to_string(leg.door) + " is not in the room");
+    return;
+  }
+  const PlayerRecord& p = Player();
+  const ObjectHeader& h = p.header;
+  if (!goalSet_) {
+    // Every spot where the standing body touches the door.
+    std::fill(goal_.begin(), goal_.end(), 0);
+    const HitBox target = HitBoxOf(door->header);
+    const HitBox touch = TouchBoxOf(p);
+    const float feetBelowY = h.hitOffY + h.hitH / 2.0f;
+    const float halfW = (touch.right - touch.left) / 2.0f;
+    const int body = MoverOfPlayer().bodyRows;
+    for (int row = 1; row < MAP_ROWS; ++row) {
+      const float y = row * CELL - feetBelowY;
+      const float top = y + (touch.top - h.y);
+      const float bottom = y + (touch.bottom - h.y);
+      if (!(top < target.bottom - 1.0f && target.top + 1.0f < bottom)) continue;
+      for (int col = 0; col < MAP_COLUMNS; ++col) {
+        const float lo = col * CELL + 4.0f;
+        const float hi = col * CELL + CELL - 4.0f;
+        const bool reach = hi + halfW > target.left + 1.0f && lo - halfW < target.right - 1.0f;
+        if (reach && CanStand(col, row, body)) goal_[row * MAP_COLUMNS + col] = 1;
+      }
+    }
+    goalSet_ = true;
+    if (std::find(goal_.begin(), goal_.end(), 1) == goal_.end()) {
+      Fail("nowhere to stand at door " + std::to_string(leg.door));
+      return;
+    }
+  }
+  // At the door's arrival point the body touches the door, whatever the
+  // planner makes of the cells there.
+  const bool atDoor = std::fabs(h.x - doorX_) <= DOOR_STAND_SLACK && std::fabs(h.y - (doorY_ + 13.0f)) < CELL / 2.0f &&
+                      Grounded();
+  if (!atDoor && !MoveToGoal()) return;
+  // At the door. Open, it takes whoever touches it: into it.
+  if (door->header.state == DOOR_OPEN || door->header.state == DOOR_HIDDEN_OPEN) {
+    HoldToward(doorX_, 2.0f);
+    return;
+  }
+  // Shut: strike it until it opens. A swing reaches from the body's front,
+  // so the body must not stand past the door's centre in the way it faces;
+  // too near on the wrong side, it backs off a few steps and turns.
+  const float dx = doorX_ - h.x;
+  const bool facingRight = h.facing == 1;
+  if (counter_ > 0) {
+    --counter_;
+    Hold(dx > 0.0f ? LEFT : RIGHT);
+    return;
+  }
+  const bool inReach = facingRight ? dx >= 0.0f && dx < DOOR_STRIKE_REACH : dx <= 0.0f && -dx < DOOR_STRIKE_REACH;
+  if (inReach) {
+    Tap(AttackBit());
+    return;
+  }
+  if (std::fabs(dx) < DOOR_STRIKE_REACH && (dx > 0.0f) != facingRight && std::fabs(dx) < 2.0f * CELL / 4.0f) {
+    counter_ = DOOR_BACK_OFF_FRAMES;
+    return;
+  }
+  Hold(dx > 0.0f ? RIGHT : LEFT);
+  JumpWhenStuck();
+}
+
+bool RoutePilot::WayOutInFront() const {
+  const ObjectHeader& h = Player().header;
+  const float ahead = h.facing == 1 ? 1.0f : -1.0f;
+  for (const StageObjectRecord& o : stageObjects) {
+    if (!LeadsOut(o)) continue;
+    const float along = (o.header.x - h.x) * ahead;
+    if (along > -DOOR_REACH / 3.0f && along < DOOR_REACH && std::fabs(o.header.y - h.y) < DOOR_REACH) return true;
+  }
+  return false;
+}
+
+void RoutePilot::StepBoss() {
+  const Leg& leg = CurrentLeg();
+  // The last boss's body starts the ending by itself.
+  if (endingMode != 0 && seen_) {
+    Complete();
+    return;
+  }
+  if (!Settle()) return;
+  if (!BeginActing()) return;
+  if (currentStage != leg.stage) {
+    Fail("the run left the room");
+    return;
+  }
+  const EnemyRecord* boss = nullptr;
+  const EnemyRecord* body = nullptr;
+  for (const EnemyRecord& e : enemies) {
+    if (boss == nullptr && IsBossEnemy(e)) boss = &e;
+    if (body == nullptr && IsDefeatedBody(e)) body = &e;
+  }
+  if (IsBossEnemy(enemies[1])) boss = &enemies[1];
+  const ObjectHeader& h = Player().header;
+  if (boss != nullptr) {
+    seen_ = true;
+    if (bossRoom != 0 && bossGaugeIntroFrames < 137) return;
+    // The one write a boss leg makes: its hit points, once, as it begins.
+    if (leg.bossHp > 0 && !bossHpSet_ && boss == &enemies[1]) {
+      enemies[1].hp = leg.bossHp;
+      bossHpSet_ = true;
+    }
+    sinceHit_ = boss->hp < lastHp_ ? 0 : sinceHit_ + 1;
+    lastHp_ = boss->hp;
+    const float dx = boss->header.x - h.x;
+    const bool right = dx > 0.0f;
+    // Invulnerable, the party fights at close quarters, facing the boss,
+    // jumping at it when it is above.
+    // Unhurt for long, the pilot changes between fighting on the boss and
+    // standing off (a shot starts ahead of its shooter, past a narrow boss).
+    unhurt_ = boss->hp < lastUnhurtHp_ ? 0 : unhurt_ + 1;
+    lastUnhurtHp_ = boss->hp;
+    if (unhurt_ >= BOSS_UNHURT_CHANGE) {
+      standOff_ = !standOff_;
+      unhurt_ = 0;
+    }
+    const float far = standOff_ ? BOSS_FAR : BOSS_CLOSE;
+    const float near = standOff_ ? BOSS_NEAR : 0.0f;
+    if (std::fabs(dx) > far) {
+      Hold(right ? RIGHT : LEFT);
+    } else if (std::fabs(dx) < near && stillFrames_ < STUCK_AFTER) {
+      Hold(right ? LEFT : RIGHT);
+    } else if ((h.facing == 1) != right) {
+      Hold(right ? RIGHT : LEFT);
+    }
+    JumpWhenStuck();
+    const bool above = boss->header.y < h.y - CELL;
+    if ((above || sinceHit_ >= BOSS_UNHURT_JUMP) && Grounded() && (held_ & JumpBit()) == 0) {
+      Tap(JumpBit());
+      jumpHold_ = STUCK_JUMP_FRAMES;
+      sinceHit_ = 0;
+    }
+    if (jumpHold_ > 0) {
+      --jumpHold_;
+      Hold(JumpBit());
+    }
+    // An attack opens a door it hits, and an open door takes the players
+    // out: none while a way out stands within reach in front.
+    if (!WayOutInFront()) Tap(AttackBit());
+    return;
+  }
+  if (body != nullptr) {
+    seen_ = true;
+    // Touch the body: stand over it.
+    // A body that leaves by itself is not followed out of the room: once
+    // it is past the room's ends, the fight is over.
+    if (body->header.x < cameraMinX || body->header.x > cameraMaxX + 640.0f) {
+      Complete();
+      return;
+    }
+    const float half = 2.1f * body->header.hitW - 2.0f;
+    const float x = std::clamp(body->header.x, cameraMinX + 2.0f * CELL, cameraMaxX + 640.0f - 2.0f * CELL);
+    if (std::fabs(x - h.x) > half) HoldToward(x, 0.0f);
+    JumpWhenStuck();
+    if (jumpHold_ > 0) {
+      --jumpHold_;
+      Hold(JumpBit());
+    }
+    return;
+  }
+  // Beaten, the body touched or gone by itself, the message answered.
+  if (seen_) {
+    Complete();
+    return;
+  }
+  if (!seen_ && frame_ - actingFrom_ > NOTHING_BEGINS_AFTER) Fail("no boss in the room");
+}
+
+void RoutePilot::StepWait() {
+  const Leg& leg = CurrentLeg();
+  const bool settled = Settle();
+  if (actingFrom_ == 0) {
+    if (!settled || !BeginActing()) return;
+    // Walk away from the arrival, between the room's ends and whatever
+    // would take the players out of it.
+    const float x = Player().header.x;
+    float low = cameraMinX + PATROL_MARGIN;
+    float high = cameraMaxX + 640.0f - PATROL_MARGIN;
+    float nearest = 1e9f;
+    float nearestX = x;
+    for (const StageObjectRecord& o : stageObjects) {
+      if (!LeadsOut(o)) continue;
+      const float ox = o.header.x;
+      if (ox <= x) low = std::max(low, ox + PATROL_AVOID);
+      if (ox >= x) high = std::min(high, ox - PATROL_AVOID);
+      if (std::fabs(ox - x) < nearest) {
+        nearest = std::fabs(ox - x);
+        nearestX = ox;
+      }
+    }
+    if (high - low < 2.0f * PATROL_AVOID && nearest < PATROL_AVOID) {
+      // Arrived at a door: the stretch beside it on the roomier side.
+      float leftHigh = nearestX - PATROL_AVOID, rightLow = nearestX + PATROL_AVOID;
+      float leftLow = cameraMinX + PATROL_MARGIN, rightHigh = cameraMaxX + 640.0f - PATROL_MARGIN;
+      for (const StageObjectRecord& o : stageObjects) {
+        if (!LeadsOut(o) || o.header.x == nearestX) continue;
+        if (o.header.x < nearestX) leftLow = std::max(leftLow, o.header.x + PATROL_AVOID);
+        if (o.header.x > nearestX) rightHigh = std::min(rightHigh, o.header.x - PATROL_AVOID);
+      }
+      if (leftHigh - leftLow > rightHigh - rightLow) {
+        low = leftLow;
+        high = leftHigh;
+      } else {
+        low = rightLow;
+        high = rightHigh;
+      }
+    }
+    patrolLow_ = low;
+    patrolHigh_ = std::max(low, high);
+    patrolRight_ = x - patrolLow_ < patrolHigh_ - x;
+  }
+  if (frame_ - actingFrom_ >= leg.frames) {
+    if (currentStage != leg.stage) {
+      Fail("the run left the room during the wait");
+    } else {
+      Complete();
+    }
+    return;
+  }
+  if (!settled) return;
+  if (currentStage != leg.stage) {
+    Fail("the run left the room during the wait");
+    return;
+  }
+  const ObjectHeader& h = Player().header;
+  if (patrolRight_ && h.x >= patrolHigh_) patrolRight_ = false;
+  if (!patrolRight_ && h.x <= patrolLow_) patrolRight_ = true;
+  if (patrolHigh_ - patrolLow_ >= 8.0f) Hold(patrolRight_ ? RIGHT : LEFT);
+  JumpWhenStuck();
+  ++counter_;
+  if (counter_ % PATROL_JUMP_EVERY == 0 && Grounded()) jumpHold_ = PATROL_JUMP_FRAMES;
+  if (jumpHold_ > 0) {
+    --jumpHold_;
+    Hold(JumpBit());
+  }
+  // Firing only inside the stretch: near a door a shot could open it.
+  if (h.x >= patrolLow_ - 8.0f && h.x <= patrolHigh_ + 8.0f) Tap(AttackBit());
+}
+
+void RoutePilot::StepTeleport() {
+  const Leg& leg = CurrentLeg();
+  if (!Settle()) return;
+  if (phase_ == 1) {
+    if (currentStage == leg.destination) Complete();
+    return;
+  }
+  if (!BeginActing()) return;
+  float x = leg.entry.x;
+  float y = leg.entry.y;
+  if (leg.entry.door >= 0 && !FindDoorArrival(leg.destination, leg.entry.door, x, y)) {
+    Fail("stage " + std::to_string(leg.destination) + " has no arrival point " + std::to_string(leg.entry.door));
+    return;
+  }
+  // The room change a door (to a point) or an edge (to an edge) makes.
+  const bool edge = leg.entry.kind != ENTRY_AT_POSITION;
+  if (!edge) {
+    leftRoomEntryX = entryX;
+    leftRoomEntryY = entryY;
+  }
+  currentStage = leg.destination;
+  entryX = x;
+  entryY = y;
+  entryKind = leg.entry.kind;
+  entryFlag = leg.entry.kind == ENTRY_AT_TOP || leg.entry.kind == ENTRY_AT_BOTTOM ? ENTRY_STAIR_MODE : 0;
+  entryFacing = Player().header.facing;
+  screenState = edge ? SCREEN_ROOM_CHANGE : SCREEN_AREA_CARD;
+  screenTimer = edge ? 0 : 1;
+  phase_ = 1;
+}
+
+void RoutePilot::StepEnding() {
+  if (InTitle()) {
+    if (seen_) {
+      Complete();
+    } else {
+      Fail("the title came without the ending");
+    }
+    return;
+  }
+  if (actingFrom_ == 0) {
+    actingFrom_ = frame_;
+    Log("begin");
+  }
+  if (endingMode != 0) {
+    seen_ = true;
+    return;
+  }
+  if (!seen_) {
+    Settle();
+    if (frame_ - actingFrom_ > NOTHING_BEGINS_AFTER) Fail("the ending has not begun");
+  }
+}
+
+void RoutePilot::StepTitleLoad() {
+  const Leg& leg = CurrentLeg();
+  if (!InTitle()) {
+    if (phase_ == 0) return;   // the game before the title: the ending's tail
+    if (Settle()) Complete();
+    return;
+  }
+  if (actingFrom_ == 0) {
+    actingFrom_ = frame_;
+    Log("begin");
+  }
+  const int decide = actionMasks[0][ACTION_DECIDE];
+  switch (titleState) {
+    case TITLE_MAIN:
+      if (frameCounter < 4) return;
+      if (mainMenuCursor != 0) {
+        Tap(UP);
+      } else {
+        Tap(decide);
+      }
+      break;
+    case TITLE_SLOT_SELECT:
+      if (titleTimer < SUB_SCREEN_INPUT_FRAME) return;
+      if (slotCursor != leg.slot - 1) {
+        Tap(slotCursor < leg.slot - 1 ? RIGHT : LEFT);
+      } else {
+        Tap(decide);
+        if ((bits_ & decide) != 0) phase_ = 1;
+      }
+      break;
+    case TITLE_DIFFICULTY: Fail("slot " + std::to_string(leg.slot) + " is empty"); break;
+    default: Tap(actionMasks[0][ACTION_CANCEL]); break;
+  }
+}
+
+}  // namespace headless

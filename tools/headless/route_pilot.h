@@ -1,0 +1,123 @@
+// The pilot of wivel-headless --route: plays a route (route.h) leg by leg
+// through the pad input the game reads, as --input does, deciding each
+// frame's buttons from what it reads of the game after the frame before:
+// the players, the stage and its map, the screen, the doors and the
+// enemies. It writes nothing of the game but for the teleport legs, which
+// put the game into a room change as a door or an edge would, and a boss
+// leg's hit points set.
+//
+// A leg that is not done within its budget, that finds the run somewhere
+// else than its stage, or that cannot be done at all (a door the room does
+// not have, an edge that leads nowhere, a game over) fails the route,
+// naming the file, the line and the leg.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "headless/input_script.h"
+#include "headless/route.h"
+#include "headless/route_paths.h"
+
+struct PlayerRecord;
+
+namespace headless {
+
+class RoutePilot {
+ public:
+  // `log` (may be null) gets a line as each leg begins to act and as it
+  // ends: "LINE begin|end FRAME STAGE LEG".
+  RoutePilot(std::vector<Leg> legs, std::string name, FILE* log);
+
+  // After presented frame `frame`: the input of the next frame.
+  InputLine Step(uint64_t frame);
+  // The run ended at `frame`: a route not yet done fails.
+  void EndRun(uint64_t frame);
+
+  bool Finished() const { return leg_ >= legs_.size(); }
+  bool Failed() const { return !failure_.empty(); }
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  const Leg& CurrentLeg() const { return legs_[leg_]; }
+  void Fail(const std::string& what);
+  void Complete();
+  void Log(const char* event);
+  bool InTitle() const;
+  bool Settle();
+  bool BeginActing();
+  int Slot() const;
+  const PlayerRecord& Player() const;
+
+  // Buttons.
+  void Hold(int bits) { bits_ |= bits; }
+  void Tap(int bits);
+  int AttackBit() const;
+  int JumpBit() const;
+
+  // Moving.
+  bool Grounded() const;
+  void HoldToward(float x, float slack);
+  bool MoveToGoal();
+  void SteerInAir(const Spot& target);
+  void JumpWhenStuck();
+  void SetGoalColumns(int firstCol, int lastCol);
+  Mover MoverOfPlayer() const;
+  ColumnRange RoomColumns() const;
+
+  // The legs.
+  void StepExit();
+  void StepDoor();
+  bool WayOutInFront() const;
+  void StepBoss();
+  void StepWait();
+  void StepTeleport();
+  void StepEnding();
+  void StepTitleLoad();
+
+  std::vector<Leg> legs_;
+  std::string name_;
+  FILE* log_;
+  size_t leg_ = 0;
+  std::string failure_;
+  uint64_t frame_ = 0;
+  uint64_t legBegan_ = 0;      // the frame the leg became the current one
+  uint64_t actingFrom_ = 0;    // the frame it first found the run settled (0: not yet)
+  int lastTitleTimer_ = 0;
+
+  int bits_ = 0;               // this frame's buttons
+  int held_ = 0;               // the buttons given for the frame before
+
+  // The leg's own state.
+  int phase_ = 0;
+  int expected_ = -1;          // the stage the leg should end in
+  int counter_ = 0;
+  bool seen_ = false;          // boss: a boss or its body was met
+  int lastHp_ = 0;
+  int sinceHit_ = 0;
+  int unhurt_ = 0;
+  int lastUnhurtHp_ = 0;
+  bool standOff_ = false;
+  bool bossHpSet_ = false;
+  float doorX_ = 0.0f;
+  float doorY_ = 0.0f;
+  float patrolLow_ = 0.0f;
+  float patrolHigh_ = 0.0f;
+  bool patrolRight_ = true;
+
+  // Moving: the goal spots, the path to them, the jump under way.
+  std::vector<uint8_t> goal_;
+  bool goalSet_ = false;
+  PathPlanner planner_;
+  std::vector<PathStep> path_;
+  Spot pathFrom_{-1, -1};
+  bool jumping_ = false;
+  Spot airTarget_{-1, -1};     // where the body steers while in the air
+  int jumpHold_ = 0;           // frames the jump button stays held
+  float lastX_ = 0.0f;
+  int stillFrames_ = 0;
+};
+
+}  // namespace headless
