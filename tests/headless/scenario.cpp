@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "support/test_support.h"
 
@@ -15,9 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Options the driver gives itself from the folder's files.
-const char* const DRIVER_OPTIONS[] = {"--data", "--input", "--place", "--state", "--trace"};
+const char* const DRIVER_OPTIONS[] = {"--data", "--input", "--place", "--route", "--state", "--trace"};
 
-const std::set<std::string> TOP_KEYS = {"about", "data", "saveFolder", "exit", "state", "trace", "files", "stderr"};
+const std::set<std::string> TOP_KEYS = {"about", "data", "saveFolder", "traced", "exit", "state", "trace", "files", "stderr"};
 const std::set<std::string> TRACE_KEYS = {"frames", "at", "first", "never", "road"};
 const std::set<std::string> FILE_KEYS = {"exists", "size", "bytes", "int32", "linesWith"};
 const std::set<std::string> STDERR_KEYS = {"lines", "contains"};
@@ -307,11 +308,13 @@ Scenario LoadScenario(const std::string& root, const std::string& name) {
     s.problems.push_back("expect.json: needs an object");
     return s;
   }
-  for (const char* flag : {"data", "saveFolder"}) {
+  for (auto [flag, value] : {std::pair<const char*, bool*>{"data", &s.data}, {"saveFolder", &s.saveFolder},
+                             {"traced", &s.traced}}) {
     if (!s.expect.contains(flag)) continue;
     if (!s.expect[flag].is_boolean()) s.problems.push_back(std::string(flag) + ": needs true or false");
-    else (std::string(flag) == "data" ? s.data : s.saveFolder) = s.expect[flag].get<bool>();
+    else *value = s.expect[flag].get<bool>();
   }
+  if (!s.traced && s.expect.contains("trace")) s.problems.push_back("trace: an untraced run has no trace to check");
 
   s.arguments = SplitWords(testsupport::ReadHostText(s.dir + "/args.txt"));
   for (const std::string& word : s.arguments)
@@ -319,7 +322,10 @@ Scenario LoadScenario(const std::string& root, const std::string& name) {
       if (word == option) s.problems.push_back(std::string("args.txt: ") + option + " is the driver's to give");
   if (fs::exists(s.dir + "/input.txt")) s.arguments.insert(s.arguments.end(), {"--input", s.dir + "/input.txt"});
   if (fs::exists(s.dir + "/place.txt")) s.arguments.insert(s.arguments.end(), {"--place", s.dir + "/place.txt"});
-  s.arguments.insert(s.arguments.end(), {"--state", "state.json", "--trace", "trace.txt"});
+  if (fs::exists(s.dir + "/route.txt")) s.arguments.insert(s.arguments.end(), {"--route", s.dir + "/route.txt"});
+  s.arguments.insert(s.arguments.end(), {"--state", "state.json"});
+  // The trace costs some time a frame: a long run may go without.
+  if (s.traced) s.arguments.insert(s.arguments.end(), {"--trace", "trace.txt"});
   return s;
 }
 

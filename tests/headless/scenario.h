@@ -1,5 +1,6 @@
 // Headless scenarios as folders: tests/scenarios/<name>/ holds the run
-// (args.txt, input.txt, place.txt, files for the game folder under game/)
+// (args.txt, input.txt, place.txt, route.txt, files for the game folder
+// under game/)
 // and what must hold afterwards (expect.json). ARCHITECTURE.md ("Headless
 // scenarios") describes the format.
 #pragma once
@@ -23,6 +24,7 @@ struct Scenario {
   Json expect;
   bool data = true;
   bool saveFolder = true;
+  bool traced = true;                  // the driver asks for a trace
   std::vector<std::string> problems;    // a malformed folder or expect.json
 };
 Scenario LoadScenario(const std::string& root, const std::string& name);

@@ -3,10 +3,15 @@
 // expect.json must not pass for want of anything to check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "headless/scenario.h"
+#include "support/test_support.h"
 
 namespace headlesstest {
 namespace {
@@ -110,6 +115,44 @@ TEST_F(ScenarioChecksTest, EachExpectationThatDoesNotHoldIsReportedWhereItStands
 TEST_F(ScenarioChecksTest, ExpectationsOnAStateThatWasNotWrittenFail) {
   run_.state = nullptr;
   EXPECT_EQ(Check(R"({"state": {"frames": 40}})"), std::vector<std::string>{"state: the run wrote no state"});
+}
+
+// A folder's files become the run's options: a route is played, and an
+// untraced run gets no --trace and may expect nothing of one.
+TEST(ScenarioFolderTest, RouteAndTracedShapeTheRun) {
+  const std::string root = testsupport::MakeTempDir("scenario-folders");
+  auto write = [&](const std::string& path, const std::string& text) { std::ofstream(root + "/" + path) << text; };
+  auto has = [](const std::vector<std::string>& words, const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+  };
+  std::filesystem::create_directories(root + "/routed");
+  write("routed/args.txt", "--start new\n");
+  write("routed/route.txt", "10 wait 5\n");
+  write("routed/expect.json", R"({"traced": false, "state": {"currentStage": 10}})");
+  const Scenario routed = LoadScenario(root, "routed");
+  EXPECT_TRUE(routed.problems.empty()) << ::testing::PrintToString(routed.problems);
+  EXPECT_TRUE(has(routed.arguments, "--route"));
+  EXPECT_TRUE(has(routed.arguments, root + "/routed/route.txt"));
+  EXPECT_FALSE(has(routed.arguments, "--trace"));
+
+  std::filesystem::create_directories(root + "/traced");
+  write("traced/args.txt", "--start new\n");
+  write("traced/expect.json", R"({"state": {"currentStage": 10}})");
+  EXPECT_TRUE(has(LoadScenario(root, "traced").arguments, "--trace"));
+
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"traced": false, "trace": {"frames": 5}})", "trace: an untraced run has no trace to check"},
+      {R"({"traced": 0})", "traced: needs true or false"},
+  };
+  std::filesystem::create_directories(root + "/bad");
+  write("bad/args.txt", "--start new\n");
+  for (const auto& [expect, message] : cases) {
+    write("bad/expect.json", expect);
+    EXPECT_EQ(LoadScenario(root, "bad").problems, std::vector<std::string>{message}) << expect;
+  }
+  write("bad/expect.json", "{}");
+  write("bad/args.txt", "--start new --route r.txt\n");
+  EXPECT_EQ(LoadScenario(root, "bad").problems, std::vector<std::string>{"args.txt: --route is the driver's to give"});
 }
 
 }  // namespace

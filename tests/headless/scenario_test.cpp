@@ -32,7 +32,7 @@ TEST_P(ScenarioTest, Holds) {
   run.folder = &folder;
   run.exitStatus = folder.Run(scenario.arguments);
   if (folder.Exists("state.json")) run.state = folder.State("state.json");
-  run.trace = folder.Trace("trace.txt");
+  if (scenario.traced) run.trace = folder.Trace("trace.txt");
   for (const std::string& problem : CheckExpectations(scenario.expect, run)) ADD_FAILURE() << problem;
   if (HasFailure()) {
     std::printf("scenario %s\n  run: %s\n  stderr: %s\n", scenario.dir.c_str(),
