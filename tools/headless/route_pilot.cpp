@@ -375,18 +375,25 @@ void RoutePilot::JumpWhenStuck() {
 
 // ---- the legs ------------------------------------------------------------
 
+// Once the leg has acted and the run is in another stage: the leg is done
+// where it was expected to lead (any stage when that is not known), else it
+// fails. True when it has left.
+bool RoutePilot::LeftTheStage(const char* way) {
+  if (actingFrom_ == 0 || currentStage == CurrentLeg().stage) return false;
+  if (expected_ >= 0 && currentStage != expected_) {
+    Fail(std::string("the ") + way + " led to stage " + std::to_string(currentStage) + ", not " +
+         std::to_string(expected_));
+  } else {
+    Complete();
+  }
+  return true;
+}
+
 void RoutePilot::StepExit() {
   const Leg& leg = CurrentLeg();
   const bool settled = Settle();
   if (!settled) return;
-  if (actingFrom_ != 0 && currentStage != leg.stage) {
-    if (expected_ >= 0 && currentStage != expected_) {
-      Fail("the exit led to stage " + std::to_string(currentStage) + ", not " + std::to_string(expected_));
-    } else {
-      Complete();
-    }
-    return;
-  }
+  if (LeftTheStage("exit")) return;
   if (actingFrom_ == 0) {
     if (!BeginActing()) return;
     const int exits[4] = {exitLeft, exitRight, exitUp, exitDown};
@@ -455,14 +462,7 @@ void RoutePilot::StepExit() {
 void RoutePilot::StepDoor() {
   const Leg& leg = CurrentLeg();
   if (!Settle()) return;
-  if (actingFrom_ != 0 && currentStage != leg.stage) {
-    if (currentStage != expected_) {
-      Fail("the door led to stage " + std::to_string(currentStage) + ", not " + std::to_string(expected_));
-    } else {
-      Complete();
-    }
-    return;
-  }
+  if (LeftTheStage("door")) return;
   if (actingFrom_ == 0) {
     if (!BeginActing()) return;
     const DoorEntry& entry = doorTable[leg.stage][leg.door];

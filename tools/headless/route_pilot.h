@@ -68,6 +68,7 @@ class RoutePilot {
   ColumnRange RoomColumns() const;
 
   // The legs.
+  bool LeftTheStage(const char* way);
   void StepExit();
   void StepDoor();
   bool WayOutInFront() const;
