@@ -4,7 +4,8 @@
     make_door_table.py --manifest GAME.json OUT.cpp
 
 GAME.json is what `wivel-headless --manifest` writes; it gives every room's
-scroll limits and exits.  The world map places come from src/save/areas.cpp.
+scroll limits, exits and boss-room flag, and where player 1 arrives through
+each edge.  The world map places come from src/save/areas.cpp.
 
 The table is level data: where each door stands, where it leads and how it
 starts.  The links the level design fixes are written out below (FIXED: whole
@@ -12,7 +13,10 @@ entries; LINKS: doors from room to room, each answered by a door back unless
 it is listed one way).  The rest of the world is joined by this script: every
 area that the fixed links and the exits leave apart is joined to its nearest
 neighbour on the world map, through rooms without doors first, and doors are
-placed along each room on the floor line, away from the room's edges.  The
+placed along each room on the floor line, away from the room's edges.  In a
+room that places things by player 1's arrival point (GATES), the doors go
+where each outcome of its tests is met by some way in, a door more where the
+edges leave an outcome unmet, and no door arrives on a test's line.  The
 output is deterministic; rerun the script after changing the links and
 commit both.
 """
@@ -126,6 +130,31 @@ NO_DOORS = {1, 173, 174, 175, 176, 177}
 SEALED = 36
 OPEN_STATE, SEALED_STATE, FOOT_STATE, CLOSED_STATE = 3, 5, 6, 1
 
+# What rooms test of player 1's arrival point as they are set up: (axis,
+# threshold), read from their handlers in src/stages.  Every boss room tests
+# x against 960 besides (where the boss stands).  A door placed in one of
+# these rooms keeps its arrival point CLEARANCE off each threshold, so that
+# it falls plainly on one side (in x by more than a player's width; in y
+# off the line, arrival points lying 13 below the 32-pixel door grid), and
+# the doors placed there first go where no edge or door brings player 1
+# yet: each side of each test is met by some way into the room.
+GATES = {
+    50: [("x", 1280)], 81: [("x", 960)], 141: [("x", 960)], 201: [("y", 160)], 372: [("x", 960)],
+    461: [("x", 864)], 641: [("x", 1120)], 790: [("x", 1920)], 901: [("x", 960)], 920: [("x", 1600)],
+    931: [("x", 1600)], 1091: [("y", 320)], 1112: [("x", 960)], 1240: [("x", 1280)], 1241: [("x", 2368)],
+    1290: [("x", 1920)], 1330: [("x", 1600)], 1332: [("x", 1600)], 1360: [("x", 1600)], 1371: [("x", 1280)],
+    1390: [("x", 1280)], 1450: [("y", 320)], 1460: [("x", 1280)], 1470: [("x", 1920)], 1500: [("x", 1280)],
+    1520: [("x", 960)], 1540: [("x", 1280)], 1580: [("x", 1280)], 1692: [("x", 1600)], 1771: [("x", 960)],
+    1781: [("x", 1280)], 1841: [("x", 960)], 1850: [("x", 1920)], 1861: [("x", 960)], 1890: [("x", 1600)],
+    1900: [("x", 1280)], 1901: [("x", 960)], 1930: [("x", 960)], 1931: [("x", 960)], 1961: [("x", 1920)],
+    2020: [("x", 1120), ("x", 2560)], 2050: [("x", 1248)], 2051: [("x", 1248)], 2052: [("x", 1312)],
+    2070: [("x", 1280)], 2130: [("x", 1280)],
+}
+BOSS_ROOM_GATE = ("x", 960)
+CLEARANCE = {"x": 64, "y": 16}
+ARRIVAL_DROP = 13        # an arrival point lies this far below its door's y
+EDGE_ARRIVALS = ("left", "right", "top", "bottom")
+
 ROOMS_WITH_DOORS = 374
 ENTRY_COUNT = 611
 TYPE_COUNTS = {0: 210, 1: 164, 2: 143, 3: 94}
@@ -140,17 +169,24 @@ def Fail(text):
 
 
 def ReadRooms(path):
+    """The rooms' scroll limits and exits, their tests of the arrival point
+    and where player 1 arrives through their edges."""
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
-    rooms = {}
+    rooms, gates, edges = {}, {}, {}
     for r in data["rooms"]:
+        stage = int(r["stage"])
         exits = set()
         for view in (r, r["allJoined"]):
             for key in ("exitLeft", "exitRight", "exitUp", "exitDown"):
                 if int(view[key]) != 0:
                     exits.add(int(view[key]))
-        rooms[int(r["stage"])] = (int(r["cameraMinX"]), int(r["cameraMaxX"]), exits)
-    return rooms
+        rooms[stage] = (int(r["cameraMinX"]), int(r["cameraMaxX"]), exits)
+        gates[stage] = GATES.get(stage, []) + ([BOSS_ROOM_GATE] if int(r["bossRoom"]) != 0 else [])
+    for room in data["placements"]:
+        edges[int(room["stage"])] = [(float(a["x"]), float(a["y"])) for a in room["arrivals"]
+                                     if a["name"] in EDGE_ARRIVALS]
+    return rooms, gates, edges
 
 
 def ReadAreaPlaces(path):
@@ -164,8 +200,10 @@ def ReadAreaPlaces(path):
 
 
 class Table:
-    def __init__(self, rooms):
+    def __init__(self, rooms, gates, edges):
         self.rooms = rooms
+        self.gates = gates       # stage -> [(axis, threshold)]
+        self.edges = edges       # stage -> [(x, y)] of player 1 arriving through an edge
         self.entries = {}        # (stage, door) -> [x, y, destStage, destDoor, type, state]
 
     def Doors(self, stage):
@@ -180,27 +218,65 @@ class Table:
             Fail("stage %d has more than 16 doors" % stage)
         return door
 
+    def Arrivals(self, stage):
+        return self.edges.get(stage, []) + [(float(self.entries[(stage, d)][0]),
+                                             float(self.entries[(stage, d)][1] + ARRIVAL_DROP))
+                                            for d in self.Doors(stage)]
+
+    def UnmetSides(self, stage):
+        """The sides of the room's tests that no way in meets yet: (axis,
+        threshold, below).  An arrival on the threshold meets neither side."""
+        sides = []
+        for axis, threshold in self.gates.get(stage, []):
+            values = [a[0] if axis == "x" else a[1] for a in self.Arrivals(stage)]
+            for below in (True, False):
+                if not any(v < threshold if below else v > threshold for v in values):
+                    sides.append((axis, threshold, below))
+        return sides
+
+    def ClearOfGates(self, stage, axis, value):
+        return all(abs(value - t) >= CLEARANCE[axis] for a, t in self.gates.get(stage, []) if a == axis)
+
     def PlaceX(self, stage, probe=False):
         lo, hi, _ = self.rooms[stage]
         left = max(MIN_X, lo + EDGE)
         right = min(MAX_X, hi + 640 - EDGE)
         taken = [self.entries[(stage, d)][0] for d in self.Doors(stage)]
         # Spread the doors: the free place farthest from the doors already there,
-        # searched from the middle of the room outwards.
-        best, best_gap = None, -1
+        # searched from the middle of the room outwards, clear of the room's
+        # tests of x; on the side of a test that no way in meets yet, if any.
         middle = (left + right) // 2 // 16 * 16
+        places = []
         for offset in range(0, right - left + 16, 16):
             for x in (middle - offset, middle + offset):
-                if x < left or x > right:
-                    continue
-                gap = min((abs(x - t) for t in taken), default=10 ** 6)
-                if gap > best_gap:
-                    best, best_gap = x, gap
-        if best is None or best_gap < SPACING:
+                if left <= x <= right and self.ClearOfGates(stage, "x", x) and x not in places:
+                    places.append(x)
+        gaps = {x: min((abs(x - t) for t in taken), default=10 ** 6) for x in places}
+        places = [x for x in places if gaps[x] >= SPACING]
+        for axis, threshold, below in self.UnmetSides(stage):
+            wanted = [x for x in places if axis == "x" and (x < threshold if below else x > threshold)]
+            if wanted:
+                places = wanted
+                break
+        if not places:
             if probe:
                 return None
             Fail("no room for another door in stage %d: %s" % (stage, [(d, self.entries[(stage, d)]) for d in self.Doors(stage)]))
-        return best
+        return max(places, key=lambda x: gaps[x])
+
+    def PlaceY(self, stage, door):
+        """The door's y: the one its number gives, or the nearest to it on the
+        door grid that stands clear of the room's tests of y and, while a side
+        of one is met by no way in, on that side."""
+        usual = DOOR_Y[(stage * 7 + door * 5) % len(DOOR_Y)]
+        grid = [y for y in range(-12, 373, 32) if self.ClearOfGates(stage, "y", y + ARRIVAL_DROP)]
+        for axis, threshold, below in self.UnmetSides(stage):
+            wanted = [y for y in grid if axis == "y" and (y + ARRIVAL_DROP < threshold if below
+                                                          else y + ARRIVAL_DROP > threshold)]
+            if wanted:
+                grid = wanted
+                break
+        return min(grid, key=lambda y: (abs(y - usual), y))
 
     def Add(self, stage, door, x, y, dest, dest_door, kind, state):
         if stage not in self.rooms:
@@ -210,8 +286,8 @@ class Table:
         self.entries[(stage, door)] = [x, y, dest, dest_door, kind, state]
 
 
-def Build(rooms, places):
-    table = Table(rooms)
+def Build(rooms, gates, edges, places):
+    table = Table(rooms, gates, edges)
     for stage, door, x, y, dest, dest_door, kind, state in FIXED:
         table.Add(stage, door, x, y, dest, dest_door, kind, state)
 
@@ -220,7 +296,7 @@ def Build(rooms, places):
     def NewDoor(stage, dest, state=CLOSED_STATE, y=None):
         door = table.FreeDoor(stage)
         if y is None:
-            y = DOOR_Y[(stage * 7 + door * 5) % len(DOOR_Y)]
+            y = table.PlaceY(stage, door)
         table.Add(stage, door, table.PlaceX(stage), y, dest, -1, -1, state)
         return door
 
@@ -231,8 +307,8 @@ def Build(rooms, places):
 
     for stage, door, x, y, dest, dest_door, kind, state in FIXED:
         if state not in (0, FOOT_STATE) and (dest, dest_door) not in table.entries:
-            table.Add(dest, dest_door, table.PlaceX(dest), DOOR_Y[(dest * 7 + dest_door * 5) % len(DOOR_Y)],
-                      stage, door, -1, CLOSED_STATE)
+            table.Add(dest, dest_door, table.PlaceX(dest), table.PlaceY(dest, dest_door), stage, door, -1,
+                      CLOSED_STATE)
 
     # Links: each door is paired with the one leading back.
     open_doors = {}       # (a, b) -> doors in a leading to b and waiting for an answer
@@ -375,6 +451,14 @@ def Build(rooms, places):
             break
         return best
 
+    # A room without doors whose tests of the arrival point no edge meets on
+    # one side gets a door on that side, joined as the rooms below are.
+    for stage in sorted(table.gates):
+        if not table.Doors(stage) and table.UnmetSides(stage):
+            other = NearestUnjoined(stage // 10, True)
+            if other is not None:
+                Link(stage, other)
+
     spread = sorted((s for s in rooms if s not in NO_DOORS), key=lambda s: ((s * 2654435761) % 4093, s))
     for stage in spread:
         if len({s for s, _ in table.entries}) >= ROOMS_WITH_DOORS:
@@ -478,6 +562,9 @@ def Summary(table):
     print("entries %d in %d rooms; states %s; types %s; door numbers %s; %d of %d doors answered" % (
         len(entries), len(rooms), dict(sorted(states.items())), dict(sorted(types.items())),
         dict(sorted(numbers.items())), answered, len(doors)))
+    for stage in sorted(table.gates):
+        for axis, threshold, below in table.UnmetSides(stage):
+            print("stage %d: no way in arrives at %s %s %d" % (stage, axis, "<" if below else ">", threshold))
 
 
 def main(argv):
@@ -485,7 +572,8 @@ def main(argv):
         Fail("usage: make_door_table.py --manifest GAME.json OUT.cpp")
     here = os.path.dirname(os.path.abspath(__file__))
     places = ReadAreaPlaces(os.path.join(here, "..", "..", "src", "save", "areas.cpp"))
-    table = Build(ReadRooms(argv[2]), places)
+    rooms, gates, edges = ReadRooms(argv[2])
+    table = Build(rooms, gates, edges, places)
     Finish(table)
     Write(table, argv[3])
     Summary(table)
