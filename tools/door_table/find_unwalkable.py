@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Finds the links of the play-through route that the pilot cannot walk.
 
-    find_unwalkable.py --headless BIN --data DIR --manifest GAME.json [ARG...]
+    find_unwalkable.py --headless BIN --data DIR --manifest GAME.json [--fresh] [ARG...]
 
 Plays the route make_route.py writes (with its own table of unwalkable
-links) in wivel-headless; while a walking leg (an exit or a door) is not
-done, adds it to the table and plays the route again.  Prints the links it
-added, to be written into make_route.py's UNWALKABLE with their reasons.
+links, or none with --fresh) in wivel-headless; while a walking leg (an
+exit or a door) is not done, adds it to the table and plays the route again.
+Prints the links it added, to be written into make_route.py's UNWALKABLE
+with their reasons.
 Extra arguments go to wivel-headless (the scenario's own: --difficulty 0).
 """
 
@@ -28,6 +29,9 @@ def main(argv):
     if set(args) != {"--headless", "--data", "--manifest"}:
         raise SystemExit(__doc__)
     extra = argv[7:]
+    if extra[:1] == ["--fresh"]:
+        make_route.UNWALKABLE.clear()
+        extra = extra[1:]
     with open(args["--manifest"], encoding="utf-8") as f:
         manifest = json.load(f)
     found = {}
