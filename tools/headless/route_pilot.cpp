@@ -702,6 +702,12 @@ void RoutePilot::StepWait() {
     Fail("the run left the room during the wait");
     return;
   }
+  // Arrived on the stairs: on into the room until off them, since the
+  // patrol's left or right could lead back down or up through the edge.
+  if (Player().stairMode != 0) {
+    Hold(entryKind == ENTRY_AT_BOTTOM ? UP : DOWN);
+    return;
+  }
   const ObjectHeader& h = Player().header;
   if (patrolRight_ && h.x >= patrolHigh_) patrolRight_ = false;
   if (!patrolRight_ && h.x <= patrolLow_) patrolRight_ = true;
