@@ -28,11 +28,21 @@ Reported:
                 processor time of those frames, with and without --no-pixels,
                 is given as shares of the 16.7 ms frame (goals: under 0.05
                 without pixels, under 0.20 with them).
+  rooms         the ten heaviest rooms of the world sweep's report (REPORT,
+                build/sweep.tsv by default: the most live objects in one frame
+                at difficulty 3), each from the way in that gave its peak:
+                600 frames of the route pilot's wait (walking away from the
+                arrival, jumping, firing) with invulnerable players, the mean
+                processor time of the wait's frames, with and without
+                --no-pixels, as shares of the 16.7 ms frame (goals: under 0.05
+                without pixels, under 0.20 with them).
 Figures are printed, never compared with a goal here.
 
     bench/play_costs.py --bosses-only    the boss section alone
+    bench/play_costs.py --rooms-only [--sweep-report REPORT]   the rooms alone
 """
 import argparse
+import csv
 import os
 import shutil
 import subprocess
@@ -142,15 +152,76 @@ def BossFigures(build, data, work, runs):
             busiest = sorted(rows, key=lambda r: -r["live"])[:BUSIEST_FRAMES]
             chosen = set(r["frame"] for r in busiest)
             live = sum(r["live"] for r in busiest) / max(len(busiest), 1)
-            means = {}
-            for pixels in (False, True):
-                for _ in range(runs):
-                    _, costs = RunHeadless(build, data, run + ([] if pixels else ["--no-pixels"]), work)
-                    picked = [c["cpu"] for c in costs if c["frame"] in chosen]
-                    ms = sum(picked) / max(len(picked), 1) / 1e6
-                    means[pixels] = min(means.get(pixels, ms), ms)
+            means = MeanFrameMs(build, data, run, lambda costs: [c for c in costs if c["frame"] in chosen], work,
+                                runs)
             figures.append((timeline, part, os.getloadavg()[0], live, means[False], means[True]))
     return figures
+
+
+def MeanFrameMs(build, data, run, picked, work, runs):
+    """{pixels: ms}: the mean processor time of the frames that `picked`
+    keeps of a run's costs, without pixels (False) and with them (True), the
+    lowest of the runs."""
+    means = {}
+    for pixels in (False, True):
+        for _ in range(runs):
+            _, costs = RunHeadless(build, data, run + ([] if pixels else ["--no-pixels"]), work)
+            kept = [c["cpu"] for c in picked(costs)]
+            ms = sum(kept) / max(len(kept), 1) / 1e6
+            means[pixels] = min(means.get(pixels, ms), ms)
+    return means
+
+
+HEAVIEST_ROOMS = 10
+ROOM_FRAMES = 600
+
+
+def HeaviestRooms(report):
+    """The rooms with the most live objects in one frame at difficulty 3 in
+    the sweep's report, each with the way in that gave its peak:
+    [(stage, entry, peak live)]."""
+    with open(report) as f:
+        rows = [r for r in csv.DictReader(f, delimiter="\t") if r["difficulty"] == "3" and r["mode"] == "first"
+                and r["peakLive"]]
+    best = {}
+    for r in rows:
+        stage = int(r["room"])
+        if stage not in best or int(r["peakLive"]) > best[stage][2]:
+            best[stage] = (stage, r["entry"], int(r["peakLive"]))
+    return sorted(best.values(), key=lambda b: -b[2])[:HEAVIEST_ROOMS]
+
+
+def RoomFigures(build, data, work, runs, report):
+    """(stage, entry, peak live, load, ms without pixels, ms with)"""
+    route = os.path.join(work, "route.txt")
+    log = os.path.join(work, "route-log.txt")
+    figures = []
+    for stage, entry, live in HeaviestRooms(report):
+        with open(route, "w") as f:
+            f.write("%d wait %d\n" % (stage, ROOM_FRAMES))
+        where = [] if entry == "new" else ["--stage", str(stage), "--entry", entry]
+        run = ["--start", "new", "--difficulty", "3", "--invulnerable", "--route", route, "--route-log", log] + where
+
+        def InTheWait(costs):
+            # The wait's frames: after its begin (past the area card), in the room.
+            with open(log) as f:
+                begin = next(int(line.split()[2]) for line in f if " begin " in line)
+            return [c for c in costs if c["frame"] > begin and c["stage"] == stage]
+
+        means = MeanFrameMs(build, data, run, InTheWait, work, runs)
+        figures.append((stage, entry, live, os.getloadavg()[0], means[False], means[True]))
+    return figures
+
+
+def PrintRooms(build, data, work, runs, report):
+    if not os.path.exists(report):
+        print("rooms: no sweep report at %s (run scripts/sweep)" % report)
+        return
+    print("rooms at difficulty 3, the %d with the most live objects in the sweep, %d frames of the pilot's wait, "
+          "mean processor time:" % (HEAVIEST_ROOMS, ROOM_FRAMES))
+    for stage, entry, live, load, bare, drawn in RoomFigures(build, data, work, runs, report):
+        print("  room %-5d %-11s %4d live  no pixels %.3f ms = %.3f of a frame  with pixels %.3f ms = %.3f  "
+              "(load %.1f)" % (stage, entry, live, bare, bare / FRAME_MS, drawn, drawn / FRAME_MS, load))
 
 
 def RoomBeginFrames(rows):
@@ -164,6 +235,8 @@ def main():
     parser.add_argument("--build", default=os.path.join(HERE, "..", "build", "release"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--bosses-only", action="store_true")
+    parser.add_argument("--rooms-only", action="store_true")
+    parser.add_argument("--sweep-report", default=os.path.join(HERE, "..", "build", "sweep.tsv"))
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     data = os.path.join(build, "data")
@@ -173,6 +246,9 @@ def main():
     with tempfile.TemporaryDirectory(prefix="wivel-costs-") as work:
         if args.bosses_only:
             PrintBosses(build, data, work, args.runs)
+            return
+        if args.rooms_only:
+            PrintRooms(build, data, work, args.runs, args.sweep_report)
             return
         best = None
         cpu = None
@@ -232,6 +308,7 @@ def main():
                  traced / plain if plain else 0))
 
         PrintBosses(build, data, work, args.runs)
+        PrintRooms(build, data, work, args.runs, args.sweep_report)
 
 
 def PrintBosses(build, data, work, runs):
