@@ -194,5 +194,14 @@ void EndContactPass(PlayerRecord& player, RosterEntry& member) {
       StartPlayerDeath(player);
     }
   }
-  if (member.hp < 1) StartPlayerDeath(player);
+  if (member.hp < 1) {
+    if (invulnerablePlayers != 0) {
+      // What takes HP without a hit (a deadly cell, a crusher, the drain out
+      // of view) does not end a measuring run either.
+      member.hp = member.maxHp;
+      ReturnToRespawnPoint(player);
+    } else {
+      StartPlayerDeath(player);
+    }
+  }
 }

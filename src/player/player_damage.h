@@ -25,8 +25,9 @@ bool ScaledDamage(const PlayerRecord& player, int kind, int damage, float factor
 
 // 1 while players lose no HP (wivel-headless --invulnerable, for measuring
 // whole fights): a hit still gives its invulnerable frames and its sound,
-// and a fall below the room or a freeze puts the player back at its respawn
-// point instead. No menu, file or save reaches it.
+// and a fall below the room, a freeze or HP taken without a hit (a deadly
+// cell, a crusher) puts the player back at its respawn point instead, HP
+// whole. No menu, file or save reaches it.
 extern uint8_t invulnerablePlayers;
 // The player back at its respawn point, not falling.
 void ReturnToRespawnPoint(PlayerRecord& player);

@@ -275,4 +275,24 @@ TEST_F(DamageTest, InvulnerablePlayersLoseNoHpAndComeBackFromAFall) {
   invulnerablePlayers = 0;
 }
 
+// HP taken without a hit (a deadly cell or a crusher zeroes it) brings an
+// invulnerable player back to the respawn point with its HP whole; without
+// the flag the same pass is a death.
+TEST_F(DamageTest, InvulnerablePlayersComeBackFromWhatZeroesTheirHp) {
+  for (const uint8_t invulnerable : {1, 0}) {
+    SCOPED_TRACE(static_cast<int>(invulnerable));
+    invulnerablePlayers = invulnerable;
+    One().dead = 0;
+    One().respawnX = 700.0f;
+    One().respawnY = 300.0f;
+    Place(640.0f, 290.0f);
+    roster[0].hp = 0;
+    Contacts();
+    EXPECT_EQ(One().dead, invulnerable ? 0 : 1);
+    EXPECT_EQ(roster[0].hp, invulnerable ? roster[0].maxHp : 0);
+    EXPECT_EQ(One().header.x, invulnerable ? 700.0f : 640.0f);
+  }
+  invulnerablePlayers = 0;
+}
+
 }  // namespace

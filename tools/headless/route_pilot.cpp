@@ -709,8 +709,15 @@ void RoutePilot::StepWait() {
     return;
   }
   const ObjectHeader& h = Player().header;
-  if (patrolRight_ && h.x >= patrolHigh_) patrolRight_ = false;
-  if (!patrolRight_ && h.x <= patrolLow_) patrolRight_ = true;
+  // With both playing, both pads hold the same: the patrol turns when either
+  // player reaches its end, so that neither walks on out of the room.
+  float lowest = h.x, highest = h.x;
+  if (playMode == PLAY_MODE_BOTH) {
+    lowest = std::min(players[0].header.x, players[1].header.x);
+    highest = std::max(players[0].header.x, players[1].header.x);
+  }
+  if (patrolRight_ && highest >= patrolHigh_) patrolRight_ = false;
+  if (!patrolRight_ && lowest <= patrolLow_) patrolRight_ = true;
   if (patrolHigh_ - patrolLow_ >= 8.0f) Hold(patrolRight_ ? RIGHT : LEFT);
   JumpWhenStuck();
   ++counter_;
