@@ -57,7 +57,6 @@ UNWALKABLE = {
     (1071, "door 1"): "the pilot finds no way to the door over the placeholder map",
     (1100, "exit down"): "the pilot does not find the stairs down on the placeholder map",
     (1101, "door 0"): "the pilot climbs back up the stairs it came down by",
-    (1130, "exit right"): "the pilot is held in the pause screen on the way to the edge",
     (1312, "door 0"): "the pilot finds no way to the door over the placeholder map",
     (1312, "door 1"): "the pilot finds no way to the door over the placeholder map",
     (1313, "exit left"): "the pilot finds no way to the edge over the placeholder map",
