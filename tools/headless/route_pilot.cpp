@@ -38,9 +38,10 @@ constexpr int STUCK_JUMP_FRAMES = 16;
 // Frames without moving that count as being stopped.
 constexpr int STUCK_AFTER = 20;
 // The wait's patrol keeps this far from the room's ends and from anything
-// that would take the players out of the room (doors, the gap portal).
+// that would take the players out of the room (doors, the gap portal): a
+// door out of a swing's reach even after a knock back.
 constexpr float PATROL_MARGIN = 48.0f;
-constexpr float PATROL_AVOID = 56.0f;
+constexpr float PATROL_AVOID = 160.0f;
 constexpr int PATROL_JUMP_EVERY = 40;
 constexpr int PATROL_JUMP_FRAMES = 12;
 // The boss fight: how near the pilot stands to the boss, and how long the
@@ -54,7 +55,7 @@ constexpr int BOSS_UNHURT_CHANGE = 600;
 constexpr float DOOR_STAND_SLACK = 8.0f;
 constexpr float DOOR_STRIKE_REACH = 40.0f;
 constexpr int DOOR_BACK_OFF_FRAMES = 3;
-// How far in front an attack may reach a door.
+// How far above or below a door a swing may still meet it.
 constexpr float DOOR_REACH = 48.0f;
 constexpr int BOSS_UNHURT_JUMP = 60;
 // A leg that needs the ending or a boss gives up this soon when neither
@@ -540,13 +541,29 @@ void RoutePilot::StepDoor() {
   JumpWhenStuck();
 }
 
+// A swing reaches from the body's front as far as the member's attack box;
+// a door it meets opens, and an open door takes whoever touches it. With
+// both playing, both pads strike alike.
 bool RoutePilot::WayOutInFront() const {
-  const ObjectHeader& h = Player().header;
+  for (int slot = 0; slot < 2; ++slot) {
+    const bool plays = playMode == PLAY_MODE_BOTH || slot == Slot();
+    if (plays && WayOutInFrontOf(players[slot])) return true;
+  }
+  return false;
+}
+
+bool RoutePilot::WayOutInFrontOf(const PlayerRecord& p) const {
+  const ObjectHeader& h = p.header;
   const float ahead = h.facing == 1 ? 1.0f : -1.0f;
+  float reach = 0.0f;
+  for (float far : p.attackBoxFar) reach = std::max(reach, far);
   for (const StageObjectRecord& o : stageObjects) {
     if (!LeadsOut(o)) continue;
     const float along = (o.header.x - h.x) * ahead;
-    if (along > -DOOR_REACH / 3.0f && along < DOOR_REACH && std::fabs(o.header.y - h.y) < DOOR_REACH) return true;
+    // A swing goes on for its frames while the body walks on.
+    const float travel = std::fabs(h.vx) * static_cast<float>(p.attackFrames);
+    const float span = h.hitW / 2.0f + reach + o.header.hitW / 2.0f + travel;
+    if (along > -o.header.hitW && along < span && std::fabs(o.header.y - h.y) < DOOR_REACH) return true;
   }
   return false;
 }
@@ -726,8 +743,9 @@ void RoutePilot::StepWait() {
     --jumpHold_;
     Hold(JumpBit());
   }
-  // Firing only inside the stretch: near a door a shot could open it.
-  if (h.x >= patrolLow_ - 8.0f && h.x <= patrolHigh_ + 8.0f) Tap(AttackBit());
+  // Never a strike that could open a door: a knock back could carry the
+  // players through it.
+  if (h.x >= patrolLow_ - 8.0f && h.x <= patrolHigh_ + 8.0f && !WayOutInFront()) Tap(AttackBit());
 }
 
 void RoutePilot::StepTeleport() {

@@ -72,6 +72,7 @@ class RoutePilot {
   void StepExit();
   void StepDoor();
   bool WayOutInFront() const;
+  bool WayOutInFrontOf(const PlayerRecord& p) const;
   void StepBoss();
   void StepWait();
   void StepTeleport();
