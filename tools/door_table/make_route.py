@@ -83,7 +83,7 @@ UNWALKABLE = {
 # Fights the pilot cannot win on the placeholder data: the boss's hit points
 # are set as the fight begins (the party still strikes the last blow).
 BOSS_HP = {
-    301: (10, "the party's shots pass over the grounded boss's box"),
+    301: (10, "the boss guards against the pilot's light swings, which stun it and take nothing"),
     1481: (10, "the boss hides among its copies for longer than the budget"),
 }
 

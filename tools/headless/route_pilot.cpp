@@ -604,7 +604,7 @@ void RoutePilot::StepBoss() {
     // Invulnerable, the party fights at close quarters, facing the boss,
     // jumping at it when it is above.
     // Unhurt for long, the pilot changes between fighting on the boss and
-    // standing off (a shot starts ahead of its shooter, past a narrow boss).
+    // standing off: what reaches one boss misses another.
     unhurt_ = boss->hp < lastUnhurtHp_ ? 0 : unhurt_ + 1;
     lastUnhurtHp_ = boss->hp;
     if (unhurt_ >= BOSS_UNHURT_CHANGE) {
