@@ -88,7 +88,10 @@ bool PathPlanner::Plan(const Mover& mover, ColumnRange columns, Spot from, const
     std::push_heap(heap_.begin(), heap_.end());
   };
   const int body = mover.bodyRows;
-  if (from.col < columns.first || from.col > columns.last || !CanStand(from.col, from.row, body)) return false;
+  // The body may stand on something the map does not hold (a block, a
+  // platform): it starts wherever it has room, floor or not.
+  if (from.col < columns.first || from.col > columns.last || from.row < 1 || from.row >= MAP_ROWS) return false;
+  if (!CanStand(from.col, from.row, body) && !ColumnClear(from.col, from.row - body, from.row - 1)) return false;
   push(index(from.col, from.row), 0, -1, StepKind::WALK);
   int found = -1;
   while (!heap_.empty()) {
@@ -119,8 +122,9 @@ bool PathPlanner::Plan(const Mover& mover, ColumnRange columns, Spot from, const
       if (land >= 0 && CanStand(col, land, body)) push(index(col, land), cost + DROP_COST, node, StepKind::DROP);
     }
     // Jumps: straight up through one-way floors, up onto ledges beside, and
-    // across gaps at the same height. The body rises in its own column, then
-    // moves across at the target's height.
+    // across gaps and bumps. The body rises in its own column, moves across
+    // at the lowest height where nothing is in the way (the target's own, or
+    // higher, over a bump or a spring on it), and drops onto the target.
     for (int up = 0; up <= mover.jumpRows; ++up) {
       const int targetRow = row - up;
       if (targetRow < 1) break;
@@ -131,10 +135,20 @@ bool PathPlanner::Plan(const Mover& mover, ColumnRange columns, Spot from, const
         const int targetCol = col + dc;
         if (targetCol < columns.first || targetCol > columns.last) continue;
         if (!CanStand(targetCol, targetRow, body)) continue;
-        bool clear = true;
-        for (int c = std::min(col, targetCol); c <= std::max(col, targetCol) && clear; ++c)
-          clear = ColumnClear(c, targetRow - body - 1, targetRow - 1);
-        if (clear) push(index(targetCol, targetRow), cost + JUMP_COST + std::abs(dc), node, StepKind::JUMP);
+        for (int across = targetRow; across >= std::max(row - mover.jumpRows, 1); --across) {
+          // Headroom: a row over the body, but none over a bump (the body
+          // passes it on the way up).
+          const int head = across == targetRow ? across - body - 1 : across - body;
+          if (!ColumnClear(col, head, row - 1)) break;
+          bool clear = ColumnClear(targetCol, head, targetRow - 1);
+          for (int c = std::min(col, targetCol); c <= std::max(col, targetCol) && clear; ++c)
+            clear = ColumnClear(c, head, across - 1);
+          if (clear) {
+            push(index(targetCol, targetRow), cost + JUMP_COST + std::abs(dc) + (targetRow - across), node,
+                 StepKind::JUMP);
+            break;
+          }
+        }
       }
     }
   }

@@ -53,7 +53,8 @@ class PathPlanner {
   PathPlanner();
   // The cheapest path from `from` to a spot whose goal flag is set
   // (goal[row * MAP_COLUMNS + col]); false when no goal is reachable. The
-  // path starts with the step after `from`.
+  // path starts with the step after `from`, which may stand on something
+  // the map does not hold (a block) as long as the body has room there.
   bool Plan(const Mover& mover, ColumnRange columns, Spot from, const std::vector<uint8_t>& goal,
             std::vector<PathStep>& path);
 

@@ -281,8 +281,19 @@ bool RoutePilot::MoveToGoal() {
   const ObjectHeader& h = p.header;
   const float cx = h.x + h.hitOffX;
   const float feet = h.y + h.hitOffY + h.hitH / 2.0f;
-  const Spot here{ColumnOf(cx), TruncToInt(feet + 1.0f) / MAP_CELL_SIZE};
+  Spot here{ColumnOf(cx), TruncToInt(feet + 1.0f) / MAP_CELL_SIZE};
   const bool inMap = here.col >= 0 && here.col < MAP_COLUMNS && here.row >= 0 && here.row < MAP_ROWS;
+  // Over a ledge's end the body still stands on the ledge: its spot is the
+  // ledge's last column, not the empty one its centre has passed into.
+  if (inMap && !CanStand(here.col, here.row, MoverOfPlayer().bodyRows)) {
+    for (float x : {cx - h.hitW / 2.0f + 1.0f, cx + h.hitW / 2.0f - 1.0f}) {
+      const int col = ColumnOf(x);
+      if (col >= 0 && col < MAP_COLUMNS && CanStand(col, here.row, MoverOfPlayer().bodyRows)) {
+        here.col = col;
+        break;
+      }
+    }
+  }
   if (jumpHold_ > 0) {
     --jumpHold_;
     Hold(JumpBit());
@@ -321,7 +332,11 @@ bool RoutePilot::MoveToGoal() {
         if (goal_[i] == 0) continue;
         if (best < 0 || std::abs(i % MAP_COLUMNS - here.col) < std::abs(best % MAP_COLUMNS - here.col)) best = i;
       }
-      if (best >= 0) HoldToward(ColumnCentre(best % MAP_COLUMNS), 2.0f);
+      if (best >= 0) {
+        HoldToward(ColumnCentre(best % MAP_COLUMNS), 2.0f);
+        // A jump over what stops the walk carries on across in the air.
+        airTarget_ = Spot{best % MAP_COLUMNS, best / MAP_COLUMNS};
+      }
       JumpWhenStuck();
       return false;
     }
