@@ -46,12 +46,10 @@ EDGES = (("exitLeft", "left", "right,%d" % STANDING_Y), ("exitRight", "right", "
 # them by playing the route.
 UNWALKABLE = {
     (21, "exit left"): "the pilot finds no way to the edge over the placeholder map",
-    (240, "door 0"): "the pilot finds no way to the door over the placeholder map",
     (240, "exit right"): "the pilot finds no way to the edge over the placeholder map",
     (850, "door 0"): "the pilot finds no way to the door over the placeholder map",
     (930, "door 0"): "the pilot finds no way to the door over the placeholder map",
-    (940, "door 0"): "the pilot falls into the room's pits on the way to the door",
-    (970, "door 1"): "the pilot finds no way to the door over the placeholder map",
+    (940, "door 3"): "the pilot finds no way to the door over the placeholder map",
     (1010, "door 1"): "the pilot finds no way to the door over the placeholder map",
     (1071, "door 0"): "the pilot finds no way to the door over the placeholder map",
     (1071, "door 1"): "the pilot finds no way to the door over the placeholder map",
@@ -65,19 +63,14 @@ UNWALKABLE = {
     (1390, "door 0"): "the pilot falls into the room's pits on the way to the door",
     (1430, "door 1"): "the pilot finds no way to the door over the placeholder map",
     (1430, "exit right"): "the pilot finds no way to the edge over the placeholder map",
-    (1431, "door 0"): "the pilot finds no way to the door over the placeholder map",
-    (1431, "exit left"): "the pilot finds no way to the edge over the placeholder map",
-    (1450, "door 0"): "the pilot finds no way to the door over the placeholder map",
     (1450, "door 1"): "the pilot finds no way to the door over the placeholder map",
     (1580, "exit right"): "the pilot finds no way to the edge over the placeholder map",
     (1690, "exit right"): "the pilot finds no way to the edge over the placeholder map",
-    (1701, "exit left"): "the pilot finds no way to the edge over the placeholder map",
+    (1733, "exit left"): "the pilot finds no way to the edge over the placeholder map",
     (1740, "door 2"): "the pilot finds no way to the door over the placeholder map",
     (1760, "door 0"): "the pilot finds no way to the door over the placeholder map",
     (1991, "exit left"): "the beaten boss leaves by itself and opens only the right edge, into 1992, which leads nowhere",
-    (2140, "door 1"): "the pilot finds no way to the door over the placeholder map",
     (2151, "door 0"): "the pilot finds no way to the door over the placeholder map",
-    (2170, "door 1"): "the pilot finds no way to the door over the placeholder map",
 }
 
 # Fights the pilot cannot win on the placeholder data: the boss's hit points
