@@ -5,6 +5,8 @@
 // keeps the boss gauge) to play it.
 #pragma once
 
+#include <vector>
+
 #include "app/game_loop.h"
 #include "app/hud.h"
 #include "app/screen_state.h"
@@ -98,6 +100,26 @@ class BossFixture : public enemytest::EnemyFixture {
 
   // The i-th bullet fired since the ring stood at `from`.
   static const EnemyBulletRecord& Bullet(int from, int i) { return enemyBullets[(from + i) % 1023]; }
+
+  // The gauge one below a third: the boss frame reads the last third.
+  static void EnterLastThird() { bossGaugeHp = bossGaugeMaxHp / 3 - 1; }
+
+  // The phases of [first, last) on which the boss fired (a bullet of
+  // `shotType` when it is not 0).
+  static std::vector<int> FiringPhases(EnemyRecord& boss, int first, int last, int shotType = 0) {
+    std::vector<int> phases;
+    for (int phase = first; phase < last; ++phase) {
+      const int from = enemyBulletRingIndex;
+      RunPhase(boss, phase);
+      for (int i = 0; i < FiredSince(from); ++i) {
+        if (shotType == 0 || Bullet(from, i).shotType == shotType) {
+          phases.push_back(phase);
+          break;
+        }
+      }
+    }
+    return phases;
+  }
   // Player shots fired since their ring stood at `from` (a ring of 255).
   static int ShotsSince(int from) { return (shotRingIndex - from + 255) % 255; }
 

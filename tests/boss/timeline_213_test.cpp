@@ -23,23 +23,6 @@ class Timeline213Test : public BossFixture {
     bossVariantFlag = 0;
     return BossFixture::Enter(1001, d);
   }
-  static void EnterLastThird() { bossGaugeHp = bossGaugeMaxHp / 3 - 1; }
-  // The phases in [first, last) on which the boss fired bullets of this
-  // shot type (any, for 0).
-  static std::vector<int> FiringPhases(EnemyRecord& boss, int first, int last, int shotType = 0) {
-    std::vector<int> phases;
-    for (int phase = first; phase < last; ++phase) {
-      const int from = enemyBulletRingIndex;
-      RunPhase(boss, phase);
-      for (int i = 0; i < FiredSince(from); ++i) {
-        if (shotType == 0 || Bullet(from, i).shotType == shotType) {
-          phases.push_back(phase);
-          break;
-        }
-      }
-    }
-    return phases;
-  }
   static std::vector<int> Every(int step, int first, int end) {
     std::vector<int> v;
     for (int p = first; p < end; p += step) v.push_back(p);

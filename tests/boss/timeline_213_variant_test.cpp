@@ -26,16 +26,6 @@ class Timeline213VariantTest : public BossFixture {
     bossVariantFlag = 1;
     return BossFixture::Enter(1001, d);
   }
-  static void EnterLastThird() { bossGaugeHp = bossGaugeMaxHp / 3 - 1; }
-  static std::vector<int> FiringPhases(EnemyRecord& boss, int first, int last) {
-    std::vector<int> phases;
-    for (int phase = first; phase < last; ++phase) {
-      const int from = enemyBulletRingIndex;
-      RunPhase(boss, phase);
-      if (FiredSince(from) != 0) phases.push_back(phase);
-    }
-    return phases;
-  }
 };
 
 TEST_F(Timeline213VariantTest, RingsFollowTheirHashUnlessItReachesAMillion) {

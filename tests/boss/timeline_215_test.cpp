@@ -12,17 +12,6 @@ namespace {
 class Timeline215Test : public BossFixture {
  protected:
   EnemyRecord& Enter(int d) { return BossFixture::Enter(1351, d); }
-
-  // The phases of first to last on which the boss fired.
-  static std::vector<int> FiringPhases(EnemyRecord& boss, int first, int last) {
-    std::vector<int> phases;
-    for (int p = first; p <= last; ++p) {
-      const int from = enemyBulletRingIndex;
-      RunPhase(boss, p);
-      if (FiredSince(from) != 0) phases.push_back(p);
-    }
-    return phases;
-  }
 };
 
 TEST_F(Timeline215Test, FallingBulletsAddOnePhasePerDifficulty) {
@@ -30,7 +19,7 @@ TEST_F(Timeline215Test, FallingBulletsAddOnePhasePerDifficulty) {
       {480, 570}, {480, 570, 660}, {480, 570, 660, 750}, {480, 570, 660, 750, 840}};
   for (int d = 0; d < 4; ++d) {
     EnemyRecord& boss = Enter(d);
-    EXPECT_EQ(FiringPhases(boss, 400, 949), phases[d]) << "difficulty " << d;
+    EXPECT_EQ(FiringPhases(boss, 400, 950), phases[d]) << "difficulty " << d;
   }
 }
 

@@ -21,21 +21,6 @@ class Timeline218Test : public BossFixture {
     testsupport::StopListeningToSounds();
     BossFixture::TearDown();
   }
-  // The phases of [first, last) on which the boss frame alone fires bullets
-  // of `shotType` (any, for 0).
-  static std::vector<int> FiringPhases(EnemyRecord& boss, int first, int last, int shotType) {
-    std::vector<int> phases;
-    for (int p = first; p < last; ++p) {
-      const int from = enemyBulletRingIndex;
-      RunPhase(boss, p);
-      for (int i = 0; i < FiredSince(from); ++i) {
-        if (shotType != 0 && Bullet(from, i).shotType != shotType) continue;
-        phases.push_back(p);
-        break;
-      }
-    }
-    return phases;
-  }
 };
 
 TEST_F(Timeline218Test, HashedFanOf70) {

@@ -13,18 +13,6 @@ namespace {
 class Timeline219Test : public BossFixture {
  protected:
   EnemyRecord& Enter(int d) { return BossFixture::Enter(2101, d); }
-  static void EnterLastThird() { bossGaugeHp = bossGaugeMaxHp / 3 - 1; }
-
-  // The phases of [first, last) on which the boss fired.
-  static std::vector<int> FiringPhases(EnemyRecord& boss, int first, int last) {
-    std::vector<int> phases;
-    for (int phase = first; phase < last; ++phase) {
-      const int from = enemyBulletRingIndex;
-      RunPhase(boss, phase);
-      if (FiredSince(from) != 0) phases.push_back(phase);
-    }
-    return phases;
-  }
 };
 
 TEST_F(Timeline219Test, LastThirdScatteredRingsStopEarlierAtDifficultyZero) {

@@ -15,7 +15,6 @@ namespace {
 class Timeline222Test : public BossFixture {
  protected:
   EnemyRecord& Enter(int d) { return BossFixture::Enter(1891, d); }
-  static void EnterLastThird() { bossGaugeHp = bossGaugeMaxHp / 3 - 1; }
 };
 
 TEST_F(Timeline222Test, FormationsGrowByALineOrColumnWithEachDifficulty) {

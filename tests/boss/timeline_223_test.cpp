@@ -13,7 +13,6 @@ namespace {
 class Timeline223Test : public BossFixture {
  protected:
   EnemyRecord& Enter(int d) { return BossFixture::Enter(1991, d); }
-  static void EnterLastThird() { bossGaugeHp = bossGaugeMaxHp / 3 - 1; }
 };
 
 TEST_F(Timeline223Test, FansOfTheFlightSpeedUpBulletByBullet) {

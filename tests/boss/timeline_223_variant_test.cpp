@@ -15,7 +15,6 @@ namespace {
 class Timeline223VariantTest : public BossFixture {
  protected:
   EnemyRecord& Enter(int d) { return BossFixture::Enter(2001, d); }
-  static void EnterLastThird() { bossGaugeHp = bossGaugeMaxHp / 3 - 1; }
   // The bullets one phase fires, from the ring's position before it.
   static int FiredAt(EnemyRecord& boss, int phase) {
     const int from = enemyBulletRingIndex;

@@ -15,7 +15,6 @@ namespace {
 class Timeline224Test : public BossFixture {
  protected:
   EnemyRecord& Enter(int d) { return BossFixture::Enter(2201, d); }
-  static void EnterLastThird() { bossGaugeHp = bossGaugeMaxHp / 3 - 1; }
   // Bullets fired over the phases first to last - 1, and the phases that fired.
   static int FiredOver(EnemyRecord& boss, int first, int last, std::vector<int>* phases = nullptr) {
     const int from = enemyBulletRingIndex;

@@ -15,7 +15,6 @@ namespace {
 class Timeline35Test : public BossFixture {
  protected:
   EnemyRecord& Enter(int d) { return BossFixture::Enter(921, d); }
-  static void EnterLastThird() { bossGaugeHp = bossGaugeMaxHp / 3 - 1; }
   // What InitEnemyBullet multiplies a volley's speed by, by difficulty.
   static float BulletFactor(int d) { return std::vector<float>{0.85f, 1.0f, 1.17f, 1.34f}[d]; }
 };
