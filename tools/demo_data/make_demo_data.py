@@ -50,6 +50,8 @@ import struct
 import sys
 import zlib
 
+import looks
+
 KEY = (0, 255, 0)
 ASSET_FOLDERS = ("gr", "effect", "block", "title", "back", "stage", "sddata")
 MANIFEST = ".demo-data-manifest.txt"
@@ -119,9 +121,10 @@ class GameManifest:
             raise SystemExit("make_demo_data.py: %s is not a format 1 game manifest" % path)
         try:
             self.sheets = [(s["file"], int(s["cells"]), int(s["perRow"]), int(s["rows"]),
-                            int(s["cellW"]), int(s["cellH"]), "member" in s or "enemyKind" in s)
+                            int(s["cellW"]), int(s["cellH"]), looks.SheetRole(s))
                            for s in data["sheets"]]
             self.pictures = [(p["file"], p["handle"], p["loader"]) for p in data["pictures"]]
+            looks.LearnMemberNames(self.pictures)
             self.sounds = [(s["file"], int(s["loads"])) for s in data["sounds"]]
             self.music = [(m["file"], int(m["number"])) for m in data["music"]]
             self.rooms = {}
@@ -364,62 +367,6 @@ class Canvas:
         return [bytes(r) for r in self.rows]
 
 
-def SpriteBase(w, h, rgb, phase, background=KEY):
-    """The cell's figure without its number: body, outline, facing marks."""
-    c = Canvas(w, h, background)
-    if w < 6 or h < 6:
-        # Too small for a figure: a solid chip in the sheet's colour with a
-        # dark left edge, so the facing still shows.
-        c.Box(0, 0, w, h, rgb)
-        c.Box(0, 0, max(1, w // 4), h, Dark(rgb))
-        return c
-    margin = max(1, min(w, h) // 10)
-    thick = max(1, min(w, h) // 24)
-    bob = (phase % 4 - 1.5) * margin / 2.0
-    cx = w / 2.0
-    cy = h / 2.0 + bob
-    rx = w / 2.0 - margin
-    ry = h / 2.0 - margin - abs(bob)
-    outline = Dark(rgb)
-    c.Ellipse(cx, cy, rx, ry, rgb, outline, thick)
-    # Facing: a nose sticking out to the left and an eye in the left third.
-    nose_h = max(1, int(ry / 3))
-    nose_w = max(1, int(margin))
-    for i in range(nose_h):
-        y = int(cy) - nose_h // 2 + i
-        length = nose_w - abs(i - nose_h // 2) * nose_w // max(1, nose_h // 2 + 1)
-        c.Span(y, int(cx - rx) - length, int(cx - rx) + thick, outline)
-    eye = max(1, int(min(rx, ry) / 5))
-    ex = int(cx - rx / 2)
-    ey = int(cy - ry / 3)
-    c.Box(ex - eye, ey - eye, ex + eye, ey + eye, (255, 255, 255))
-    c.Box(ex - eye, ey - eye // 2, ex, ey + eye // 2 + 1, (0, 0, 0))
-    # A limb whose position follows the animation phase.
-    limb_y = int(cy + ry * 0.55)
-    limb_x = int(cx + (phase % 4 - 1.5) * rx / 4)
-    c.Box(limb_x - max(1, w // 12), limb_y, limb_x + max(1, w // 12), limb_y + max(1, h // 16), outline)
-    return c
-
-
-def DigitScale(w, h):
-    if min(w, h) >= 96:
-        return 3
-    if min(w, h) >= 40:
-        return 2
-    return 1
-
-
-def SpriteCell(base, index):
-    c = Canvas(base.width, base.height)
-    c.rows = [bytearray(r) for r in base.rows]
-    w, h = c.width, c.height
-    scale = DigitScale(w, h)
-    if h >= 5 * scale + 2 and w >= Canvas.NumberWidth(index, scale) + 2:
-        x = w - Canvas.NumberWidth(index, scale) - 1 - scale
-        c.Number(index, max(0, x), 1, scale, (255, 255, 255), (0, 0, 0))
-    return c
-
-
 def GradientCanvas(w, h, name):
     """An opaque backdrop: vertical gradient with a few shapes and the name's hash."""
     top = ColourOf(name, 0.5, 0.35)
@@ -439,8 +386,12 @@ def GradientCanvas(w, h, name):
 
 
 def CaptionCanvas(w, h, index, name):
-    """An opaque text strip: black with pale word bars and its number."""
+    """An opaque text strip: black with pale word bars and its number, or
+    its words when looks names them."""
     c = Canvas(w, h, (0, 0, 0))
+    if name in looks.LABELS:
+        looks.LabelCell(c, looks.LABELS[name], index, (0, 0, 0))
+        return c
     bar = (230, 230, 230)
     scale = max(1, min(3, (h - 8) // 6))
     c.Number(index, 6, (h - 5 * scale) // 2, scale, (255, 220, 120), None)
@@ -502,28 +453,21 @@ def OpaqueBackground(name):
     return ColourOf(name + "~", 0.35, 0.35)
 
 
-def SheetRows(name, cells, per_row, rows, w, h, style, member_sheet, opaque):
-    if style == "caption":
+def SheetRows(name, cells, per_row, rows, w, h, style, role, opaque):
+    """The sheet's rows of pixels. role is what the game's manifest says of
+    it (looks.SheetRole); sprites, words and digits are drawn by looks."""
+    background = OpaqueBackground(name) if opaque else KEY
+    if style == "sprite" or name in looks.OWN_LOOK:
+        canvases = looks.SheetCells(name, cells, per_row, w, h, role, Canvas, HashOf(name), background)
+    elif style == "caption":
         canvases = [CaptionCanvas(w, h, i, name) for i in range(cells)]
     elif style == "backdrop":
         canvases = [GradientCanvas(w, h, name + str(i)) for i in range(cells)]
     elif style == "clouds":
         canvases = [CloudCanvas(w, h, name + str(i)) for i in range(cells)]
-    elif style == "light":
-        canvases = [LightCanvas(w, h) for _ in range(cells)]
     else:
-        rgb = ColourOf(name)
-        background = OpaqueBackground(name) if opaque else KEY
-        bases = {}
-        canvases = []
-        for i in range(cells):
-            phase = i % 4
-            if phase not in bases:
-                bases[phase] = SpriteBase(w, h, rgb, phase, background)
-                if member_sheet:
-                    bases[phase] = bases[phase].Mirrored()
-            canvases.append(SpriteCell(bases[phase], i))
-    blank = Bgr(OpaqueBackground(name) if opaque else KEY) * w
+        canvases = [LightCanvas(w, h) for _ in range(cells)]
+    blank = Bgr(background) * w
     out = []
     for grid_row in range(rows):
         cells_here = [canvases[grid_row * per_row + k].rows if grid_row * per_row + k < cells else None
@@ -535,9 +479,8 @@ def SheetRows(name, cells, per_row, rows, w, h, style, member_sheet, opaque):
 
 def PortraitCanvas(member, name, opaque):
     w, h = PORTRAIT_SIZE
-    rgb = ColourOf(name)
-    c = SpriteBase(w, h, rgb, 1, OpaqueBackground(name) if opaque else KEY)
-    c.Number(member, 12, 12, 6, (255, 255, 255), (0, 0, 0))
+    c = Canvas(w, h, OpaqueBackground(name) if opaque else KEY)
+    looks.PortraitLook(c, member)
     return c
 
 
@@ -950,13 +893,13 @@ def PortraitMember(handle):
 def BuildPlan(game):
     """Everything to write: a list of (kind, folder, file name, info dict)."""
     plan = []
-    for game_path, cells, per_row, rows, w, h, member_sheet in game.sheets:
+    for game_path, cells, per_row, rows, w, h, role in game.sheets:
         folder, name = SplitGamePath(game_path)
         plan.append(("sheet", folder, name, {
             "cells": cells, "per_row": per_row, "rows": rows, "cell_w": w, "cell_h": h,
             "width": per_row * w, "height": rows * h, "bits": 24,
             "style": SHEET_STYLES.get(name[:-4], "sprite"),
-            "member_sheet": member_sheet, "opaque": game_path in game.opaque}))
+            "role": role, "opaque": game_path in game.opaque}))
     pictures = [(path, handle, loader) for path, handle, loader in game.pictures]
     pictures += [(path, "", "") for path in ENDING_PICTURES if path not in {p[0] for p in pictures}]
     for game_path, handle, _ in pictures:
@@ -1044,7 +987,7 @@ def Generate(game, outdir):
         if kind == "sheet":
             stem = name[:-4]
             rows = SheetRows(stem, info["cells"], info["per_row"], info["rows"], info["cell_w"],
-                             info["cell_h"], info["style"], info["member_sheet"], info["opaque"])
+                             info["cell_h"], info["style"], info["role"], info["opaque"])
             WriteBmp24(path, w, h, rows)
         elif kind == "picture":
             stem = name[:-4]
@@ -1086,7 +1029,7 @@ def Generate(game, outdir):
 def ManifestLine(kind, folder, name, info):
     # What the game says of a file (a member's own sheet, drawn without
     # transparency) shows in the pictures, not in these lines.
-    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room", "doors", "placed", "member_sheet", "opaque")]
+    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room", "doors", "placed", "role", "opaque")]
     if "room" in info:
         lo, hi, exits = info["room"]
         fields.append("camera=%d-%d" % (lo, hi))

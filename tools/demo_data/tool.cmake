@@ -31,6 +31,8 @@ if(NOT TARGET wivel-headless)
 endif()
 
 set(WIVEL_DEMO_DATA_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/make_demo_data.py)
+# How the pictures look (the words of the screens, the roles' looks).
+set(WIVEL_DEMO_DATA_LOOKS ${CMAKE_CURRENT_LIST_DIR}/looks.py)
 set(WIVEL_DEMO_DATA_PLAIN ${CMAKE_BINARY_DIR}/data-plain)
 set(WIVEL_DEMO_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 set(WIVEL_DEMO_DATA_STAMP ${CMAKE_BINARY_DIR}/demo-data.stamp)
@@ -68,7 +70,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${WIVEL_DEMO_DATA_PLAIN}/.demo-data-manifest.txt
           ${WIVEL_DEMO_DATA_DIR}/.demo-data-manifest.txt
   COMMAND ${CMAKE_COMMAND} -E touch ${WIVEL_DEMO_DATA_STAMP}
-  DEPENDS ${WIVEL_DEMO_DATA_SCRIPT} ${WIVEL_GAME_MANIFEST}
+  DEPENDS ${WIVEL_DEMO_DATA_SCRIPT} ${WIVEL_DEMO_DATA_LOOKS} ${WIVEL_GAME_MANIFEST}
   COMMENT "Generating the placeholder data set"
   VERBATIM)
 
