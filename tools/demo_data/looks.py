@@ -304,8 +304,7 @@ def LabelCell(c, words, index, background):
     if not text:
         return
     w, h = c.width, c.height
-    room = min(w, words.width or w) - 2 * words.margin - 4
-    scale = FitScale(text, room, h - 6, words.largest) or 1
+    scale = FitScale(text, *WordsArea(words, w, h), words.largest) or 1
     tw, th = TextWidth(text, scale), TextHeight(text, scale)
     if words.align == "centre":
         x = (min(w, words.width or w) - tw) // 2
@@ -836,3 +835,33 @@ def SheetCells(stem, cells, per_row, w, h, role, new_canvas, name_hash, backgrou
             c.rows = [bytearray(r) for r in bases[phase].rows]
         out.append(c)
     return out
+
+
+def WordsArea(words, w, h):
+    """The width and height a cell's text may take."""
+    return min(w, words.width or w) - 2 * words.margin - 4, h - 6
+
+
+def TableProblems(cuts):
+    """One line per fault of the word tables against what the game loads:
+    a stem it loads no picture of, a count of texts that is not the sheet's
+    count of cells, a text that does not fit its cell or has a letter the
+    font lacks.  cuts: (stem, cells, cell width, cell height) per file."""
+    by_stem = {}
+    for stem, cells, w, h in cuts:
+        by_stem.setdefault(stem, (cells, w, h))
+    problems = []
+    for stem, words in sorted(LABELS.items()):
+        if stem not in by_stem:
+            problems.append("words for %s, which the game does not load" % stem)
+            continue
+        cells, w, h = by_stem[stem]
+        if len(words.texts) != cells:
+            problems.append("%d words for %s, which has %d cells" % (len(words.texts), stem, cells))
+        for index, text in enumerate(words.texts):
+            missing = sorted({ch for ch in text if ch != "\n" and ch not in GLYPHS})
+            if missing:
+                problems.append("%s cell %d: no glyph for %s" % (stem, index, " ".join(repr(ch) for ch in missing)))
+            elif text and not FitScale(text, *WordsArea(words, w, h), 1):
+                problems.append("%s cell %d: %r does not fit %dx%d" % (stem, index, text, w, h))
+    return problems

@@ -28,10 +28,12 @@ records) and OUTDIR/config.ini are never touched, and an empty OUTDIR/file is
 created when it is missing.  OUTDIR/.demo-data-manifest.txt lists every file
 with its dimensions and cut, one file a line, for tools and tests.
 
-Sprites are drawn as labelled figures on the key colour (0, 255, 0): a filled
-shape in the sheet's colour with a dark outline, an eye and a nose on the left
-(pictures face left, but for the members' and the enemies' sheets, which face
-right), a bobbing body so animation shows, and the cell number in small digits.
+Sprites and the screens' pictures are drawn by looks.py on the key colour
+(0, 255, 0): the words and digits a player reads (menus, choices, labels,
+names, counters), each from a table that names the cell's role, and a look
+for each role of sprite (the party, each member in its own colour; enemies;
+shots; items; doors; blocks), facing left but for the members' and the
+enemies' sheets, which face right, with a bobbing body so animation shows.
 Pictures the game draws without transparency get an opaque background
 instead of the key colour.  Block maps use the map colour table; near
 backgrounds draw the terrain of their block map (the block map itself is never
@@ -1093,10 +1095,22 @@ def PlacementProblems(stage, solid, placed):
     return problems
 
 
+def LabelledCuts(plan):
+    """(stem, cells, cell width, cell height) of every picture of the plan."""
+    cuts = []
+    for kind, _, name, info in plan:
+        if kind == "sheet":
+            cuts.append((name[:-4], info["cells"], info["cell_w"], info["cell_h"]))
+        elif kind == "picture":
+            cuts.append((name[:-4], 1, info["width"], info["height"]))
+    return cuts
+
+
 def Check(game, outdir):
     """Verify every file of the plan against the manifest and the file headers,
-    that pictures drawn without transparency hold no key colour, and that no
-    placed enemy or block has a solid cell of its room's map in its box."""
+    that pictures drawn without transparency hold no key colour, that no
+    placed enemy or block has a solid cell of its room's map in its box, and
+    that the words of the screens (looks.py) fit the cuts the game loads."""
     if not os.path.isdir(outdir):
         print("check: FAILED, no folder %s" % outdir, file=sys.stderr)
         return 1
@@ -1150,6 +1164,7 @@ def Check(game, outdir):
                 problems.append("unexpected file: " + GamePath(folder, extra))
     if not os.path.isdir(os.path.join(outdir, "file")):
         problems.append("missing folder: file")
+    problems += looks.TableProblems(LabelledCuts(plan))
     summary = Summary(plan, game)
     for p in problems[:100]:
         print("check: " + p, file=sys.stderr)
