@@ -264,9 +264,9 @@ def LabelTable():
         "tasseiritu": Words(("COMPLETE", "%"), largest=3),
         "optionmenu": Words(("WINDOW MODE", "CAMERA", "KEY CONFIG", "FULL SCREEN", "WINDOW",
                              "BOTH", "PLAYER 1", "MUSIC", "SOUND", "PRESS A BUTTON", "PADS",
-                             "PAD"), width=212, largest=3),
-        "padmenu": Words(("PLAYER 1", "PLAYER 2") + ACTIONS + ("RESET",), margin=1, largest=2),
-        "padmenu2": Words(("PLAYER 1", "PLAYER 2") + ACTIONS + ("RESET",), margin=1, largest=2),
+                             "PAD"), width=212, largest=2),
+        "padmenu": Words(("PLAYER 1", "PLAYER 2") + ACTIONS + ("RESET",), align="centre", margin=0, largest=2),
+        "padmenu2": Words(("PLAYER 1", "PLAYER 2") + ACTIONS + ("RESET",), align="centre", margin=0, largest=2),
         "pad": Words(("PAD", "PAD"), margin=2, width=44, largest=2),
         "hozonn": Words(("RESUME", "AREA MAP", "QUIT TO TITLE", "RETRY", "BOSS SELECT"), margin=0, largest=2),
         "toutatu": Words(("AREAS", "SCORE", "AREAS", "SCORE"), largest=3),
@@ -309,7 +309,7 @@ def LabelCell(c, words, index, background):
     if words.align == "centre":
         x = (min(w, words.width or w) - tw) // 2
     else:
-        x = words.margin + 2 + scale
+        x = max(0, min(words.margin + 2 + scale, min(w, words.width or w) - 1 - tw))
     y = (h - th) // 2
     edge, ink = words.edge, words.ink
     if words.members:
@@ -348,8 +348,12 @@ def DigitText(stem, index, per_row):
         # The count-down digits of the timed blocks, one a cell.
         return str(index % 10), 0
     if stem == "padnum":
-        # The slot select shows cell k for slot k + 1; the second row is
-        # player 2's, in the second colour.
+        # The slot select shows cell k for slot k + 1, so the cells read 1
+        # to 10. The key configuration draws the same cells as if they read
+        # 0 to 9 (the pad number, then cell 0 and the button's cell side by
+        # side as a two-digit button number); the slot select, which every
+        # player sees, wins. The second row is player 2's, in the second
+        # colour.
         return str(index % 10 + 1), (0, 1)[min(index // 10, 1)]
     column, row = index % per_row, index // per_row
     if column < 10:
@@ -839,7 +843,7 @@ def SheetCells(stem, cells, per_row, w, h, role, new_canvas, name_hash, backgrou
 
 def WordsArea(words, w, h):
     """The width and height a cell's text may take."""
-    return min(w, words.width or w) - 2 * words.margin - 4, h - 6
+    return min(w, words.width or w) - 2 * words.margin - 2, h - 6
 
 
 def TableProblems(cuts):
