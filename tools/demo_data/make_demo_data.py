@@ -306,14 +306,6 @@ class Canvas:
         line = Bgr(rgb) * width
         self.rows = [bytearray(line) for _ in range(height)]
 
-    def Mirrored(self):
-        """The picture turned left for right (pixels are 3 bytes each)."""
-        m = Canvas(self.width, self.height)
-        for y, row in enumerate(self.rows):
-            pixels = [row[i:i + 3] for i in range(0, len(row), 3)]
-            m.rows[y] = bytearray(b"".join(reversed(pixels)))
-        return m
-
     def Span(self, y, x0, x1, rgb):
         """Fill pixels x0..x1-1 of row y, clipped."""
         if y < 0 or y >= self.height:
