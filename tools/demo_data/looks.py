@@ -162,7 +162,7 @@ MEMBER_COLOURS = (
     (100, 200, 255), (250, 240, 160), (180, 120, 220), (0, 130, 130), (200, 150, 60),
     (255, 80, 120), (150, 200, 190), (190, 60, 20), (240, 240, 240), (80, 110, 60),
 )
-FIRST_MEMBER_HUE = 218
+FIRST_MEMBER_HUE = colorsys.rgb_to_hsv(*(v / 255.0 for v in MEMBER_COLOURS[0]))[0] * 360
 
 
 def MemberColour(member):
@@ -175,7 +175,8 @@ def EnemyColour(seed):
     """An enemy's colour from its sheet's name: any hue but the greens and
     those near the first member's, whom the small enemies meet first."""
     hue = ((seed * 2654435761) >> 13) % 220
-    # 0..220 spread over the reds, oranges, yellows, blues, purples and pinks.
+    # 0..220 spread over the reds, oranges and yellows (below 75) and from
+    # cyan on through the blues and purples to the pinks.
     hue = hue + 90 if hue >= 75 else hue
     if abs(hue - FIRST_MEMBER_HUE) < 40:
         hue = (hue + 80) % 360
