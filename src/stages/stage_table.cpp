@@ -4,6 +4,7 @@
 #include "stages/rooms_0001_0689.h"
 #include "stages/rooms_0690_1292.h"
 #include "stages/rooms_1300_2202.h"
+#include "world/room.h"
 
 void SetupEmptyStage() {}
 
@@ -26,7 +27,14 @@ struct StageTableFiller {
 void RunStageSetup(int stage) {
   if (stage < 0 || stage >= STAGE_TABLE_SIZE) return;
   StageSetupFunction setup = stageSetupTable[stage];
-  if (setup) setup();
+  if (setup == nullptr) return;
+  // Every room begins outside a fight: only a boss room's handler sets
+  // bossRoom, and the gauge clears it only when the boss falls. A room left
+  // while its fight goes on (member 13's area jump) must not bring the fight
+  // into the next room: its walls, shut doors, held input and boss music.
+  // A stage without a room changes nothing, the flag included.
+  if (setup != &SetupEmptyStage) bossRoom = 0;
+  setup();
 }
 
 bool StageHasRoom(int stage) {

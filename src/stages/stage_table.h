@@ -17,7 +17,9 @@ extern StageSetupFunction stageSetupTable[STAGE_TABLE_SIZE + 1];
 // The handler of a stage without a room: it does nothing, so the previous
 // room stays as it is.
 void SetupEmptyStage();
-// Calls the handler of the stage; a stage outside the table sets nothing up.
+// Calls the handler of the stage, with bossRoom 0 first when the stage has a
+// room (a boss room's handler sets it again); a stage outside the table sets
+// nothing up.
 void RunStageSetup(int stage);
 // True when the stage (0..2299) has a room to continue in: its handler is
 // not SetupEmptyStage.

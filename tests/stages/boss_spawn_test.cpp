@@ -1,7 +1,10 @@
 // The boss spawn of every boss room: its kind into slot 1 with the room's
 // values, at x 1088 or 800 by where player 1 stands, and none once its
-// member has joined (outside boss practice).
+// member has joined (outside boss practice); and every other room begins
+// outside a fight.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "common/run_values.h"
 #include "save/run_state.h"
@@ -120,6 +123,33 @@ TEST_F(BossSpawnTest, ZorpsPatternIsResetAfterItsSpawn) {
   EXPECT_EQ(enemies[1].shotPattern.angleDeg[0], 180.0f);
   EXPECT_EQ(enemies[1].shotPattern.firstFrame[0], 200);
   EXPECT_EQ(enemies[1].expiryKind, 0);
+}
+
+// A fight left before its boss fell (member 13's area jump from a boss room)
+// leaves bossRoom 1 behind; whatever room comes next begins outside a fight
+// unless it is a boss room itself, which sets the flag again.
+TEST_F(BossSpawnTest, EveryRoomBeginsOutsideTheFightItWasEnteredFrom) {
+  std::set<int> bossStages;
+  for (const BossRoom& room : kBossRooms) bossStages.insert(room.stage);
+  int rooms = 0;
+  for (int stage = 0; stage < STAGE_TABLE_SIZE; ++stage) {
+    if (!StageHasRoom(stage)) continue;
+    ++rooms;
+    for (int joined : {0, 1}) {
+      for (RosterEntry& r : roster) r.joined = static_cast<uint8_t>(joined);
+      bossRoom = 1;
+      currentStage = stage;
+      RunStageSetup(stage);
+      const bool fought = bossStages.count(stage) != 0 && joined == 0;
+      EXPECT_EQ(bossRoom, fought ? 1 : 0) << "stage " << stage << ", everybody joined: " << joined;
+    }
+  }
+  EXPECT_EQ(rooms, 438);
+
+  // A stage without a room sets nothing up and leaves the flag as it was.
+  bossRoom = 1;
+  RunStageSetup(13);
+  EXPECT_EQ(bossRoom, 1);
 }
 
 }  // namespace
