@@ -89,7 +89,11 @@ int DamageMS(const AttackFrame& f, float base) {
 bool EveryCountMet(const AttackFrame& f, int n, Window window) {
   const int t = f.player.actionTwoFrames;
   if (t % n != 0 || f.player.chargeShown != 0) return false;
-  return window.q <= 0 || t % window.q < window.w;
+  // A window counts from the volley's first frame. A counter below 0 is the
+  // rest a period of the member in play before a switch left behind: it
+  // lies before every window, so that what a window picks by the counter
+  // (member 9's angles and blades) is never read below its first entry.
+  return window.q <= 0 || (t >= 0 && t % window.q < window.w);
 }
 
 bool PayGauge(AttackFrame& f, float cost) {

@@ -65,8 +65,8 @@ int DamageM(const AttackFrame& f, float base);    // int(multiplier of the membe
 int DamageMS(const AttackFrame& f, float base);   // int(multiplier x (playerDamageScale x b))
 
 // ---- the cadences of the normal attack ---------------------------------------
-// A window w of q lets a cadence fire only while actionTwoFrames mod q < w;
-// q 0 is no window.
+// A window w of q lets a cadence fire only while actionTwoFrames is 0 or
+// more and actionTwoFrames mod q < w; q 0 is no window.
 struct Window {
   int w = 0;
   int q = 0;
