@@ -104,7 +104,7 @@ class SlotsTest : public ::testing::Test {
     stageWarpUsed[0] = 1;
     currentStage = 1234;
     entryX = 640.5f;
-    entryY = 100.25f;
+    entryY = 480.0f;   // up the stairs from the room below
     entryFlag = 2;
     entryFacing = 1;
     difficulty = 2;
@@ -207,7 +207,8 @@ TEST_F(SlotsTest, LoadingGivesBackTheSavedRunAndSavesTheSameBytes) {
   EXPECT_EQ(treasureSlots[0], TREASURE_SLOT_PRESENT);
   EXPECT_EQ(stageBossBeaten[2299], 1);
   EXPECT_EQ(currentStage, 1234);
-  EXPECT_EQ(entryY, 100.25f);
+  EXPECT_EQ(entryY, 480.0f);
+  EXPECT_EQ(entryFlag, 2);
   EXPECT_EQ(difficulty, 2);
 
   ASSERT_TRUE(SaveSlot());
@@ -268,6 +269,38 @@ TEST_F(SlotsTest, ValuesPlayCannotProduceAreHeldOnLoading) {
     EXPECT_EQ(score, 123456) << c.what;
     EXPECT_EQ(roster[8].hp, 18) << c.what;
     EXPECT_EQ(roster[8].subGauge, 12.0f) << c.what;
+  }
+}
+
+// Play saves the players on stairs only where an arrival through the upper
+// or lower edge stands them: at y 0 or 480. Any other stair flag loads as 0,
+// so that no stair mode begins where no stairs end.
+TEST_F(SlotsTest, AStairFlagLoadsOnlyWhereAStairArrivalSavesIt) {
+  MakeDistinctRun();
+  saveSlot = 0;
+  ASSERT_TRUE(SaveSlot());
+  const Bytes good = Read("data1.dat");
+  struct Case {
+    uint8_t flag;
+    float y;
+    uint8_t loaded;
+  };
+  const Case cases[] = {
+      {1, 480.0f, 1}, {2, 480.0f, 2}, {1, 0.0f, 1},   {2, 0.0f, 2},     {0, 480.0f, 0},  {0, 400.0f, 0},
+      {1, 400.0f, 0}, {2, 479.5f, 0}, {1, 32.0f, 0},  {2, -480.0f, 0},  {3, 480.0f, 0},  {255, 0.0f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flag " << int{c.flag} << " at y " << c.y);
+    Bytes bad = good;
+    bad[109712] = c.flag;
+    PutI32At(bad, 109708, FloatBits(c.y));
+    testsupport::WriteHostFile(Path("data1.dat"), bad);
+    StartNewGame();
+    playMode = PLAY_MODE_SECOND;
+    ASSERT_TRUE(LoadSlot());
+    EXPECT_EQ(entryFlag, c.loaded);
+    EXPECT_EQ(entryY, c.y);
+    EXPECT_EQ(entryFacing, 1);
   }
 }
 
