@@ -8,6 +8,7 @@
 #include "platform/crt.h"
 #include "platform/kit.h"
 #include "world/float_to_int.h"
+#include "world/pools.h"
 #include "world/resources.h"
 #include "world/room.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr float PI_AS_FLOAT = 3.14159f;
 constexpr int CHARGE_LASER_SOUND = 16;
+// The bullet ring's slots: a volley's later bullets overwrite its earlier
+// ones beyond this many.
+constexpr int64_t RING_SLOTS = ENEMY_BULLET_COUNT - 1;
 
 // What a volley's kind shapes: how many bullets, where and how fast.
 struct VolleyShape {
@@ -58,8 +62,21 @@ class VolleyMaker {
 
   // base: the volley's direction; snapBias: what kinds 41 and 42 add before
   // truncating.
+  //
+  // The ring keeps the last RING_SLOTS bullets a volley writes, each slot
+  // the last bullet written into it. A volley of more (the layered kinds
+  // multiply their count by up to 360 layers or rows) writes only those:
+  // the ring moves past the slots the earlier ones would have taken, and
+  // whole layers and rows before them are passed over without their
+  // geometry. Every random number is still drawn in its order, so the ring,
+  // its index and the generator end as if every bullet had been written.
   void Release(Real base, Real snapBias) {
     const float p1 = s_.param1;
+    const int64_t writes = Writes();
+    if (writes > RING_SLOTS) {
+      skip_ = writes - RING_SLOTS;
+      PassRingSlots(skip_);
+    }
     switch (s_.patternKind) {
       case 1:
       case 2:
@@ -67,7 +84,8 @@ class VolleyMaker {
         break;
       case 11:
       case 12:
-        for (int layer = 0; static_cast<float>(layer) < p1; ++layer) {
+        for (int64_t layer = 0; layer < Layers(); ++layer) {
+          if (PassedOver(FanSize())) continue;
           const float speed = s_.speed * (1.0f - s_.param2 * static_cast<float>(layer));
           Fan(base, [&](Real a) { Bullet(s_.x, s_.y, speed, a); });
         }
@@ -75,14 +93,16 @@ class VolleyMaker {
       case 21:
       case 22:
         Fan(base, [&](Real a) {
-          Prepare();
           const int r = platform::rand() % 11;
+          if (PassedOver(1)) return;
+          Prepare();
           Make(s_.x, s_.y, s_.speed, a + static_cast<Real>(r - 5) * static_cast<Real>(p1) / Real{10});
         });
         break;
       case 31:
       case 32:
-        for (int row = 0; static_cast<float>(row) < p1; ++row) {
+        for (int64_t row = 0; row < Layers(); ++row) {
+          if (PassedOver(FanSize())) continue;
           const Real offset = RowOffset(row);
           Fan(base, [&](Real a) { RowBullet(offset, a, s_.speed); });
         }
@@ -99,10 +119,11 @@ class VolleyMaker {
       case 4:
         if (!RandomSpreadUsable()) break;
         for (int i = 0; i < s_.count; ++i) {
-          Prepare();
           Real angle;
           float speed;
           RandomPair(base, angle, speed);
+          if (PassedOver(1)) continue;
+          Prepare();
           Make(s_.x, s_.y, speed, angle);
         }
         break;
@@ -113,7 +134,8 @@ class VolleyMaker {
           Real angle;
           float speed;
           RandomPair(base, angle, speed);
-          for (int layer = 0; static_cast<float>(layer) < p1; ++layer)
+          if (PassedOver(Layers())) continue;
+          for (int64_t layer = 0; layer < Layers(); ++layer)
             Bullet(s_.x, s_.y, (1.0f - static_cast<float>(layer) * s_.param2) * speed, angle);
         }
         break;
@@ -124,7 +146,8 @@ class VolleyMaker {
           Real angle;
           float speed;
           RandomPair(base, angle, speed);
-          for (int row = 0; static_cast<float>(row) < p1; ++row) RowBullet(RowOffset(row), angle, speed);
+          if (PassedOver(Layers())) continue;
+          for (int64_t row = 0; row < Layers(); ++row) RowBullet(RowOffset(row), angle, speed);
         }
         break;
       default:
@@ -133,6 +156,61 @@ class VolleyMaker {
   }
 
  private:
+  // The layers (or rows) of the layered kinds: the whole numbers from 0
+  // below param1.
+  int64_t Layers() const {
+    const float p1 = s_.param1;
+    if (!(p1 > 0.0f)) return 0;
+    return p1 >= MAX_LAYERS ? static_cast<int64_t>(MAX_LAYERS) : static_cast<int64_t>(std::ceil(p1));
+  }
+
+  int64_t FanSize() const { return s_.count > 0 ? s_.count : 0; }
+
+  // How many bullets the volley writes, in the order Release writes them.
+  int64_t Writes() const {
+    switch (s_.patternKind) {
+      case 1:
+      case 2:
+      case 21:
+      case 22:
+        return FanSize();
+      case 41:
+      case 42:
+        return s_.param1 == 0.0f ? 0 : FanSize();
+      case 11:
+      case 12:
+      case 31:
+      case 32:
+        return Layers() * FanSize();
+      case 3:
+      case 4:
+        return RandomSpreadUsable() ? FanSize() : 0;
+      case 13:
+      case 14:
+      case 33:
+      case 34:
+        return RandomSpreadUsable() ? FanSize() * Layers() : 0;
+      default:
+        return 0;
+    }
+  }
+
+  // True (and counted) when the next `writes` bullets all come before the
+  // ones the ring keeps; a block that reaches into them is written, its
+  // earlier bullets passed over one by one in Bullet.
+  bool PassedOver(int64_t writes) {
+    if (passed_ + writes > skip_) return false;
+    passed_ += writes;
+    return true;
+  }
+
+  // The ring index as `writes` bullets would leave it, from where the first
+  // write would take it.
+  static void PassRingSlots(int64_t writes) {
+    EnemyBulletAtRingIndex();
+    enemyBulletRingIndex = static_cast<int>((enemyBulletRingIndex + writes % RING_SLOTS) % RING_SLOTS);
+  }
+
   // The directions of one fan around `base`: n = 1 fires along base whatever
   // the spread; for n >= 2 a spread of exactly 360 becomes 360 / n x (n - 1),
   // so a ring of n has even spacing and no doubled bullet.
@@ -153,7 +231,7 @@ class VolleyMaker {
   }
 
   // Row L of p1 rows, p2 apart, centred on the volley's origin.
-  Real RowOffset(int row) const {
+  Real RowOffset(int64_t row) const {
     const Real p1 = s_.param1;
     return (static_cast<Real>(row) - (p1 - Real{1}) / Real{2}) * static_cast<Real>(s_.param2);
   }
@@ -180,6 +258,7 @@ class VolleyMaker {
   }
 
   void Bullet(Real x, Real y, float speed, Real angle) {
+    if (PassedOver(1)) return;
     Prepare();
     Make(x, y, speed, angle);
   }
@@ -199,8 +278,13 @@ class VolleyMaker {
                     b_.damage, b_.damageKind);
   }
 
+  // Beyond this many layers a float no longer counts them one by one.
+  static constexpr float MAX_LAYERS = 16777216.0f;
+
   VolleyShape& s_;
   const VolleyBullets& b_;
+  int64_t skip_ = 0;     // the first writes, which the ring would not keep
+  int64_t passed_ = 0;   // of them, those passed over so far
 };
 
 bool IsAimedKind(int patternKind) {

@@ -2,7 +2,10 @@
 // parallel rows, fans snapped to a grid of directions and random sprays, each
 // kind with an aimed twin one higher (1 to 4, 11 to 14, 21, 22, 31 to 34, 41,
 // 42; other kinds release nothing). Two makers share the geometry: the
-// enemies' volleys and the volleys that expiring bullets release.
+// enemies' volleys and the volleys that expiring bullets release. A volley of
+// more bullets than the ring's 1023 slots writes only its last 1023, which is
+// what the ring would keep of it; its random numbers are all drawn and the
+// ring index ends where writing every bullet would leave it.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,69 @@ TEST_F(VolleyTest, LasersFireFromTheEnemyNearTheViewAndTheSoundWaitsItsCooldown)
   enemyBulletSoundCooldown = 0;
   fire();
   EXPECT_EQ(soundLog().size(), 2u);
+}
+
+// Layered volleys can write far more bullets than the ring's 1023 slots. The
+// ring then holds the volley's last 1023 bullets, write k in slot
+// (start + k) mod 1023, its index where all the writes leave it, and the
+// generator where all the draws leave it.
+TEST_F(VolleyTest, AVolleyBeyondTheRingLeavesItsLastBulletsInTheirSlots) {
+  constexpr int RING = ENEMY_BULLET_COUNT - 1;
+  constexpr int START = 1000;
+  constexpr float PI = 3.14159f;
+  struct Case {
+    int kind, count;
+    float spread, param1, param2;
+  };
+  // 1400, 1500, 1200 and 1250 writes.
+  const Case cases[] = {{11, 7, 360, 200, 0.001f}, {13, 300, 100, 5, 0.1f}, {31, 3, 20, 400, 2}, {33, 250, 30, 5, 3}};
+  for (const Case& c : cases) {
+    for (bool byEnemy : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "kind " << c.kind << (byEnemy ? " (enemy)" : " (expiry)"));
+      const bool random = c.kind % 10 == 3;
+      // The layer 0 of each group or fan: the plain kind's volley, whose
+      // random pairs come in the same order.
+      enemyBulletRingIndex = 0;
+      int draws = 0;
+      const GeometryCase plain{"", BOTH, random ? 3 : 1, c.count, c.spread, 0, 0, 30, 2, {}};
+      const std::vector<Shot> groups = Fire(plain, byEnemy, draws);
+      const uint32_t randAfter = platform::GetRandState();
+      ASSERT_EQ(groups.size(), static_cast<size_t>(c.count));
+
+      for (EnemyBulletRecord& b : enemyBullets) b.header.state = 0;
+      enemyBulletRingIndex = START;
+      const GeometryCase layered{"", BOTH, c.kind, c.count, c.spread, c.param1, c.param2, 30, 2, {}};
+      Fire(layered, byEnemy, draws);
+      const int layers = static_cast<int>(c.param1);
+      const int writes = c.count * layers;
+      EXPECT_EQ(enemyBulletRingIndex, (START + writes) % RING);
+      if (random) EXPECT_EQ(platform::GetRandState(), randAfter);
+
+      for (int k = writes - RING; k < writes; ++k) {
+        // Fans are laid layer by layer; random groups one group at a time.
+        const int group = random ? k / layers : k % c.count;
+        const int layer = random ? k % layers : k / c.count;
+        const Shot& g = groups[group];
+        const EnemyBulletRecord& b = enemyBullets[(START + k) % RING];
+        ASSERT_EQ(b.header.state, 1) << "write " << k;
+        ASSERT_NEAR(b.angleDeg, g.angleDeg, 1e-3f) << "write " << k;
+        float x = X;
+        float y = Y;
+        float speed = g.speed;
+        if (c.kind == 11) speed = g.speed * (1.0f - c.param2 * static_cast<float>(layer));
+        if (c.kind == 13) speed = (1.0f - static_cast<float>(layer) * c.param2) * g.speed;
+        if (c.kind == 31 || c.kind == 33) {
+          const double offset = (layer - (c.param1 - 1.0) / 2.0) * c.param2;
+          const double r = g.angleDeg * static_cast<double>(PI) / 180.0;
+          x = static_cast<float>(X + offset * std::sin(r));
+          y = static_cast<float>(Y - offset * std::cos(r));
+        }
+        ASSERT_NEAR(b.header.speed, speed, 1e-5f) << "write " << k;
+        ASSERT_NEAR(b.header.x, x, 1e-3f) << "write " << k;
+        ASSERT_NEAR(b.header.y, y, 1e-3f) << "write " << k;
+      }
+    }
+  }
 }
 
 }  // namespace
