@@ -362,16 +362,6 @@ void ControlOnStairs(PlayerRecord& player, const SlotInput& in) {
   }
 }
 
-void TakeEdge(const PlayerRecord& player, int stage, int kind) {
-  entryX = player.header.x;
-  entryY = player.header.y;
-  currentStage = stage;
-  entryKind = kind;
-  entryFlag = player.stairMode;
-  entryFacing = player.header.facing;
-  screenState = SCREEN_ROOM_CHANGE;
-  screenTimer = 0;
-}
 
 // An edge whose exit is 0 leads nowhere (there is no room 0) and is not taken.
 void LeaveByEdges(PlayerRecord& player, const SlotInput& in) {
@@ -390,15 +380,15 @@ void LeaveByEdges(PlayerRecord& player, const SlotInput& in) {
   }
   const bool onSomething = player.onSlick != 0 || h.onBlock != 0;
   if ((onSomething || in.Held(DOWN | LEFT | UP)) && h.x < cameraMinX && exitLeft != 0) {
-    TakeEdge(player, exitLeft, ENTRY_AT_RIGHT_EDGE);
+    ChangeRoomFrom(player, exitLeft, ENTRY_AT_RIGHT_EDGE);
   } else if ((onSomething || in.Held(DOWN | RIGHT | UP)) && h.x > cameraMaxX + 640.0f && exitRight != 0) {
-    TakeEdge(player, exitRight, ENTRY_AT_LEFT_EDGE);
+    ChangeRoomFrom(player, exitRight, ENTRY_AT_LEFT_EDGE);
   } else if (in.Held(LEFT | RIGHT | UP) && h.y < 0.0f && player.stairMode != 0) {
     // Stage 25's upper edge leads to 26 while the view is in its left part.
     const int up = currentStage == 25 && cameraX < 1280.0f ? 26 : exitUp;
-    if (up != 0) TakeEdge(player, up, ENTRY_AT_BOTTOM);
+    if (up != 0) ChangeRoomFrom(player, up, ENTRY_AT_BOTTOM);
   } else if (in.Held(DOWN | LEFT | RIGHT) && h.y > 480.0f && player.stairMode != 0 && exitDown != 0) {
-    TakeEdge(player, exitDown, ENTRY_AT_TOP);
+    ChangeRoomFrom(player, exitDown, ENTRY_AT_TOP);
   }
 }
 
@@ -428,6 +418,17 @@ void UpdateRespawnPoint(PlayerRecord& player) {
 }
 
 }  // namespace
+
+void ChangeRoomFrom(const PlayerRecord& player, int stage, int entryKindOfArrival) {
+  entryX = player.header.x;
+  entryY = player.header.y;
+  currentStage = stage;
+  entryKind = entryKindOfArrival;
+  entryFlag = player.stairMode;
+  entryFacing = player.header.facing;
+  screenState = SCREEN_ROOM_CHANGE;
+  screenTimer = 0;
+}
 
 void ControlPlayer(PlayerRecord& player) {
   if (player.playerIndex < 0 || player.playerIndex >= PLAYER_COUNT) return;

@@ -11,3 +11,8 @@ struct PlayerRecord;
 // and right, 2 up and left). One for both slots: the next stair frame of
 // whichever slot is on stairs takes it.
 extern uint8_t stairStartStep;
+
+// The room change a player starts by leaving the room: to `stage`, arriving
+// by `entryKindOfArrival` from where the player stands, with its stairs and
+// facing.
+void ChangeRoomFrom(const PlayerRecord& player, int stage, int entryKindOfArrival);

@@ -1,12 +1,14 @@
 #include "player/player_melee.h"
 
 #include "common/frame.h"
+#include "common/input_words.h"
 #include "common/run_values.h"
 #include "common/screen.h"
 #include "platform/crt.h"
 #include "platform/kit.h"
 #include "player/character_multipliers.h"
 #include "player/contact_boxes.h"
+#include "player/player_control.h"
 #include "save/records.h"
 #include "save/run_state.h"
 #include "world/blocks.h"
@@ -19,6 +21,11 @@
 #include "world/stage_object_record.h"
 
 namespace {
+
+constexpr int WARP_STAGE = 172;
+constexpr int AI_CLASS_REFILL_WARP = 51;
+constexpr int FIRST_REFILL_HP = 1100;
+constexpr int FIRST_REFILL_ROOM = 173;
 
 void PlaySound(int handle) { PlaySoundMem(handle, DX_PLAYTYPE_BACK, 1); }
 
@@ -231,6 +238,25 @@ HitBox MeleeBoxOf(const PlayerRecord& player, int stance) {
   return box;
 }
 
+namespace {
+
+// Stage 172's warp, the only way into the refill rooms 173 to 175: a player
+// standing on the ground and holding up, while nobody dies, touches a body
+// of class 51 whose hit points, 1100 to 1102, name the room. It walks in as
+// from the room beside, which 173 to 175 name on their left.
+bool WarpsToRefillRoom(const PlayerRecord& player, const EnemyRecord& body) {
+  if (currentStage != WARP_STAGE || body.aiClass != AI_CLASS_REFILL_WARP) return false;
+  if (body.hp < FIRST_REFILL_HP || body.hp > FIRST_REFILL_HP + 2) return false;
+  const int p = player.playerIndex;
+  if (p < 0 || p >= PLAYER_COUNT || (heldInput[p] & PAD_INPUT_UP) == 0) return false;
+  if (player.header.airborne != 0 || IsAnyPlayerDown()) return false;
+  if (!HitBoxesOverlap(HitBoxOf(body.header), ContactBoxOf(player))) return false;
+  ChangeRoomFrom(player, FIRST_REFILL_ROOM + (body.hp - FIRST_REFILL_HP), ENTRY_AT_LEFT_EDGE);
+  return true;
+}
+
+}  // namespace
+
 void MeetDefeatedBody(PlayerRecord& player, EnemyRecord& body) {
   if (bossPractice == 1) {
     // The practice ends on its own; the area card records the rank.
@@ -244,6 +270,7 @@ void MeetDefeatedBody(PlayerRecord& player, EnemyRecord& body) {
     screenTimer = 1;
     return;
   }
+  if (WarpsToRefillRoom(player, body)) return;
   const ObjectHeader& b = body.header;
   const float half = body.aiClass == AI_CLASS_DEFEATED_BODY ? 2.1f * b.hitW : b.hitW / 2.0f;
   const HitBox reach = ContactBoxOf(player);

@@ -17,7 +17,9 @@ HitBox MeleeBoxOf(const PlayerRecord& player, int stance);
 
 // A defeated boss's body (aiClass 50 or more) in enemies: in practice the
 // practice ends once it is 60 frames old; otherwise a player over it after
-// 70 frames collects it and the boss's member joins.
+// 70 frames collects it and the boss's member joins. In stage 172 a body of
+// class 51 with 1100, 1101 or 1102 hit points takes a player who stands on
+// the ground holding up, while nobody dies, into stage 173, 174 or 175.
 void MeetDefeatedBody(PlayerRecord& player, EnemyRecord& body);
 // The swing against a door or ring switch (always the airborne box).
 void StrikeStageObject(PlayerRecord& player, StageObjectRecord& object);
