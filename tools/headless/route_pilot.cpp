@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/game_loop.h"
+#include "app/pause.h"
 #include "app/title.h"
 #include "common/frame.h"
 #include "common/input_words.h"
@@ -61,6 +62,10 @@ constexpr int BOSS_UNHURT_JUMP = 60;
 // A leg that needs the ending or a boss gives up this soon when neither
 // begins.
 constexpr uint64_t NOTHING_BEGINS_AFTER = 900;
+// The member-switch pause is answered in a few presses; one still open
+// after this many frames is one the pilot cannot close.
+constexpr uint64_t PAUSE_ANSWER_FRAMES = 600;
+constexpr int GRID_COLUMNS = 5;   // the pause's member grid
 constexpr int GAP_PORTAL_FIRST = 36000;
 constexpr int GAP_PORTAL_LAST = 36099;
 
@@ -117,6 +122,8 @@ void RoutePilot::Complete() {
   ++leg_;
   legBegan_ = frame_;
   actingFrom_ = 0;
+  played_ = 0;
+  paused_ = 0;
   phase_ = 0;
   expected_ = -1;
   counter_ = 0;
@@ -148,6 +155,9 @@ int RoutePilot::Slot() const { return playMode == PLAY_MODE_SECOND ? 1 : 0; }
 const PlayerRecord& RoutePilot::Player() const { return players[Slot()]; }
 int RoutePilot::AttackBit() const { return actionMasks[Slot()][ACTION_ATTACK]; }
 int RoutePilot::JumpBit() const { return actionMasks[Slot()][ACTION_JUMP]; }
+// Action 2: held, it fires the member's normal attack (and guards on the
+// ground).
+int RoutePilot::ShotBit() const { return actionMasks[Slot()][ACTION_GUARD]; }
 
 // A press needs the button up the frame before: held buttons are let go
 // for a frame, then pressed.
@@ -161,12 +171,49 @@ bool RoutePilot::Settle() {
     case SCREEN_PLAY:
       return doorTransition == 0 && players[0].dead == 0 && players[1].dead == 0;
     case SCREEN_AREA_CARD: Tap(actionMasks[0][ACTION_DECIDE]); break;
-    case SCREEN_PAUSE: Tap(actionMasks[0][ACTION_PAUSE]); break;
+    case SCREEN_PAUSE: AnswerPause(); break;
     case SCREEN_STATUS: Tap(actionMasks[0][ACTION_CANCEL]); break;
     case SCREEN_GAME_OVER: Fail("game over"); break;
     default: break;
   }
   return false;
+}
+
+// The member-switch pause, as a player answers it: it closes only while the
+// slot's member is up, so a knocked-out member is left for one who is up
+// (along the grid's row, else down a row), or revived for a life when none
+// is; with neither, the pause cannot be closed and the leg fails.
+void RoutePilot::AnswerPause() {
+  if (paused_ > PAUSE_ANSWER_FRAMES) {
+    Fail("the member-switch pause did not close");
+    return;
+  }
+  const int slot = Slot();
+  const int close = actionMasks[slot][ACTION_PAUSE];
+  if (CanClosePause()) {
+    Tap(close);
+    return;
+  }
+  const int member = activeMembers[slot];
+  if (playMode == PLAY_MODE_BOTH || member < 0 || member >= ROSTER_SIZE || roster[member].down == 0) {
+    Fail("the member-switch pause cannot be closed");
+    return;
+  }
+  auto up = [](int m) { return roster[m].joined == 1 && roster[m].down == 0; };
+  bool anyUp = false;
+  bool upInRow = false;
+  for (int m = 0; m < ROSTER_SIZE; ++m) {
+    anyUp = anyUp || up(m);
+    upInRow = upInRow || (up(m) && m / GRID_COLUMNS == member / GRID_COLUMNS);
+  }
+  if (anyUp) {
+    Tap(upInRow ? RIGHT : DOWN);
+  } else if (lives >= 1) {
+    Tap(actionMasks[slot][ACTION_DECIDE]);
+  } else {
+    Fail("the member-switch pause cannot be closed: member " + std::to_string(member) +
+         " is down, nobody in the party is up and no life is left");
+  }
 }
 
 // The first settled frame of a leg that starts in a stage: the run must be
@@ -191,7 +238,14 @@ InputLine RoutePilot::Step(uint64_t frame) {
   InputLine line;
   if (!Finished() && !Failed()) {
     const Leg& leg = CurrentLeg();
-    if (frame - legBegan_ > leg.budget) {
+    // The frame just played: a world frame once the leg acts, or one in the
+    // member-switch pause, which no budget counts (its answer has its own).
+    if (!InTitle() && screenState == SCREEN_PAUSE) {
+      ++paused_;
+    } else if (actingFrom_ != 0 && !InTitle() && screenState == SCREEN_PLAY) {
+      ++played_;
+    }
+    if (frame - legBegan_ - paused_ > leg.budget) {
       Fail("not done within " + std::to_string(leg.budget) + " frames");
     } else {
       switch (leg.kind) {
@@ -675,7 +729,7 @@ void RoutePilot::StepBoss() {
     Complete();
     return;
   }
-  if (!seen_ && frame_ - actingFrom_ > NOTHING_BEGINS_AFTER) Fail("no boss in the room");
+  if (!seen_ && played_ > NOTHING_BEGINS_AFTER) Fail("no boss in the room");
 }
 
 void RoutePilot::StepWait() {
@@ -721,7 +775,8 @@ void RoutePilot::StepWait() {
     patrolHigh_ = std::max(low, high);
     patrolRight_ = x - patrolLow_ < patrolHigh_ - x;
   }
-  if (frame_ - actingFrom_ >= leg.frames) {
+  // Only frames of play count: not those of a pause or another screen.
+  if (played_ >= leg.frames) {
     if (currentStage != leg.stage) {
       Fail("the run left the room during the wait");
     } else {
@@ -759,8 +814,20 @@ void RoutePilot::StepWait() {
     Hold(JumpBit());
   }
   // Never a strike that could open a door: a knock back could carry the
-  // players through it.
-  if (h.x >= patrolLow_ - 8.0f && h.x <= patrolHigh_ + 8.0f && !WayOutInFront()) Tap(AttackBit());
+  // players through it. A shot may open a door far off; the patrol keeps the
+  // players away from every door.
+  if (h.x < patrolLow_ - 8.0f || h.x > patrolHigh_ + 8.0f) return;
+  // The shot button fires the member's shots from its gauge, which refills
+  // only while the button is up; on the ground it guards, which stops the
+  // walk and the swings. So the pilot fires in the air while the gauge is at
+  // least half full, and swings otherwise.
+  const int member = SlotMemberOf(Player());
+  const bool gaugeUp = member >= 0 && roster[member].gauge * 2.0f >= static_cast<float>(roster[member].gaugeMax);
+  if ((jumpHold_ > 0 || !Grounded()) && gaugeUp) {
+    Hold(ShotBit());
+  } else if (!WayOutInFront()) {
+    Tap(AttackBit());
+  }
 }
 
 void RoutePilot::StepTeleport() {
@@ -813,7 +880,7 @@ void RoutePilot::StepEnding() {
   }
   if (!seen_) {
     Settle();
-    if (frame_ - actingFrom_ > NOTHING_BEGINS_AFTER) Fail("the ending has not begun");
+    if (played_ > NOTHING_BEGINS_AFTER) Fail("the ending has not begun");
   }
 }
 

@@ -8,8 +8,10 @@
 //
 // A leg that is not done within its budget, that finds the run somewhere
 // else than its stage, or that cannot be done at all (a door the room does
-// not have, an edge that leads nowhere, a game over) fails the route,
-// naming the file, the line and the leg.
+// not have, an edge that leads nowhere, a game over, a member-switch pause
+// it cannot close) fails the route, naming the file, the line and the leg.
+// The pilot answers the member-switch pause as a player does; the frames in
+// it count toward no budget, and a wait counts frames of play only.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +49,7 @@ class RoutePilot {
   void Log(const char* event);
   bool InTitle() const;
   bool Settle();
+  void AnswerPause();
   bool BeginActing();
   int Slot() const;
   const PlayerRecord& Player() const;
@@ -56,6 +59,7 @@ class RoutePilot {
   void Tap(int bits);
   int AttackBit() const;
   int JumpBit() const;
+  int ShotBit() const;
 
   // Moving.
   bool Grounded() const;
@@ -87,6 +91,8 @@ class RoutePilot {
   uint64_t frame_ = 0;
   uint64_t legBegan_ = 0;      // the frame the leg became the current one
   uint64_t actingFrom_ = 0;    // the frame it first found the run settled (0: not yet)
+  uint64_t played_ = 0;        // world frames since then
+  uint64_t paused_ = 0;        // frames of the leg in the member-switch pause
   int lastTitleTimer_ = 0;
 
   int bits_ = 0;               // this frame's buttons
