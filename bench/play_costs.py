@@ -178,8 +178,8 @@ ROOM_FRAMES = 600
 
 def HeaviestRooms(report):
     """The rooms with the most live objects in one frame at difficulty 3 in
-    the sweep's report, each with the way in that gave its peak:
-    [(stage, entry, peak live)]."""
+    the sweep's report, each with the way in and the members that gave its
+    peak: [(stage, entry, peak live, members)]."""
     with open(report) as f:
         rows = [r for r in csv.DictReader(f, delimiter="\t") if r["difficulty"] == "3" and r["mode"] == "first"
                 and r["peakLive"]]
@@ -187,7 +187,7 @@ def HeaviestRooms(report):
     for r in rows:
         stage = int(r["room"])
         if stage not in best or int(r["peakLive"]) > best[stage][2]:
-            best[stage] = (stage, r["entry"], int(r["peakLive"]))
+            best[stage] = (stage, r["entry"], int(r["peakLive"]), r.get("members", "0,1"))
     return sorted(best.values(), key=lambda b: -b[2])[:HEAVIEST_ROOMS]
 
 
@@ -196,11 +196,12 @@ def RoomFigures(build, data, work, runs, report):
     route = os.path.join(work, "route.txt")
     log = os.path.join(work, "route-log.txt")
     figures = []
-    for stage, entry, live in HeaviestRooms(report):
+    for stage, entry, live, members in HeaviestRooms(report):
         with open(route, "w") as f:
             f.write("%d wait %d\n" % (stage, ROOM_FRAMES))
         where = [] if entry == "new" else ["--stage", str(stage), "--entry", entry]
-        run = ["--start", "new", "--difficulty", "3", "--invulnerable", "--route", route, "--route-log", log] + where
+        run = ["--start", "new", "--difficulty", "3", "--invulnerable", "--members", members, "--route", route,
+               "--route-log", log] + where
 
         def InTheWait(costs):
             # The wait's frames: after its begin (past the area card), in the room.
