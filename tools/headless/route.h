@@ -11,8 +11,10 @@
 //                                     N as the fight begins, for a fight the
 //                                     pilot cannot win as it stands; the
 //                                     reason is required
-//   STAGE wait N                      N frames in the room, walking away
-//                                     from the arrival, jumping and firing
+//   STAGE wait N                      N frames of play in the room (not
+//                                     those of a pause or another screen),
+//                                     walking away from the arrival,
+//                                     jumping, swinging and firing
 //   STAGE teleport S ENTRY # reason   the room change to S as a door or an
 //                                     edge would make it (ENTRY in --entry's
 //                                     forms), for a link the pilot cannot
