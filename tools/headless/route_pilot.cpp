@@ -184,7 +184,7 @@ bool RoutePilot::Settle() {
 // (along the grid's row, else down a row), or revived for a life when none
 // is; with neither, the pause cannot be closed and the leg fails.
 void RoutePilot::AnswerPause() {
-  if (paused_ > PAUSE_ANSWER_FRAMES) {
+  if (pauseFrames_ > PAUSE_ANSWER_FRAMES) {
     Fail("the member-switch pause did not close");
     return;
   }
@@ -240,7 +240,8 @@ InputLine RoutePilot::Step(uint64_t frame) {
     const Leg& leg = CurrentLeg();
     // The frame just played: a world frame once the leg acts, or one in the
     // member-switch pause, which no budget counts (its answer has its own).
-    if (!InTitle() && screenState == SCREEN_PAUSE) {
+    pauseFrames_ = !InTitle() && screenState == SCREEN_PAUSE ? pauseFrames_ + 1 : 0;
+    if (pauseFrames_ > 0) {
       ++paused_;
     } else if (actingFrom_ != 0 && !InTitle() && screenState == SCREEN_PLAY) {
       ++played_;

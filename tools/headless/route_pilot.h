@@ -93,6 +93,7 @@ class RoutePilot {
   uint64_t actingFrom_ = 0;    // the frame it first found the run settled (0: not yet)
   uint64_t played_ = 0;        // world frames since then
   uint64_t paused_ = 0;        // frames of the leg in the member-switch pause
+  uint64_t pauseFrames_ = 0;   // frames of the pause open now
   int lastTitleTimer_ = 0;
 
   int bits_ = 0;               // this frame's buttons
