@@ -362,7 +362,7 @@ void SetupStage0181() {
               .visibleLength = 188, .cyclePhase = 0, .cycleValue = 0.0f});
   // positions and sways ours: x 1568-2016, two hanging, one across
   constexpr BlockValues SWAY = {.motion = 1, .maxVx = 13, .maxVy = 7, .amplitudeY = 0.5f, .phaseSpeed = 0.02f};
-  PlaceBlock(SWAY, {.x = 1536, .y = 32, .shape = 30, .phaseStart = 0});
+  PlaceBlock(SWAY, {.x = 1568, .y = 32, .shape = 30, .phaseStart = 0});
   PlaceBlock(SWAY, {.x = 1760, .y = 32, .shape = 29, .phaseStart = 2});
   PlaceBlock(SWAY, {.x = 2016, .y = 256, .shape = 28, .phaseStart = 4});
   if (difficulty >= 2)

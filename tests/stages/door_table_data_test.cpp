@@ -13,7 +13,9 @@
 #include "stages/room_setup.h"
 #include "stages/stage_table.h"
 #include "world/door_table.h"
+#include "world/pools.h"
 #include "world/room.h"
+#include "world/stage_object_record.h"
 
 namespace {
 
@@ -135,6 +137,160 @@ TEST(DoorTableData, EveryRoomButTheWarpOnlyRoomsIsReachedFromTheFirstRoom) {
     EXPECT_TRUE(reached.count(stage)) << "stage " << stage << " cannot be reached";
   }
   EXPECT_EQ(withoutExits, 95);
+}
+
+// The world as a graph of rooms that a player walks, falls, warps and fights
+// through: from every room a new game can lead to, the first room can be
+// reached again, with no more members joined than could have joined on the
+// way there. Members change the ways only through 13 and 23: member 23 joins
+// at the ending (the body of the last boss, in 2001), member 13 only after
+// every other member, at 1001's other boss; 1002's and 1992's left exits
+// open once they have joined, member 13 warps to the next area's first room
+// and stage 420's gap portal stands only until member 13 joins. A boss room
+// is passed once its boss is beaten. Doors that stand only once their link
+// is known are left out: they are the ways back of a link already taken.
+namespace roomgraph {
+
+constexpr int MEMBER_13 = 13;
+constexpr int MEMBER_23 = 23;
+constexpr int LAST_BOSS_ROOM = 2001;
+constexpr int VARIANT_BOSS_ROOM = 1001;
+constexpr int GAP_PORTAL_ROOM = 420;
+constexpr int GAP_PORTAL_ARRIVAL = 293;   // where EnterGap sends the players
+constexpr int WARPS_WRAP_AT = 2210;
+
+// Which of members 13 and 23 have joined: bit 0 for 13, bit 1 for 23.
+using Joined = int;
+constexpr Joined HAS_13 = 1;
+constexpr Joined HAS_23 = 2;
+constexpr Joined JOINED_SETS = 4;
+
+struct State {
+  int stage;
+  Joined joined;
+  bool operator<(const State& o) const { return stage != o.stage ? stage < o.stage : joined < o.joined; }
+};
+
+struct RoomWays {
+  std::vector<int> exits;
+  bool gapPortal = false;
+};
+
+// Every room's exits and portal with the members of `joined` in the party
+// besides everyone but 13 and 23 (no other member changes a way).
+std::map<int, RoomWays> WaysWith(Joined joined) {
+  std::map<int, RoomWays> ways;
+  const int savedStage = currentStage;
+  censusMode = 1;
+  for (RosterEntry& member : roster) member.joined = 1;
+  roster[MEMBER_13].joined = (joined & HAS_13) != 0 ? 1 : 0;
+  roster[MEMBER_23].joined = (joined & HAS_23) != 0 ? 1 : 0;
+  for (int stage = 0; stage < STAGE_TABLE_SIZE; ++stage) {
+    if (!StageHasRoom(stage)) continue;
+    SetRoomLimits(0.0f, 0.0f, 0, 0, 0, 0);
+    bossRoom = 0;
+    currentStage = stage;
+    for (StageObjectRecord& o : stageObjects) o.header.state = 0;
+    stageObjectCursor = 0;
+    RunStageSetup(stage);
+    RoomWays& room = ways[stage];
+    for (int e : {exitLeft, exitRight, exitUp, exitDown})
+      if (e != 0) room.exits.push_back(e);
+    // Stage 25's upper edge leads to 26 while the view is in its left part.
+    if (stage == 25) room.exits.push_back(26);
+    for (const StageObjectRecord& o : stageObjects)
+      if (o.header.state != 0 && o.stageObjectKind >= 36000 && o.stageObjectKind <= 36099) room.gapPortal = true;
+  }
+  for (StageObjectRecord& o : stageObjects) o.header.state = 0;
+  stageObjectCursor = 0;
+  for (RosterEntry& member : roster) member.joined = 0;
+  censusMode = 0;
+  bossRoom = 0;
+  currentStage = savedStage;
+  return ways;
+}
+
+class World {
+ public:
+  World() {
+    for (Joined j = 0; j < JOINED_SETS; ++j) ways_[j] = WaysWith(j);
+    for (int i = 0; i < DOOR_ROW_COUNT; ++i) {
+      const DoorRow& row = DOOR_ROWS[i];
+      if (row.state != 0 && row.state != DOOR_ROW_IF_LINK_KNOWN) doors_[row.stage].push_back(row.destStage);
+      if (row.door == 0) firstDoors_.insert(row.stage);
+    }
+  }
+
+  // Where a player can go next from `at`.
+  std::vector<State> Next(State at) const {
+    std::vector<State> next;
+    const auto room = ways_[at.joined].find(at.stage);
+    if (room == ways_[at.joined].end()) return next;
+    // Beating the last boss plays the ending, at which member 23 joins; once
+    // it has, every other member can have joined too, and 1001's other boss
+    // makes member 13 join.
+    Joined joined = at.joined;
+    if (at.stage == LAST_BOSS_ROOM) joined |= HAS_23;
+    std::vector<Joined> leaving = {joined};
+    if (at.stage == VARIANT_BOSS_ROOM && (joined & HAS_23) != 0) leaving.push_back(joined | HAS_13);
+    for (Joined j : leaving) {
+      for (int to : room->second.exits) next.push_back({to, j});
+      const auto doors = doors_.find(at.stage);
+      if (doors != doors_.end())
+        for (int to : doors->second) next.push_back({to, j});
+      if (room->second.gapPortal) next.push_back({GAP_PORTAL_ARRIVAL, j});
+      if ((j & HAS_13) != 0) {
+        int warp = (at.stage / 10 + 1) * 10;
+        if (warp >= WARPS_WRAP_AT) warp = 10;
+        if (firstDoors_.count(warp)) next.push_back({warp, j});
+      }
+    }
+    return next;
+  }
+
+  std::set<State> ReachedFrom(State start) const {
+    std::set<State> reached = {start};
+    std::vector<State> open = {start};
+    while (!open.empty()) {
+      const State at = open.back();
+      open.pop_back();
+      for (const State& to : Next(at))
+        if (reached.insert(to).second) open.push_back(to);
+    }
+    return reached;
+  }
+
+ private:
+  std::map<int, RoomWays> ways_[JOINED_SETS];
+  std::map<int, std::vector<int>> doors_;
+  std::set<int> firstDoors_;
+};
+
+}  // namespace roomgraph
+
+TEST(DoorTableData, EveryRoomANewGameReachesLeadsBackToTheFirstRoom) {
+  using roomgraph::State;
+  const roomgraph::World world;
+  const std::set<State> reached = world.ReachedFrom({10, 0});
+  // The states that lead to stage 10: a walk backwards over the ways.
+  std::map<State, std::vector<State>> into;
+  for (const State& at : reached)
+    for (const State& to : world.Next(at)) into[to].push_back(at);
+  std::set<State> leadBack;
+  std::vector<State> open;
+  for (const State& at : reached)
+    if (at.stage == 10 && leadBack.insert(at).second) open.push_back(at);
+  while (!open.empty()) {
+    const State at = open.back();
+    open.pop_back();
+    for (const State& from : into[at])
+      if (leadBack.insert(from).second) open.push_back(from);
+  }
+  std::set<int> shutIn;
+  for (const State& at : reached)
+    if (!leadBack.count(at)) shutIn.insert(at.stage);
+  for (int stage : shutIn) ADD_FAILURE() << "stage " << stage << " holds a player who came from stage 10";
+  EXPECT_GT(reached.size(), 350u);
 }
 
 TEST(DoorTableData, NamedLinksGoBothWays) {

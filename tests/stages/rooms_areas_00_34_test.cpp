@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/game_loop.h"
@@ -15,6 +16,7 @@
 #include "stages/stage_table.h"
 #include "support/room_entry.h"
 #include "support/test_support.h"
+#include "world/blocks.h"
 #include "world/enemy_record.h"
 #include "world/pools.h"
 #include "world/room.h"
@@ -218,6 +220,21 @@ TEST_F(RoomsAreas00To34Test, Stage200SpikeRowByDifficulty) {
     }
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, xs[d]) << "difficulty " << d;
+  }
+}
+
+// Stage 181's three swaying blocks (motion 1, shapes 30, 29 and 28) are
+// placed from x 1568 to 2016 at every difficulty.
+TEST_F(RoomsAreas00To34Test, Stage181SwayingBlocksStandFrom1568To2016) {
+  for (int d = 0; d < 4; ++d) {
+    Enter(181, d);
+    std::vector<std::pair<float, float>> placed;   // left edge, width
+    for (const BlockRecord& b : blocks)
+      if (b.header.state != 0 && b.motion == 1)
+        placed.emplace_back(b.header.x - b.header.drawW / 2.0f, static_cast<float>(b.header.drawW));
+    std::sort(placed.begin(), placed.end());
+    const std::vector<std::pair<float, float>> expected = {{1568, 64}, {1760, 128}, {2016, 256}};
+    EXPECT_EQ(placed, expected) << "difficulty " << d;
   }
 }
 

@@ -118,6 +118,20 @@ LINKS = [
     (600, 610), (680, 670),
 ]
 
+# Ways out of rooms that the exits and the links above leave a player shut
+# in, joined once the areas are (which the doors at a room's foot join as if
+# one could climb back up them): (room, room the door leads to).
+WAY_OUT_LINKS = [
+    # 1992 opens its left exit only once member 23 has joined, which happens
+    # at the ending; before that its door back to 1680, the room 1990's door
+    # leads to, is its way out.
+    (1992, 1680),
+    # 630 and 631 lead only to each other, and the one way in is the fall
+    # through 620's foot door: 631's door to 640, in the nearest area, is
+    # their way out.
+    (631, 640),
+]
+
 # Links with no door back: the way in is elsewhere; the traveller arrives at
 # the destination's door 0.
 ONE_WAY = {(2202, 940), (840, 590), (1010, 800), (1502, 1780), (1221, 1230), (1170, 1310), (1020, 480),
@@ -151,6 +165,10 @@ GATES = {
     2070: [("x", 1280)], 2130: [("x", 1280)],
 }
 BOSS_ROOM_GATE = ("x", 960)
+# A boss room's doors stand on its floor (their arrival points on the
+# placeholder floor, y 417), so that no ledge under them stands in the space
+# the boss moves in.
+BOSS_ROOM_DOOR_Y = 404
 CLEARANCE = {"x": 64, "y": 16}
 ARRIVAL_DROP = 13        # an arrival point lies this far below its door's y
 EDGE_ARRIVALS = ("left", "right", "top", "bottom")
@@ -173,7 +191,7 @@ def ReadRooms(path):
     and where player 1 arrives through their edges."""
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
-    rooms, gates, edges = {}, {}, {}
+    rooms, gates, edges, boss_rooms = {}, {}, {}, set()
     for r in data["rooms"]:
         stage = int(r["stage"])
         exits = set()
@@ -183,10 +201,12 @@ def ReadRooms(path):
                     exits.add(int(view[key]))
         rooms[stage] = (int(r["cameraMinX"]), int(r["cameraMaxX"]), exits)
         gates[stage] = GATES.get(stage, []) + ([BOSS_ROOM_GATE] if int(r["bossRoom"]) != 0 else [])
+        if int(r["bossRoom"]) != 0:
+            boss_rooms.add(stage)
     for room in data["placements"]:
         edges[int(room["stage"])] = [(float(a["x"]), float(a["y"])) for a in room["arrivals"]
                                      if a["name"] in EDGE_ARRIVALS]
-    return rooms, gates, edges
+    return rooms, gates, edges, boss_rooms
 
 
 def ReadAreaPlaces(path):
@@ -200,8 +220,9 @@ def ReadAreaPlaces(path):
 
 
 class Table:
-    def __init__(self, rooms, gates, edges):
+    def __init__(self, rooms, gates, edges, boss_rooms=frozenset()):
         self.rooms = rooms
+        self.boss_rooms = boss_rooms
         self.gates = gates       # stage -> [(axis, threshold)]
         self.edges = edges       # stage -> [(x, y)] of player 1 arriving through an edge
         self.entries = {}        # (stage, door) -> [x, y, destStage, destDoor, type, state]
@@ -265,9 +286,12 @@ class Table:
         return max(places, key=lambda x: gaps[x])
 
     def PlaceY(self, stage, door):
-        """The door's y: the one its number gives, or the nearest to it on the
-        door grid that stands clear of the room's tests of y and, while a side
-        of one is met by no way in, on that side."""
+        """The door's y: on the floor in a boss room; elsewhere the one its
+        number gives, or the nearest to it on the door grid that stands clear
+        of the room's tests of y and, while a side of one is met by no way in,
+        on that side."""
+        if stage in self.boss_rooms:
+            return BOSS_ROOM_DOOR_Y
         usual = DOOR_Y[(stage * 7 + door * 5) % len(DOOR_Y)]
         grid = [y for y in range(-12, 373, 32) if self.ClearOfGates(stage, "y", y + ARRIVAL_DROP)]
         for axis, threshold, below in self.UnmetSides(stage):
@@ -286,8 +310,8 @@ class Table:
         self.entries[(stage, door)] = [x, y, dest, dest_door, kind, state]
 
 
-def Build(rooms, gates, edges, places):
-    table = Table(rooms, gates, edges)
+def Build(rooms, gates, edges, places, boss_rooms=frozenset()):
+    table = Table(rooms, gates, edges, boss_rooms)
     for stage, door, x, y, dest, dest_door, kind, state in FIXED:
         table.Add(stage, door, x, y, dest, dest_door, kind, state)
 
@@ -431,6 +455,9 @@ def Build(rooms, gates, edges, places):
                        key=lambda b: (Distance(stage // 10, b), b))
             Link(stage, RoomFor(near))
 
+    for a, b in WAY_OUT_LINKS:
+        Link(a, b)
+
     # More rooms get doors, rooms spread over the world, each joined to the
     # nearest area it is not joined to yet; then more doors join neighbouring
     # areas, until the table holds its full count.
@@ -572,8 +599,8 @@ def main(argv):
         Fail("usage: make_door_table.py --manifest GAME.json OUT.cpp")
     here = os.path.dirname(os.path.abspath(__file__))
     places = ReadAreaPlaces(os.path.join(here, "..", "..", "src", "save", "areas.cpp"))
-    rooms, gates, edges = ReadRooms(argv[2])
-    table = Build(rooms, gates, edges, places)
+    rooms, gates, edges, boss_rooms = ReadRooms(argv[2])
+    table = Build(rooms, gates, edges, places, boss_rooms)
     Finish(table)
     Write(table, argv[3])
     Summary(table)
