@@ -1,7 +1,8 @@
 """The placeholder block maps against what the rooms place: boxes made clear
 of solid cells (the floor row only under blocks), a cell under what stands
-on the floor, door ledges first, and --check naming a box that still holds a
-solid cell."""
+on the floor, door ledges first, openings under the doors at a room's foot,
+boss rooms bare, and --check naming a box that still holds a solid cell or a
+foot door without its opening."""
 
 import os
 import sys
@@ -117,6 +118,41 @@ class PlacementsInTheMapTest(unittest.TestCase):
                 for row in (step - 1, step - 2):
                     for col in (33, 34, 35):
                         self.assertEqual(grid[row][col], demo.EMPTY, (door_y, row, col))
+
+    def testADoorAtTheFootStandsOverAnOpening(self):
+        # A door in the floor (y 468) opens the cell under its centre alone;
+        # one whose box reaches up to a standing player's (y 436) also raises
+        # the cells beside the opening, where a player stands above it.
+        def Solids(grid):
+            return [[Solid(grid, r, c) for c in range(demo.MAP_W)] for r in range(demo.MAP_H)]
+
+        low = demo.BuildBlockMap(STAGE, ROOM, ((880, 468),))
+        changed = [(r, c) for r in range(demo.MAP_H) for c in range(demo.MAP_W) if low[r][c] != self.plain[r][c]]
+        self.assertEqual(changed, [(demo.FLOOR_ROW, 27)])
+        self.assertEqual(demo.FootDoorProblems(STAGE, Solids(low), ROOM, ((880, 468),)), [])
+        high = demo.BuildBlockMap(STAGE, ROOM, ((1232, 436),))
+        changed = [(r, c) for r in range(demo.MAP_H) for c in range(demo.MAP_W) if high[r][c] != self.plain[r][c]]
+        self.assertEqual(changed, [(13, 37), (13, 39), (demo.FLOOR_ROW, 38)])
+        self.assertEqual(demo.FootDoorProblems(STAGE, Solids(high), ROOM, ((1232, 436),)), [])
+        # The check names a foot door with floor under it, one on a cell's
+        # edge (a body in the opening could fall past it) and one by the stairs.
+        self.assertEqual(demo.FootDoorProblems(STAGE, Solids(self.plain), ROOM, ((880, 468),)),
+                         ["stage 11: the door at (880, 468) at the room's foot has floor under it, column 27"])
+        edge = demo.BuildBlockMap(STAGE, ROOM, ((896, 468),))
+        self.assertEqual(demo.FootDoorProblems(STAGE, Solids(edge), ROOM, ((896, 468),)),
+                         ["stage 11: the door at (896, 468) at the room's foot stands out of reach of a body "
+                          "falling in column 28"])
+        stairs = (640, 1280, "LRU")
+        by_stairs = demo.BuildBlockMap(STAGE, stairs, ((784, 468),))
+        self.assertEqual(len(demo.FootDoorProblems(STAGE, Solids(by_stairs), stairs, ((784, 468),))), 1)
+
+    def testABossRoomIsItsFloorAndWalls(self):
+        grid = demo.BuildBlockMap(STAGE, (640, 640, "LR"), ((896, 404),), (), boss=True)
+        for row in range(demo.MAP_H):
+            for col in range(20, 40):
+                self.assertEqual(grid[row][col], demo.SOLID if row == demo.FLOOR_ROW else demo.EMPTY, (row, col))
+        self.assertEqual(grid[5][19], demo.SOLID)
+        self.assertEqual(grid[5][40], demo.SOLID)
 
     def testTheMapIsTheSameWhateverTheOrder(self):
         col = self.FindSolid(10, range(20, 40))

@@ -19,13 +19,14 @@ TEST(RouteTest, EveryLegReadsAsWritten) {
                          "91 boss\n"
                          "301 boss hp 10 # shots pass over it\n"
                          "11 wait 600\n"
+                         "11 stand 30\n"
                          "\n"
                          "1100 teleport 1101 door,0 # no way down\n"
                          "ending\n"
                          "title load 10\n",
                          "r.txt", legs, error))
       << error;
-  ASSERT_EQ(legs.size(), 8u);
+  ASSERT_EQ(legs.size(), 9u);
   EXPECT_EQ(legs[0].kind, LegKind::EXIT);
   EXPECT_EQ(legs[0].stage, 10);
   EXPECT_EQ(legs[0].edge, Edge::LEFT);
@@ -41,14 +42,16 @@ TEST(RouteTest, EveryLegReadsAsWritten) {
   EXPECT_EQ(legs[3].reason, "shots pass over it");
   EXPECT_EQ(legs[4].kind, LegKind::WAIT);
   EXPECT_EQ(legs[4].frames, 600u);
-  EXPECT_EQ(legs[5].kind, LegKind::TELEPORT);
-  EXPECT_EQ(legs[5].destination, 1101);
-  EXPECT_EQ(legs[5].entry.door, 0);
-  EXPECT_EQ(legs[5].reason, "no way down");
-  EXPECT_EQ(legs[6].kind, LegKind::ENDING);
-  EXPECT_EQ(legs[7].kind, LegKind::TITLE_LOAD);
-  EXPECT_EQ(legs[7].slot, 10);
-  EXPECT_EQ(legs[7].line, 10);
+  EXPECT_EQ(legs[5].kind, LegKind::STAND);
+  EXPECT_EQ(legs[5].frames, 30u);
+  EXPECT_EQ(legs[6].kind, LegKind::TELEPORT);
+  EXPECT_EQ(legs[6].destination, 1101);
+  EXPECT_EQ(legs[6].entry.door, 0);
+  EXPECT_EQ(legs[6].reason, "no way down");
+  EXPECT_EQ(legs[7].kind, LegKind::ENDING);
+  EXPECT_EQ(legs[8].kind, LegKind::TITLE_LOAD);
+  EXPECT_EQ(legs[8].slot, 10);
+  EXPECT_EQ(legs[8].line, 11);
 }
 
 TEST(RouteTest, LinesNotUnderstoodAreRefusedNamingTheLine) {
@@ -65,6 +68,7 @@ TEST(RouteTest, LinesNotUnderstoodAreRefusedNamingTheLine) {
       {"91 boss now", "r.txt:1: expected 'STAGE boss' or 'STAGE boss hp N # reason'"},
       {"11 wait 0", "r.txt:1: expected 'STAGE wait N' with N from 1"},
       {"11 wait 5 within 10", "r.txt:1: a wait is its own budget"},
+      {"11 stand 0", "r.txt:1: expected 'STAGE stand N' with N from 1"},
       {"10 teleport 11 left,300", "r.txt:1: a teleport needs its reason"},
       {"10 teleport 11 middle # why", "r.txt:1: expected 'STAGE teleport S ENTRY # reason'"},
       {"10 exit left within 0", "r.txt:1: 'within' needs a positive number of frames"},

@@ -164,6 +164,7 @@ class Room:
         self.far = entry["farBackground"]
         self.block_map = entry["blockMap"]
         self.far_parallax = float(entry["farParallax"])
+        self.boss = int(entry["bossRoom"]) != 0
         self.doors = []   # (x, y) of every door and arrival point of the room
         self.placed = []  # a Placed for everything its handler places
 
@@ -512,8 +513,9 @@ STAIR_SCREEN = 1
 # drops to the floor; the two rows above it are cleared a little wider, so
 # that whoever stands on it is free to step off; a ledge higher than a jump
 # from the floor has steps up to it. Arrival points near the top
-# of a room are drops and get none; doors lower than the floor catch falling
-# players and need none.
+# of a room are drops and get none; a door whose arrival point stands on the
+# floor needs none, and doors lower than that stand at the room's foot and
+# catch falling players (FootDoorOpenings).
 DOOR_FEET_DROP = 43
 DOOR_LEDGE_MIN_Y = 100
 DOOR_CLEAR_ROWS = 2
@@ -549,6 +551,46 @@ def DoorLedges(grid, doors, first, last):
                 if first <= col <= last:
                     grid[step][col] = ONE_WAY
             below = step
+
+
+# A door lower than one whose arrival point stands on the floor stands at the
+# room's foot, where it takes a player who falls into it and none who walks
+# by. The floor cell under its centre is open, one cell wide: a body falling
+# in (22 pixels wide in 32) stays within the door's reach, whose touch box
+# meets the door's box while their centres are less than 14 pixels apart, so
+# the door's centre lies within 7 pixels of the cell's middle. A player walks
+# into the opening or jumps it, with ground at both ends. Where the door's
+# box reaches up to the touch box of a player standing on the floor (down to
+# y 438, crouched), the cells beside the opening rise one row: whoever stands
+# at its edge stands above the door.
+FOOT_DOOR_REACH = 14
+BODY_HALF_WIDTH = 11
+DOOR_HALF_HEIGHT = 11.5
+STANDING_TOUCH_BOTTOM = 438
+# The opening keeps this many cells from the stairs and the room's ends, where
+# players arrive.
+FOOT_DOOR_CLEAR_CELLS = 3
+
+
+def IsFootDoor(y):
+    return y + DOOR_FEET_DROP > FLOOR_ROW * 32 - 1
+
+
+def NeedsRaisedEdges(y):
+    return y - DOOR_HALF_HEIGHT < STANDING_TOUCH_BOTTOM
+
+
+def FootDoorOpenings(grid, doors, first, last):
+    for x, y in doors:
+        col = x // 32
+        if not IsFootDoor(y) or not first <= col <= last:
+            continue
+        for row in (FLOOR_ROW - 1, FLOOR_ROW):
+            grid[row][col] = EMPTY
+        if NeedsRaisedEdges(y):
+            for side in (col - 1, col + 1):
+                if first <= side <= last:
+                    grid[FLOOR_ROW - 1][side] = SOLID
 
 
 SOLID_CELLS = (SOLID, MUD, SLICK)
@@ -609,11 +651,14 @@ def ClearPlacedBoxes(grid, placed):
                 grid[row][col] = EMPTY
 
 
-def BuildBlockMap(stage, room, doors=(), placed=()):
+def BuildBlockMap(stage, room, doors=(), placed=(), boss=False):
     """The room's cells: a floor, platforms, a one-way patch, mud, slick
     floor, walls at the edges, stairs at the upper and lower exits, a cell
     under what stands on the floor, a ledge under every door (before which
-    those cells give way), and room for the placed enemies and blocks."""
+    those cells give way), room for the placed enemies and blocks, and an
+    opening under every door at the room's foot.  A boss room is its floor
+    and walls alone: its boss leaps, hovers and fires from where its
+    timeline puts it, with nothing to land on but the floor."""
     lo, hi, exits = room
     grid = [[EMPTY] * MAP_W for _ in range(MAP_H)]
     first = lo // 32
@@ -621,7 +666,7 @@ def BuildBlockMap(stage, room, doors=(), placed=()):
     for col in range(MAP_W):
         grid[FLOOR_ROW][col] = SOLID
     stairs = "U" in exits or "D" in exits
-    for screen in range(lo // 640, (hi + 640) // 640):
+    for screen in range(lo // 640, (hi + 640) // 640) if not boss else ():
         base = screen * 20
         if base + 19 > MAP_W - 1:
             break
@@ -657,6 +702,7 @@ def BuildBlockMap(stage, room, doors=(), placed=()):
     StandOnFloor(grid, placed)
     DoorLedges(grid, doors, max(first, 0), last)
     ClearPlacedBoxes(grid, placed)
+    FootDoorOpenings(grid, doors, max(first, 0), last)
     return grid
 
 
@@ -925,7 +971,7 @@ def BuildPlan(game):
             folder, name = SplitGamePath(room.block_map)
             plan.append(("map", folder, name, {
                 "width": MAP_W, "height": MAP_H, "bits": 24, "stage": stage, "room": (lo, hi, exits),
-                "doors": doors, "placed": placed}))
+                "doors": doors, "placed": placed, "boss": room.boss}))
         if stage in near_stages:
             w = max(hi, 640)
             if stage in ENDING_NEAR_STAGES:
@@ -995,7 +1041,7 @@ def Generate(game, outdir):
                 canvas = GradientCanvas(w, h, stem)
             WriteBmp24(path, w, h, canvas.Bytes())
         elif kind == "map":
-            grid = BuildBlockMap(info["stage"], info["room"], info["doors"], info["placed"])
+            grid = BuildBlockMap(info["stage"], info["room"], info["doors"], info["placed"], info["boss"])
             grids[info["stage"]] = grid
             WriteBmp24(path, w, h, BlockMapRows(grid))
         elif kind == "near":
@@ -1023,7 +1069,8 @@ def Generate(game, outdir):
 def ManifestLine(kind, folder, name, info):
     # What the game says of a file (a member's own sheet, drawn without
     # transparency) shows in the pictures, not in these lines.
-    fields = ["%s=%s" % (k, v) for k, v in info.items() if k not in ("room", "doors", "placed", "role", "opaque")]
+    fields = ["%s=%s" % (k, v) for k, v in info.items()
+              if k not in ("room", "doors", "placed", "role", "opaque", "boss")]
     if "room" in info:
         lo, hi, exits = info["room"]
         fields.append("camera=%d-%d" % (lo, hi))
@@ -1098,6 +1145,37 @@ def LabelledCuts(plan):
     return cuts
 
 
+def FootDoorProblems(stage, solid, room, doors):
+    """One line per door at the room's foot without its opening: the cell
+    under it solid, its centre out of reach of a body in the opening, no
+    ground (raised where the door needs it) at both ends, or the opening
+    near the stairs, the room's ends or another door's arrival point."""
+    problems = []
+    lo, hi, exits = room
+    first = lo // 32
+    last = min(MAP_W - 1, (hi + 640) // 32 - 1)
+    stair_cols = ([STAIR_UP_COLUMN] if "U" in exits else []) + ([STAIR_DOWN_COLUMN] if "D" in exits else [])
+    for x, y in doors:
+        if not IsFootDoor(y):
+            continue
+        col = x // 32
+        name = "stage %d: the door at (%d, %d) at the room's foot" % (stage, x, y)
+        if solid[FLOOR_ROW][col] or solid[FLOOR_ROW - 1][col]:
+            problems.append("%s has floor under it, column %d" % (name, col))
+        reach = FOOT_DOOR_REACH - (32 // 2 - BODY_HALF_WIDTH)
+        if abs(x - (col * 32 + 16)) >= reach:
+            problems.append("%s stands out of reach of a body falling in column %d" % (name, col))
+        edge_row = FLOOR_ROW - 1 if NeedsRaisedEdges(y) else FLOOR_ROW
+        if not all(0 <= c < MAP_W and solid[edge_row][c] for c in (col - 1, col + 1)):
+            problems.append("%s has no ground at both ends of its opening (row %d)" % (name, edge_row))
+        near = [c for c in stair_cols + [first, last] if abs(c - col) < FOOT_DOOR_CLEAR_CELLS]
+        near += [ox // 32 for ox, oy in doors if (ox, oy) != (x, y) and abs(ox // 32 - col) < FOOT_DOOR_CLEAR_CELLS]
+        if near:
+            problems.append("%s opens the floor within %d cells of stairs, an end of the room or an arrival point"
+                            % (name, FOOT_DOOR_CLEAR_CELLS))
+    return problems
+
+
 def Check(game, outdir):
     """Verify every file of the plan against the manifest and the file headers,
     that pictures drawn without transparency hold no key colour, that no
@@ -1140,10 +1218,11 @@ def Check(game, outdir):
                 problems.append("truncated: " + game_path)
             elif info.get("opaque") and bits == 24 and HasKeyPixel(path, w, h):
                 problems.append("drawn without transparency but holds the key colour: " + game_path)
-            elif kind == "map" and info["placed"]:
+            elif kind == "map":
                 solid = ReadSolidCells(path)
                 if solid is not None:
                     problems += PlacementProblems(info["stage"], solid, info["placed"])
+                    problems += FootDoorProblems(info["stage"], solid, info["room"], info["doors"])
         else:
             head = ReadWavHeader(path)
             if head is None or head[:3] != (1, SAMPLE_RATE, 16) or head[3] == 0:

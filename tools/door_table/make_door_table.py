@@ -75,9 +75,15 @@ FIXED = [
 ]
 
 # Doors at the foot of rooms that catch a falling player, into the arrival
-# points near the top of other rooms: (room, destination stage, door).
+# points near the top of other rooms: (room, destination stage, door).  They
+# stand in the floor, their box below the height a standing player's reaches,
+# over the middle of a floor cell that the placeholder map leaves open (a hole
+# one cell wide holds a falling body within a door's reach).
 FOOT_DOORS = [(81, 60, 0), (620, 630, 0), (31, 42, 1), (52, 71, 2), (92, 82, 1), (133, 140, 1),
               (232, 220, 1)]
+
+FOOT_DOOR_Y = 468
+CELL = 32
 
 # Every fixed door but the foot doors is answered by a door back at the
 # number it names.
@@ -258,7 +264,8 @@ class Table:
     def ClearOfGates(self, stage, axis, value):
         return all(abs(value - t) >= CLEARANCE[axis] for a, t in self.gates.get(stage, []) if a == axis)
 
-    def PlaceX(self, stage, probe=False):
+    def PlaceX(self, stage, probe=False, mid_cell=False):
+        """The x of a new door; with mid_cell, over the middle of a map cell."""
         lo, hi, _ = self.rooms[stage]
         left = max(MIN_X, lo + EDGE)
         right = min(MAX_X, hi + 640 - EDGE)
@@ -270,7 +277,8 @@ class Table:
         places = []
         for offset in range(0, right - left + 16, 16):
             for x in (middle - offset, middle + offset):
-                if left <= x <= right and self.ClearOfGates(stage, "x", x) and x not in places:
+                if left <= x <= right and self.ClearOfGates(stage, "x", x) and x not in places and \
+                        (not mid_cell or x % CELL == CELL // 2):
                     places.append(x)
         gaps = {x: min((abs(x - t) for t in taken), default=10 ** 6) for x in places}
         places = [x for x in places if gaps[x] >= SPACING]
@@ -317,11 +325,11 @@ def Build(rooms, gates, edges, places, boss_rooms=frozenset()):
 
     # A door is (stage, door); its destination stage is known, its door number
     # is filled in once the answering door exists.
-    def NewDoor(stage, dest, state=CLOSED_STATE, y=None):
+    def NewDoor(stage, dest, state=CLOSED_STATE, y=None, mid_cell=False):
         door = table.FreeDoor(stage)
         if y is None:
             y = table.PlaceY(stage, door)
-        table.Add(stage, door, table.PlaceX(stage), y, dest, -1, -1, state)
+        table.Add(stage, door, table.PlaceX(stage, mid_cell=mid_cell), y, dest, -1, -1, state)
         return door
 
     def Answer(stage, door, dest, dest_door):
@@ -368,7 +376,7 @@ def Build(rooms, gates, edges, places, boss_rooms=frozenset()):
             open_doors.setdefault((b, a), []).append(back)
     Pair()
     for room, dest, dest_door in FOOT_DOORS:
-        door = NewDoor(room, dest, FOOT_STATE, y=436)
+        door = NewDoor(room, dest, FOOT_STATE, y=FOOT_DOOR_Y, mid_cell=True)
         table.entries[(room, door)][3] = dest_door
 
     # Join what the exits and the links leave apart: areas in groups, each

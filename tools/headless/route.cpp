@@ -51,7 +51,8 @@ uint64_t DefaultBudget(const Leg& leg) {
     case LegKind::EXIT:
     case LegKind::DOOR: return WALK_BUDGET;
     case LegKind::BOSS: return BOSS_BUDGET;
-    case LegKind::WAIT: return leg.frames + SETTLE_BUDGET;
+    case LegKind::WAIT:
+    case LegKind::STAND: return leg.frames + SETTLE_BUDGET;
     case LegKind::TELEPORT: return SETTLE_BUDGET;
     case LegKind::ENDING: return ENDING_BUDGET;
     case LegKind::TITLE_LOAD: return TITLE_BUDGET;
@@ -143,11 +144,11 @@ bool ParseRoute(const std::string& text, const std::string& name, std::vector<Le
         } else if (n != 2) {
           return fail("expected 'STAGE boss' or 'STAGE boss hp N # reason'");
         }
-      } else if (verb == "wait") {
+      } else if (verb == "wait" || verb == "stand") {
         if (n != 3 || !ParseUnsigned(words[2], leg.frames) || leg.frames == 0 || leg.frames > 1000000)
-          return fail("expected 'STAGE wait N' with N from 1 to 1000000 frames");
-        if (budgetGiven) return fail("a wait is its own budget");
-        leg.kind = LegKind::WAIT;
+          return fail("expected 'STAGE " + verb + " N' with N from 1 to 1000000 frames");
+        if (budgetGiven) return fail("a " + verb + " is its own budget");
+        leg.kind = verb == "wait" ? LegKind::WAIT : LegKind::STAND;
       } else if (verb == "teleport") {
         if (n != 4 || !ParseStage(words[2], leg.destination) || !ParseEntry(words[3], leg.entry))
           return fail("expected 'STAGE teleport S ENTRY # reason' with S below 2300 and ENTRY as --entry takes it");

@@ -15,6 +15,7 @@
 //                                     those of a pause or another screen),
 //                                     walking away from the arrival,
 //                                     jumping, swinging and firing
+//   STAGE stand N                     N frames in the room, pressing nothing
 //   STAGE teleport S ENTRY # reason   the room change to S as a door or an
 //                                     edge would make it (ENTRY in --entry's
 //                                     forms), for a link the pilot cannot
@@ -22,7 +23,7 @@
 //   ending                            the ending, played to the title
 //   title load SLOT                   load slot 1..10 from the title
 //
-// STAGE is the room the leg starts in. Any leg but wait may end in
+// STAGE is the room the leg starts in. Any leg but wait and stand may end in
 // "within N": its frame budget (each kind has its own by default). Text
 // after '#' is a comment.
 #pragma once
@@ -35,7 +36,7 @@
 
 namespace headless {
 
-enum class LegKind { EXIT, DOOR, BOSS, WAIT, TELEPORT, ENDING, TITLE_LOAD };
+enum class LegKind { EXIT, DOOR, BOSS, WAIT, STAND, TELEPORT, ENDING, TITLE_LOAD };
 enum class Edge { LEFT, RIGHT, UP, DOWN };
 
 struct Leg {
@@ -45,7 +46,7 @@ struct Leg {
   int stage = -1;          // the room it starts in; -1 for ending and title
   Edge edge = Edge::RIGHT;
   int door = -1;           // door N
-  uint64_t frames = 0;     // wait N
+  uint64_t frames = 0;     // wait N, stand N
   int destination = -1;    // teleport S
   Entry entry;             // teleport
   std::string reason;      // teleport, boss hp

@@ -254,6 +254,7 @@ InputLine RoutePilot::Step(uint64_t frame) {
         case LegKind::DOOR: StepDoor(); break;
         case LegKind::BOSS: StepBoss(); break;
         case LegKind::WAIT: StepWait(); break;
+        case LegKind::STAND: StepStand(); break;
         case LegKind::TELEPORT: StepTeleport(); break;
         case LegKind::ENDING: StepEnding(); break;
         case LegKind::TITLE_LOAD: StepTitleLoad(); break;
@@ -829,6 +830,19 @@ void RoutePilot::StepWait() {
   } else if (!WayOutInFront()) {
     Tap(AttackBit());
   }
+}
+
+// Nothing pressed once the players are in play: whatever takes them out of
+// the room fails the leg.
+void RoutePilot::StepStand() {
+  const Leg& leg = CurrentLeg();
+  const bool settled = Settle();
+  if (actingFrom_ == 0 && (!settled || !BeginActing())) return;
+  if (currentStage != leg.stage) {
+    Fail("the run left the room while the players stood");
+    return;
+  }
+  if (frame_ - actingFrom_ >= leg.frames) Complete();
 }
 
 void RoutePilot::StepTeleport() {

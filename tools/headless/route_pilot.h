@@ -79,6 +79,7 @@ class RoutePilot {
   bool WayOutInFrontOf(const PlayerRecord& p) const;
   void StepBoss();
   void StepWait();
+  void StepStand();
   void StepTeleport();
   void StepEnding();
   void StepTitleLoad();
