@@ -84,6 +84,11 @@ FOOT_DOORS = [(81, 60, 0), (620, 630, 0), (31, 42, 1), (52, 71, 2), (92, 82, 1),
 
 FOOT_DOOR_Y = 468
 CELL = 32
+# A foot door's opening keeps this far from what a room places low in it
+# (stage objects and blocks reaching below y 352), where a player stands or
+# which the placeholder map stands on a cell of its own.
+FOOT_DOOR_CLEAR = 64
+LOW_PLACEMENT_Y = 352
 
 # Every fixed door but the foot doors is answered by a door back at the
 # number it names.
@@ -197,7 +202,7 @@ def ReadRooms(path):
     and where player 1 arrives through their edges."""
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
-    rooms, gates, edges, boss_rooms = {}, {}, {}, set()
+    rooms, gates, edges, boss_rooms, low = {}, {}, {}, set(), {}
     for r in data["rooms"]:
         stage = int(r["stage"])
         exits = set()
@@ -212,7 +217,10 @@ def ReadRooms(path):
     for room in data["placements"]:
         edges[int(room["stage"])] = [(float(a["x"]), float(a["y"])) for a in room["arrivals"]
                                      if a["name"] in EDGE_ARRIVALS]
-    return rooms, gates, edges, boss_rooms
+        low[int(room["stage"])] = [(float(p["box"][0]), float(p["box"][2])) for p in room["placed"]
+                                   if p["pool"] in ("stageObjects", "blocks") and
+                                   max(float(p["box"][3]), float((p.get("standsAt") or [0, 0])[1])) >= LOW_PLACEMENT_Y]
+    return rooms, gates, edges, boss_rooms, low
 
 
 def ReadAreaPlaces(path):
@@ -226,9 +234,10 @@ def ReadAreaPlaces(path):
 
 
 class Table:
-    def __init__(self, rooms, gates, edges, boss_rooms=frozenset()):
+    def __init__(self, rooms, gates, edges, boss_rooms=frozenset(), low=None):
         self.rooms = rooms
         self.boss_rooms = boss_rooms
+        self.low = low or {}     # stage -> [(left, right)] of what it places low
         self.gates = gates       # stage -> [(axis, threshold)]
         self.edges = edges       # stage -> [(x, y)] of player 1 arriving through an edge
         self.entries = {}        # (stage, door) -> [x, y, destStage, destDoor, type, state]
@@ -236,9 +245,9 @@ class Table:
     def Doors(self, stage):
         return sorted(d for (s, d) in self.entries if s == stage)
 
-    def FreeDoor(self, stage):
+    def FreeDoor(self, stage, first=0):
         used = self.Doors(stage)
-        door = 0
+        door = first
         while door in used:
             door += 1
         if door > 15:
@@ -264,8 +273,12 @@ class Table:
     def ClearOfGates(self, stage, axis, value):
         return all(abs(value - t) >= CLEARANCE[axis] for a, t in self.gates.get(stage, []) if a == axis)
 
+    def ClearOfLowPlacements(self, stage, x):
+        return all(x <= left - FOOT_DOOR_CLEAR or x >= right + FOOT_DOOR_CLEAR for left, right in self.low.get(stage, []))
+
     def PlaceX(self, stage, probe=False, mid_cell=False):
-        """The x of a new door; with mid_cell, over the middle of a map cell."""
+        """The x of a new door; with mid_cell (a foot door), over the middle of
+        a map cell and clear of what the room places low."""
         lo, hi, _ = self.rooms[stage]
         left = max(MIN_X, lo + EDGE)
         right = min(MAX_X, hi + 640 - EDGE)
@@ -278,7 +291,7 @@ class Table:
         for offset in range(0, right - left + 16, 16):
             for x in (middle - offset, middle + offset):
                 if left <= x <= right and self.ClearOfGates(stage, "x", x) and x not in places and \
-                        (not mid_cell or x % CELL == CELL // 2):
+                        (not mid_cell or (x % CELL == CELL // 2 and self.ClearOfLowPlacements(stage, x))):
                     places.append(x)
         gaps = {x: min((abs(x - t) for t in taken), default=10 ** 6) for x in places}
         places = [x for x in places if gaps[x] >= SPACING]
@@ -318,15 +331,15 @@ class Table:
         self.entries[(stage, door)] = [x, y, dest, dest_door, kind, state]
 
 
-def Build(rooms, gates, edges, places, boss_rooms=frozenset()):
-    table = Table(rooms, gates, edges, boss_rooms)
+def Build(rooms, gates, edges, places, boss_rooms=frozenset(), low=None):
+    table = Table(rooms, gates, edges, boss_rooms, low)
     for stage, door, x, y, dest, dest_door, kind, state in FIXED:
         table.Add(stage, door, x, y, dest, dest_door, kind, state)
 
     # A door is (stage, door); its destination stage is known, its door number
     # is filled in once the answering door exists.
-    def NewDoor(stage, dest, state=CLOSED_STATE, y=None, mid_cell=False):
-        door = table.FreeDoor(stage)
+    def NewDoor(stage, dest, state=CLOSED_STATE, y=None, mid_cell=False, first=0):
+        door = table.FreeDoor(stage, first)
         if y is None:
             y = table.PlaceY(stage, door)
         table.Add(stage, door, table.PlaceX(stage, mid_cell=mid_cell), y, dest, -1, -1, state)
@@ -375,8 +388,10 @@ def Build(rooms, gates, edges, places, boss_rooms=frozenset()):
             back = NewDoor(b, a)
             open_doors.setdefault((b, a), []).append(back)
     Pair()
+    # Door 0 of an area's first room is where member 13's warp arrives, which
+    # a door in the floor cannot be.
     for room, dest, dest_door in FOOT_DOORS:
-        door = NewDoor(room, dest, FOOT_STATE, y=FOOT_DOOR_Y, mid_cell=True)
+        door = NewDoor(room, dest, FOOT_STATE, y=FOOT_DOOR_Y, mid_cell=True, first=1 if room % 10 == 0 else 0)
         table.entries[(room, door)][3] = dest_door
 
     # Join what the exits and the links leave apart: areas in groups, each
@@ -607,8 +622,8 @@ def main(argv):
         Fail("usage: make_door_table.py --manifest GAME.json OUT.cpp")
     here = os.path.dirname(os.path.abspath(__file__))
     places = ReadAreaPlaces(os.path.join(here, "..", "..", "src", "save", "areas.cpp"))
-    rooms, gates, edges, boss_rooms = ReadRooms(argv[2])
-    table = Build(rooms, gates, edges, places, boss_rooms)
+    rooms, gates, edges, boss_rooms, low = ReadRooms(argv[2])
+    table = Build(rooms, gates, edges, places, boss_rooms, low)
     Finish(table)
     Write(table, argv[3])
     Summary(table)

@@ -314,6 +314,22 @@ void RoutePilot::SetGoalColumns(int firstCol, int lastCol) {
   goalSet_ = true;
 }
 
+// The spots beside column `col` on which a body stands with the column open
+// from its feet through the floor: walking on from them drops it down that
+// column and out through the bottom of the room.
+void RoutePilot::SetFootDoorGoal(int col) {
+  if (col < 0 || col >= MAP_COLUMNS) return;
+  const int body = MoverOfPlayer().bodyRows;
+  int openFrom = MAP_ROWS;
+  while (openFrom > 0 && !IsSolidCell(stageMap[openFrom - 1][col]) && stageMap[openFrom - 1][col] != MAP_CELL_ONE_WAY)
+    --openFrom;
+  for (int side : {col - 1, col + 1}) {
+    if (side < 0 || side >= MAP_COLUMNS) continue;
+    for (int row = std::max(openFrom, 1); row < MAP_ROWS; ++row)
+      if (CanStand(side, row, body)) goal_[row * MAP_COLUMNS + side] = 1;
+  }
+}
+
 // Steers the body in the air toward the spot, unless the step across would
 // take it into a solid cell (it rises clear first).
 void RoutePilot::SteerInAir(const Spot& target) {
@@ -573,6 +589,10 @@ void RoutePilot::StepDoor() {
         if (reach && CanStand(col, row, body)) goal_[row * MAP_COLUMNS + col] = 1;
       }
     }
+    // A door at the room's foot, below where anyone standing reaches: the
+    // spots beside the opening over it, from which a step toward the door
+    // falls into it.
+    if (std::find(goal_.begin(), goal_.end(), 1) == goal_.end()) SetFootDoorGoal(ColumnOf(doorX_));
     goalSet_ = true;
     if (std::find(goal_.begin(), goal_.end(), 1) == goal_.end()) {
       Fail("nowhere to stand at door " + std::to_string(leg.door));

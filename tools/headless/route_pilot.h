@@ -68,6 +68,7 @@ class RoutePilot {
   void SteerInAir(const Spot& target);
   void JumpWhenStuck();
   void SetGoalColumns(int firstCol, int lastCol);
+  void SetFootDoorGoal(int col);
   Mover MoverOfPlayer() const;
   ColumnRange RoomColumns() const;
 
