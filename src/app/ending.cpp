@@ -70,15 +70,9 @@ void DeleteEndingPictures() {
 }
 
 void LoadSlide(int slide) {
-  const EndingSlide& s = endingSlides[slide];
-  endingPictures[0] = LoadGraph(s.far, 0);
-  endingPictures[1] = LoadGraph(s.near, 0);
-  for (int c = 0; c < 3; ++c) {
-    char file[32];
-    std::snprintf(file, sizeof file, "title\\%c%d.bmp", s.letter, c);
-    endingPictures[2 + c] = LoadGraph(file, 0);
-  }
-  if (currentBgmNumber != s.piece) StartLoopedBgm(s.piece);
+  LoadEndingSlidePictures(slide);
+  const int piece = endingSlides[slide].piece;
+  if (currentBgmNumber != piece) StartLoopedBgm(piece);
 }
 
 void RecordClear() {
@@ -126,10 +120,7 @@ void DrawClosing(int a) {
     Unblend();
     return;
   }
-  if (a == 3) {
-    DeleteGraph(endingFinalPicture, 0);
-    endingFinalPicture = LoadGraph("title\\endt.bmp", 0);
-  }
+  if (a == 3) LoadEndingFinalPicture();
   if (a == 64) StopMusic();
   Fade(a, 128, 4 * a - 256, 736, (800 - a) * 4);
   DrawGraph(0, 0, endingFinalPicture, 0);
@@ -172,6 +163,23 @@ void RunSlidesAndClosing(int n) {
 }
 
 }  // namespace
+
+void LoadEndingSlidePictures(int slide) {
+  if (slide < 0 || slide >= ENDING_SLIDE_COUNT) return;
+  const EndingSlide& s = endingSlides[slide];
+  endingPictures[0] = LoadGraph(s.far, 0);
+  endingPictures[1] = LoadGraph(s.near, 0);
+  for (int c = 0; c < 3; ++c) {
+    char file[32];
+    std::snprintf(file, sizeof file, "title\\%c%d.bmp", s.letter, c);
+    endingPictures[2 + c] = LoadGraph(file, 0);
+  }
+}
+
+void LoadEndingFinalPicture() {
+  DeleteGraph(endingFinalPicture, 0);
+  endingFinalPicture = LoadGraph("title\\endt.bmp", 0);
+}
 
 void RunEnding() {
   if (endingMode != 1 || endingCounter < 1) return;

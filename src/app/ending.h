@@ -29,3 +29,8 @@ extern const EndingSlide endingSlides[ENDING_SLIDE_COUNT];
 // One frame of the ending; nothing unless endingMode is 1 and the counter
 // has started.
 void RunEnding();
+// The pictures of slide `slide` (0 to 20): its far and near backgrounds and
+// its three captions, into endingPictures 0 to 4, as the slide begins.
+void LoadEndingSlidePictures(int slide);
+// The final picture of the ending on the hardest difficulty.
+void LoadEndingFinalPicture();

@@ -34,6 +34,9 @@ void UpdateEnemy(EnemyRecord& enemy);
 // stage events of defeated bodies, the AI classes, the volley window, the
 // dodge, the integration and the move.
 void RunEnemyBehaviour(EnemyRecord& enemy);
+// The pictures the ending flashes through, loaded into endingPictures (the
+// last boss's body does it as it falls back, before the ending starts).
+void LoadEndingFlashPictures();
 // One knock-back step (while knockBackTimer runs; the drawing counts it down).
 void KnockBackEnemy(EnemyRecord& enemy);
 // Starts a jump at vertical speed vy, nudged 5 px away from the view's edges.

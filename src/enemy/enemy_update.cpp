@@ -85,9 +85,7 @@ void RunLastBossBody(EnemyRecord& enemy) {
   }
   if (h.y < -32.0f) h.y = -32.0f;
   if (enemy.age == 70) {
-    for (int& picture : endingPictures) DeleteGraph(picture, 0);
-    int i = 0;
-    for (const char* file : ENDING_FLASH_PICTURES) endingPictures[i++] = LoadGraph(file, 0);
+    LoadEndingFlashPictures();
     h.x = players[0].header.x >= 960.0f ? 800.0f : 1120.0f;
     enemy.xSpeed = 0.0f;
     h.vx = 0.0f;
@@ -255,6 +253,12 @@ void CullInvisibleEmitter(EnemyRecord& enemy) {
 }
 
 }  // namespace
+
+void LoadEndingFlashPictures() {
+  for (int& picture : endingPictures) DeleteGraph(picture, 0);
+  int i = 0;
+  for (const char* file : ENDING_FLASH_PICTURES) endingPictures[i++] = LoadGraph(file, 0);
+}
 
 void UpdateEnemy(EnemyRecord& enemy) {
   ObjectHeader& h = enemy.header;

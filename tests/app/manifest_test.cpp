@@ -103,10 +103,19 @@ TEST_F(ManifestTest, SheetsAreEveryCutInLoadOrder) {
 
 TEST_F(ManifestTest, PicturesSoundsAndMusic) {
   const Json& pictures = M()["pictures"];
-  ASSERT_EQ(pictures.size(), 29u);
-  int atStartUp = 0;
-  for (const Json& p : pictures) atStartUp += p["loader"] == "LoadAllResources" ? 1 : 0;
-  EXPECT_EQ(atStartUp, 28);   // what resourceStats counts
+  ASSERT_EQ(pictures.size(), 157u);
+  std::map<std::string, int> byLoader;
+  for (const Json& p : pictures) ++byLoader[p["loader"].get<std::string>()];
+  EXPECT_EQ(byLoader["LoadAllResources"], 28);   // what resourceStats counts
+  // The ending: 22 flashes, then each of the 21 slides' far and near
+  // backgrounds and three captions, then the final picture.
+  EXPECT_EQ(byLoader["LoadEndingFlashPictures"], 22);
+  EXPECT_EQ(byLoader["LoadEndingSlidePictures"], 21 * 5);
+  EXPECT_EQ(byLoader["LoadEndingFinalPicture"], 1);
+  EXPECT_EQ(pictures[29]["file"], "back\\stage010.bmp");
+  EXPECT_EQ(pictures[51]["file"], "back\\stage012haik.bmp");
+  EXPECT_EQ(pictures[53]["file"], "title\\a0.bmp");
+  EXPECT_EQ(pictures[156]["file"], "title\\endt.bmp");
   EXPECT_EQ(pictures[3]["file"], "title\\kesabop.bmp");
   EXPECT_EQ(pictures[3]["handle"], "memberPortraits[3]");
   EXPECT_EQ(pictures[27]["handle"], "prologuePicture");

@@ -12,8 +12,8 @@ loads, in the sizes the game cuts them, using only the standard library:
 GAME.json is what `wivel-headless --manifest` writes: the files the game
 loads (every sheet with its cut, the single pictures, sounds and music), every
 room's header, doors and placements, and the pictures the game draws without
-transparency.  Only what the game does not load yet (the ending) and how
-things are drawn are chosen here.
+transparency.  Only how things are drawn (and the sizes of whole pictures)
+is chosen here.
 
 The block maps make room for what the rooms place: no solid cell is left in
 an enemy's or a block's box, and upward springs and rising spike traps get a
@@ -86,22 +86,12 @@ SHEET_STYLES = {
     "thank": "caption",
 }
 
-# What the ending will load, which the game does not load yet: the final
-# picture, three captions per slide (title\a0.bmp .. title\u2.bmp) and the
-# backgrounds of its slides, (stage, near) and (stage, far).  These move to the
-# game's manifest once the ending loads them.
-ENDING_PICTURES = ("title\\endt.bmp",)
+# The ending's loads, by the game function that makes them (the manifest's
+# "loader"): rooms' backgrounds, which it flashes through and scrolls, its
+# captions (the other pictures of the title folder that no size above is
+# chosen for) and its final picture.
+ENDING_LOADERS = ("LoadEndingFlashPictures", "LoadEndingSlidePictures", "LoadEndingFinalPicture")
 ENDING_CAPTION_SIZE = (320, 48)
-ENDING_NEAR_STAGES = (
-    10, 141, 161, 252, 301, 402, 462, 642, 743, 921, 1131, 1291, 1391, 1481, 1631, 1720,
-    1801, 1991, 2101, 2201, 1001,
-    12, 70, 100, 171, 272, 330, 560, 1050, 1411, 451, 721, 850, 1201, 1390, 1632, 2010,
-    1680, 1800, 1980, 2190, 980,
-)
-ENDING_FAR_STAGES = (
-    950, 12, 70, 100, 171, 271, 330, 560, 1050, 1431, 451, 711, 850, 1281, 1390, 1632,
-    2060, 1680, 1790, 1930, 2180,
-)
 # The ending scrolls the near layer two pixels a frame and the far layer one
 # pixel a frame for 650 frames.
 ENDING_NEAR_MIN_WIDTH = 640 + 2 * 650
@@ -940,28 +930,42 @@ def BuildPlan(game):
             "width": per_row * w, "height": rows * h, "bits": 24,
             "style": SHEET_STYLES.get(name[:-4], "sprite"),
             "role": role, "opaque": game_path in game.opaque}))
-    pictures = [(path, handle, loader) for path, handle, loader in game.pictures]
-    pictures += [(path, "", "") for path in ENDING_PICTURES if path not in {p[0] for p in pictures}]
-    for game_path, handle, _ in pictures:
+    # A background the ending loads is a stage's own near or far layer.
+    near_of, far_of = {}, {}
+    for stage, (near, far) in enumerate(zip(game.near_files, game.far_files)):
+        near_of.setdefault(near, stage)
+        far_of.setdefault(far, stage)
+    ending_near, ending_far = set(), set()
+    seen = set()
+    captions = 0
+    for game_path, handle, loader in game.pictures:
+        if game_path in seen:
+            continue
+        seen.add(game_path)
         folder, name = SplitGamePath(game_path)
         member = PortraitMember(handle)
+        if loader in ENDING_LOADERS and game_path in near_of:
+            ending_near.add(near_of[game_path])
+            continue
+        if loader in ENDING_LOADERS and game_path in far_of:
+            ending_far.add(far_of[game_path])
+            continue
         if member is not None:
             info = {"width": PORTRAIT_SIZE[0], "height": PORTRAIT_SIZE[1], "bits": 24, "member": member}
         elif name[:-4] in SINGLE_PICTURES:
             w, h, style = SINGLE_PICTURES[name[:-4]]
             info = {"width": w, "height": h, "bits": 24, "style": style}
+        elif loader in ENDING_LOADERS and folder == "title":
+            info = {"width": ENDING_CAPTION_SIZE[0], "height": ENDING_CAPTION_SIZE[1], "bits": 24,
+                    "style": "caption", "index": captions}
+            captions += 1
         else:
             raise SystemExit("make_demo_data.py: no size is chosen for the picture %s" % game_path)
         info["opaque"] = game_path in game.opaque
         plan.append(("picture", folder, name, info))
-    for slide in range(21):
-        for k in range(3):
-            plan.append(("picture", "title", "%s%d.bmp" % (chr(97 + slide), k), {
-                "width": ENDING_CAPTION_SIZE[0], "height": ENDING_CAPTION_SIZE[1], "bits": 24,
-                "style": "caption", "index": slide * 3 + k}))
     rooms = game.rooms
-    near_stages = set(rooms) | set(ENDING_NEAR_STAGES)
-    far_stages = set(rooms) | set(ENDING_FAR_STAGES)
+    near_stages = set(rooms) | ending_near
+    far_stages = set(rooms) | ending_far
     for stage in sorted(set(rooms) | near_stages | far_stages):
         room = rooms.get(stage)
         lo, hi, exits = (room.lo, room.hi, room.exits) if room else (640, 640, "")
@@ -974,14 +978,14 @@ def BuildPlan(game):
                 "doors": doors, "placed": placed, "boss": room.boss}))
         if stage in near_stages:
             w = max(hi, 640)
-            if stage in ENDING_NEAR_STAGES:
+            if stage in ending_near:
                 w = max(w, ENDING_NEAR_MIN_WIDTH)
             folder, name = SplitGamePath(room.near if room else game.near_files[stage])
             plan.append(("near", folder, name, {
                 "width": w, "height": 480, "bits": 8, "stage": stage, "room": (lo, hi, exits)}))
         if stage in far_stages:
             w = 640 + (int(math.ceil(room.far_parallax * (hi - lo))) if room else 0) + 2
-            if stage in ENDING_FAR_STAGES:
+            if stage in ending_far:
                 w = max(w, ENDING_FAR_MIN_WIDTH)
             folder, name = SplitGamePath(room.far if room else game.far_files[stage])
             plan.append(("far", folder, name, {"width": w, "height": 480, "bits": 8, "stage": stage}))

@@ -1,6 +1,6 @@
 // The manifest is gathered in one pass of the game's own code under a load
-// stand-in: the start-up load, the splash logo, every piece of music, then
-// every room's handler (in the census mode, which begins no room) and the
+// stand-in: the start-up load, the splash logo, every piece of music, the
+// ending's pictures, then every room's handler (in the census mode, which begins no room) and the
 // room loading. The stand-in records each request and hands out handles of
 // its own, so that the game's handle globals afterwards tell which file each
 // one holds. Then every room's handler runs again, in the census mode, once
@@ -23,6 +23,7 @@
 #include "app/app.h"
 #include "app/ending.h"
 #include "app/game_loop.h"
+#include "enemy/enemies.h"
 #include "enemy/enemy_kinds.h"
 #include "platform/backend.h"
 #include "player/character_parameters.h"
@@ -429,6 +430,20 @@ void Gather() {
     LoadBgm(number);
     for (size_t k = first; k < loads.size(); ++k) music.push_back({number, k});
   }
+
+  // The ending's pictures: the flashes the last boss's body loads, each
+  // slide's backgrounds and captions, and the final picture.
+  currentLoader = "LoadEndingFlashPictures";
+  LoadEndingFlashPictures();
+  NoteDrawnOpaqueFiles();
+  currentLoader = "LoadEndingSlidePictures";
+  for (int slide = 0; slide < ENDING_SLIDE_COUNT; ++slide) {
+    LoadEndingSlidePictures(slide);
+    NoteDrawnOpaqueFiles();
+  }
+  currentLoader = "LoadEndingFinalPicture";
+  LoadEndingFinalPicture();
+  NoteDrawnOpaqueFiles();
 
   GatherRooms();
   GatherPlacements();
