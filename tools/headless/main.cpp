@@ -60,6 +60,7 @@
 #include "save/slots.h"
 #include "stages/stage_table.h"
 #include "world/door_table.h"
+#include "world/float_to_int.h"
 #include "world/pools.h"
 #include "world/resources.h"
 #include "world/room.h"
@@ -187,7 +188,7 @@ const char USAGE[] =
     "  --joined LIST        members who have joined the party, e.g. 3,5-7\n"
     "  --invulnerable       hits take no HP; a fall or a freeze returns the player to its respawn point\n"
     "  --boss-hp N:HP       set enemy slot 1's hit points before frame N (may be repeated)\n"
-    "  --frame-counts FILE  one line per frame: stage, boss phase and hit points, bullets, pools\n"
+    "  --frame-counts FILE  one line per frame: stage, boss phase, hit points and place, bullets, pools\n"
     "  --no-pixels          draw without writing pixels, for measuring (not with --shot)\n"
     "  --manifest FILE      write what the game loads and every room's header as JSON; runs nothing\n"
     "  --help               this text\n"
@@ -498,7 +499,37 @@ struct FrameCount {
   int liveBullets = 0;
   int pools[7] = {};
   int64_t randDraws = 0;
+  int bossX = 0;        // enemy slot 1's centre, truncated
+  int bossY = 0;
+  int youngEnds = 0;    // enemies besides slot 1 that ended in their first frame
 };
+
+// The enemy records as the frame before left them, to tell which ended in
+// their first frame: a slot free now that holds an enemy of age 1 or less
+// which it did not hold free before (spawned and ended within the frame, or
+// active before and ended at once).
+struct EnemyTrace {
+  int8_t state = 0;
+  int age = 0;
+  int kind = 0;
+  float x = 0.0f;
+  float y = 0.0f;
+};
+EnemyTrace enemiesBefore[ENEMY_COUNT];
+
+int CountYoungEnds() {
+  int ended = 0;
+  for (int slot = 0; slot < ENEMY_COUNT; ++slot) {
+    const EnemyRecord& e = enemies[slot];
+    EnemyTrace& before = enemiesBefore[slot];
+    const EnemyTrace now{e.header.state, e.age, e.enemyKind, e.header.x, e.header.y};
+    const bool changed = before.state != now.state || before.age != now.age || before.kind != now.kind ||
+                         before.x != now.x || before.y != now.y;
+    if (slot != 1 && now.state == 0 && changed && now.age <= 1) ++ended;
+    before = now;
+  }
+  return ended;
+}
 
 // The draws that took the generator from one state to the other (-1 when
 // more than a million, or never).
@@ -516,12 +547,12 @@ bool WriteFrameCounts(const std::string& path, const std::vector<FrameCount>& co
   if (!out) return false;
   std::fprintf(out, "# frame currentStage age patternPhase hp bossGaugeHp lastThird bulletsFired liveBullets");
   for (const headless::PoolView& pool : headless::Pools()) std::fprintf(out, " %s", pool.name);
-  std::fprintf(out, " randDraws\n");
+  std::fprintf(out, " randDraws bossX bossY youngEnds\n");
   for (const FrameCount& c : counts) {
     std::fprintf(out, "%" PRIu64 " %d %d %d %d %d %d %d %d", c.frame, c.currentStage, c.age, c.patternPhase, c.hp,
                  c.bossGaugeHp, c.lastThird, c.bulletsFired, c.liveBullets);
     for (int n : c.pools) std::fprintf(out, " %d", n);
-    std::fprintf(out, " %" PRId64 "\n", c.randDraws);
+    std::fprintf(out, " %" PRId64 " %d %d %d\n", c.randDraws, c.bossX, c.bossY, c.youngEnds);
   }
   return std::fclose(out) == 0;
 }
@@ -699,6 +730,9 @@ int Run(int argc, char** argv) {
       const uint32_t randState = platform::GetRandState();
       count.randDraws = RandDrawsBetween(lastRandState, randState);
       lastRandState = randState;
+      count.bossX = TruncToInt(enemies[1].header.x);
+      count.bossY = TruncToInt(enemies[1].header.y);
+      count.youngEnds = CountYoungEnds();
       frameCounts.push_back(count);
     }
     // Set after the frame's counts, so they show the hit points it ended with.
