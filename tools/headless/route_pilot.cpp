@@ -634,23 +634,25 @@ void RoutePilot::StepDoor() {
 
 // A swing reaches from the body's front as far as the member's attack box;
 // a door it meets opens, and an open door takes whoever touches it. With
-// both playing, both pads strike alike.
-bool RoutePilot::WayOutInFront() const {
+// both playing, both pads strike alike. `eitherSide`: behind the body too
+// (a swing pressed during another comes after it, when the body may have
+// turned).
+bool RoutePilot::WayOutInFront(bool eitherSide) const {
   for (int slot = 0; slot < 2; ++slot) {
     const bool plays = playMode == PLAY_MODE_BOTH || slot == Slot();
-    if (plays && WayOutInFrontOf(players[slot])) return true;
+    if (plays && WayOutInFrontOf(players[slot], eitherSide)) return true;
   }
   return false;
 }
 
-bool RoutePilot::WayOutInFrontOf(const PlayerRecord& p) const {
+bool RoutePilot::WayOutInFrontOf(const PlayerRecord& p, bool eitherSide) const {
   const ObjectHeader& h = p.header;
   const float ahead = h.facing == 1 ? 1.0f : -1.0f;
   float reach = 0.0f;
   for (float far : p.attackBoxFar) reach = std::max(reach, far);
   for (const StageObjectRecord& o : stageObjects) {
     if (!LeadsOut(o)) continue;
-    const float along = (o.header.x - h.x) * ahead;
+    const float along = eitherSide ? std::fabs(o.header.x - h.x) : (o.header.x - h.x) * ahead;
     // A swing goes on for its frames while the body walks on.
     const float travel = std::fabs(h.vx) * static_cast<float>(p.attackFrames);
     const float span = h.hitW / 2.0f + reach + o.header.hitW / 2.0f + travel;
@@ -722,9 +724,10 @@ void RoutePilot::StepBoss() {
       --jumpHold_;
       Hold(JumpBit());
     }
-    // An attack opens a door it hits, and an open door takes the players
-    // out: none while a way out stands within reach in front.
-    if (!WayOutInFront()) Tap(AttackBit());
+    // An attack opens a door it hits once the fight is over, and an open
+    // door takes the players out: none while a way out stands within reach
+    // on either side, since a swing pressed now may come after the boss falls.
+    if (!WayOutInFront(true)) Tap(AttackBit());
     return;
   }
   if (body != nullptr) {

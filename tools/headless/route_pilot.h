@@ -76,8 +76,8 @@ class RoutePilot {
   bool LeftTheStage(const char* way);
   void StepExit();
   void StepDoor();
-  bool WayOutInFront() const;
-  bool WayOutInFrontOf(const PlayerRecord& p) const;
+  bool WayOutInFront(bool eitherSide = false) const;
+  bool WayOutInFrontOf(const PlayerRecord& p, bool eitherSide) const;
   void StepBoss();
   void StepWait();
   void StepStand();
