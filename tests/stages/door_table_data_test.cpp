@@ -1,6 +1,7 @@
 // The door table's level data against the rooms: every door leads into a
 // room of another area and arrives at an entry that exists, every room can be
-// reached from the first room, and the links the rooms name go both ways.
+// reached from the first room and leads back to it, and the links the rooms
+// name go both ways.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -21,124 +22,6 @@ namespace {
 
 using Door = std::pair<int, int>;   // stage, door number
 
-// Each room's exits with every member joined (exits that open later count),
-// read from its handler in the census mode, which begins no room.
-std::map<int, std::vector<int>> ExitsOfEveryRoom() {
-  std::map<int, std::vector<int>> exits;
-  const int savedStage = currentStage;
-  censusMode = 1;
-  for (RosterEntry& member : roster) member.joined = 1;
-  for (int stage = 0; stage < STAGE_TABLE_SIZE; ++stage) {
-    if (!StageHasRoom(stage)) continue;
-    SetRoomLimits(0.0f, 0.0f, 0, 0, 0, 0);
-    bossRoom = 0;
-    currentStage = stage;
-    RunStageSetup(stage);
-    std::vector<int>& list = exits[stage];
-    for (int e : {exitLeft, exitRight, exitUp, exitDown})
-      if (e != 0) list.push_back(e);
-  }
-  for (RosterEntry& member : roster) member.joined = 0;
-  censusMode = 0;
-  bossRoom = 0;
-  currentStage = savedStage;
-  return exits;
-}
-
-std::map<Door, DoorRow> Rows() {
-  std::map<Door, DoorRow> rows;
-  for (int i = 0; i < DOOR_ROW_COUNT; ++i) {
-    const DoorRow& row = DOOR_ROWS[i];
-    EXPECT_TRUE(rows.emplace(Door{row.stage, row.door}, row).second)
-        << "stage " << row.stage << " door " << int{row.door} << " twice";
-  }
-  return rows;
-}
-
-bool IsDoor(const DoorRow& row) { return row.state != 0; }
-
-TEST(DoorTableData, EveryDoorLeadsToAnArrivalEntryInARoomOfAnotherArea) {
-  const auto rows = Rows();
-  for (const auto& [key, row] : rows) {
-    SCOPED_TRACE(testing::Message() << key.first << " d" << key.second);
-    EXPECT_TRUE(IsDoorTableIndex(row.stage, row.door));
-    EXPECT_TRUE(StageHasRoom(row.stage));
-    EXPECT_TRUE(row.type <= 3);
-    EXPECT_TRUE(row.state == 0 || row.state == DOOR_ROW_IF_LINK_KNOWN || row.state == 1 || row.state == 3 ||
-                row.state == 5 || row.state == 6);
-    if (!IsDoor(row)) continue;
-    EXPECT_TRUE(rows.count({row.destStage, row.destDoor})) << "leads to " << row.destStage << " d"
-                                                           << int{row.destDoor};
-    EXPECT_TRUE(StageHasRoom(row.destStage));
-    EXPECT_NE(row.stage / 10, row.destStage / 10);
-  }
-}
-
-TEST(DoorTableData, TheTableHasTheWorldsShape) {
-  const auto rows = Rows();
-  EXPECT_EQ(rows.size(), 611u);
-  std::set<int> rooms;
-  std::map<int, int> states, types;
-  int answered = 0, doors = 0;
-  for (const auto& [key, row] : rows) {
-    rooms.insert(row.stage);
-    ++states[row.state];
-    ++types[row.type];
-    EXPECT_TRUE(rows.count({row.stage, 0})) << row.stage << " has no door 0";
-    EXPECT_GE(row.x, 592);
-    EXPECT_LE(row.x, 3152);
-    EXPECT_GE(row.y, -12);
-    EXPECT_LE(row.y, 468);
-    if (!IsDoor(row)) continue;
-    ++doors;
-    const auto back = rows.find({row.destStage, row.destDoor});
-    if (back != rows.end() && IsDoor(back->second) && back->second.destStage == row.stage &&
-        back->second.destDoor == row.door)
-      ++answered;
-  }
-  EXPECT_EQ(rooms.size(), 374u);
-  EXPECT_EQ(doors, 600);
-  EXPECT_EQ(answered, 584);
-  EXPECT_EQ(states[0], 11);
-  EXPECT_EQ(states[1] + states[DOOR_ROW_IF_LINK_KNOWN], 554);
-  EXPECT_EQ(states[DOOR_ROW_IF_LINK_KNOWN], 19);
-  EXPECT_EQ(states[5], 36);
-  EXPECT_EQ(states[6], 8);
-  EXPECT_EQ(states[3], 2);
-  EXPECT_EQ(types[0], 210);
-  EXPECT_EQ(types[1], 164);
-  EXPECT_EQ(types[2], 143);
-  EXPECT_EQ(types[3], 94);
-}
-
-TEST(DoorTableData, EveryRoomButTheWarpOnlyRoomsIsReachedFromTheFirstRoom) {
-  const auto exits = ExitsOfEveryRoom();
-  std::map<int, std::vector<int>> doorsOf;
-  for (int i = 0; i < DOOR_ROW_COUNT; ++i)
-    if (IsDoor(DOOR_ROWS[i])) doorsOf[DOOR_ROWS[i].stage].push_back(DOOR_ROWS[i].destStage);
-
-  std::set<int> reached = {10};
-  std::vector<int> open = {10};
-  while (!open.empty()) {
-    const int stage = open.back();
-    open.pop_back();
-    std::vector<int> next = exits.at(stage);
-    next.insert(next.end(), doorsOf[stage].begin(), doorsOf[stage].end());
-    for (int to : next)
-      if (reached.insert(to).second) open.push_back(to);
-  }
-  // The bonus room and the refill rooms are entered by the player's warps
-  // alone, and nothing leads into the empty pair 176 and 177.
-  const std::set<int> warpOnly = {1, 173, 174, 175, 176, 177};
-  int withoutExits = 0;
-  for (const auto& [stage, list] : exits) {
-    if (list.empty()) ++withoutExits;
-    if (warpOnly.count(stage)) continue;
-    EXPECT_TRUE(reached.count(stage)) << "stage " << stage << " cannot be reached";
-  }
-  EXPECT_EQ(withoutExits, 95);
-}
-
 // The world as a graph of rooms that a player walks, falls, warps and fights
 // through: from every room a new game can lead to, the first room can be
 // reached again, with no more members joined than could have joined on the
@@ -155,7 +38,6 @@ constexpr int MEMBER_13 = 13;
 constexpr int MEMBER_23 = 23;
 constexpr int LAST_BOSS_ROOM = 2001;
 constexpr int VARIANT_BOSS_ROOM = 1001;
-constexpr int GAP_PORTAL_ROOM = 420;
 constexpr int GAP_PORTAL_ARRIVAL = 293;   // where EnterGap sends the players
 constexpr int WARPS_WRAP_AT = 2210;
 
@@ -268,6 +150,110 @@ class World {
 
 }  // namespace roomgraph
 
+// Each room's exits with every member joined (exits that open later count),
+// read from its handler in the census mode, which begins no room.
+std::map<int, std::vector<int>> ExitsOfEveryRoom() {
+  std::map<int, std::vector<int>> exits;
+  for (const auto& [stage, ways] : roomgraph::WaysWith(roomgraph::HAS_13 | roomgraph::HAS_23))
+    exits[stage] = ways.exits;
+  return exits;
+}
+
+std::map<Door, DoorRow> Rows() {
+  std::map<Door, DoorRow> rows;
+  for (int i = 0; i < DOOR_ROW_COUNT; ++i) {
+    const DoorRow& row = DOOR_ROWS[i];
+    EXPECT_TRUE(rows.emplace(Door{row.stage, row.door}, row).second)
+        << "stage " << row.stage << " door " << int{row.door} << " twice";
+  }
+  return rows;
+}
+
+bool IsDoor(const DoorRow& row) { return row.state != 0; }
+
+TEST(DoorTableData, EveryDoorLeadsToAnArrivalEntryInARoomOfAnotherArea) {
+  const auto rows = Rows();
+  for (const auto& [key, row] : rows) {
+    SCOPED_TRACE(testing::Message() << key.first << " d" << key.second);
+    EXPECT_TRUE(IsDoorTableIndex(row.stage, row.door));
+    EXPECT_TRUE(StageHasRoom(row.stage));
+    EXPECT_TRUE(row.type <= 3);
+    EXPECT_TRUE(row.state == 0 || row.state == DOOR_ROW_IF_LINK_KNOWN || row.state == 1 || row.state == 3 ||
+                row.state == 5 || row.state == 6);
+    if (!IsDoor(row)) continue;
+    EXPECT_TRUE(rows.count({row.destStage, row.destDoor})) << "leads to " << row.destStage << " d"
+                                                           << int{row.destDoor};
+    EXPECT_TRUE(StageHasRoom(row.destStage));
+    EXPECT_NE(row.stage / 10, row.destStage / 10);
+  }
+}
+
+TEST(DoorTableData, TheTableHasTheWorldsShape) {
+  const auto rows = Rows();
+  EXPECT_EQ(rows.size(), 611u);
+  std::set<int> rooms;
+  std::map<int, int> states, types;
+  int answered = 0, doors = 0;
+  for (const auto& [key, row] : rows) {
+    rooms.insert(row.stage);
+    ++states[row.state];
+    ++types[row.type];
+    EXPECT_TRUE(rows.count({row.stage, 0})) << row.stage << " has no door 0";
+    EXPECT_GE(row.x, 592);
+    EXPECT_LE(row.x, 3152);
+    EXPECT_GE(row.y, -12);
+    EXPECT_LE(row.y, 468);
+    if (!IsDoor(row)) continue;
+    ++doors;
+    const auto back = rows.find({row.destStage, row.destDoor});
+    if (back != rows.end() && IsDoor(back->second) && back->second.destStage == row.stage &&
+        back->second.destDoor == row.door)
+      ++answered;
+  }
+  EXPECT_EQ(rooms.size(), 374u);
+  EXPECT_EQ(doors, 600);
+  EXPECT_EQ(answered, 584);
+  EXPECT_EQ(states[0], 11);
+  EXPECT_EQ(states[1] + states[DOOR_ROW_IF_LINK_KNOWN], 554);
+  EXPECT_EQ(states[DOOR_ROW_IF_LINK_KNOWN], 19);
+  EXPECT_EQ(states[5], 36);
+  EXPECT_EQ(states[6], 8);
+  EXPECT_EQ(states[3], 2);
+  EXPECT_EQ(types[0], 210);
+  EXPECT_EQ(types[1], 164);
+  EXPECT_EQ(types[2], 143);
+  EXPECT_EQ(types[3], 94);
+}
+
+TEST(DoorTableData, EveryRoomButTheWarpOnlyRoomsIsReachedFromTheFirstRoom) {
+  const auto exits = ExitsOfEveryRoom();
+  std::map<int, std::vector<int>> doorsOf;
+  for (int i = 0; i < DOOR_ROW_COUNT; ++i)
+    if (IsDoor(DOOR_ROWS[i])) doorsOf[DOOR_ROWS[i].stage].push_back(DOOR_ROWS[i].destStage);
+
+  std::set<int> reached = {10};
+  std::vector<int> open = {10};
+  while (!open.empty()) {
+    const int stage = open.back();
+    open.pop_back();
+    std::vector<int> next = exits.at(stage);
+    next.insert(next.end(), doorsOf[stage].begin(), doorsOf[stage].end());
+    for (int to : next)
+      if (reached.insert(to).second) open.push_back(to);
+  }
+  // The bonus room and the refill rooms are entered by the player's warps
+  // alone, and nothing leads into the empty pair 176 and 177.
+  const std::set<int> warpOnly = {1, 173, 174, 175, 176, 177};
+  int withoutExits = 0;
+  for (const auto& [stage, list] : exits) {
+    if (list.empty()) ++withoutExits;
+    if (warpOnly.count(stage)) continue;
+    EXPECT_TRUE(reached.count(stage)) << "stage " << stage << " cannot be reached";
+  }
+  EXPECT_EQ(withoutExits, 95);
+}
+
+
 TEST(DoorTableData, EveryRoomANewGameReachesLeadsBackToTheFirstRoom) {
   using roomgraph::State;
   const roomgraph::World world;
@@ -286,10 +272,12 @@ TEST(DoorTableData, EveryRoomANewGameReachesLeadsBackToTheFirstRoom) {
     for (const State& from : into[at])
       if (leadBack.insert(from).second) open.push_back(from);
   }
-  std::set<int> shutIn;
-  for (const State& at : reached)
-    if (!leadBack.count(at)) shutIn.insert(at.stage);
-  for (int stage : shutIn) ADD_FAILURE() << "stage " << stage << " holds a player who came from stage 10";
+  for (const State& at : reached) {
+    if (leadBack.count(at)) continue;
+    ADD_FAILURE() << "stage " << at.stage << " holds a player who came from stage 10 with member 13 "
+                  << ((at.joined & roomgraph::HAS_13) != 0 ? "" : "not ") << "joined and member 23 "
+                  << ((at.joined & roomgraph::HAS_23) != 0 ? "" : "not ") << "joined";
+  }
   EXPECT_GT(reached.size(), 350u);
 }
 
