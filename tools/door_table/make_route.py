@@ -47,6 +47,7 @@ EDGES = (("exitLeft", "left", "right,%d" % STANDING_Y), ("exitRight", "right", "
 UNWALKABLE = {
     (21, "exit left"): "the pilot finds no way to the edge over the placeholder map",
     (240, "exit right"): "the pilot finds no way to the edge over the placeholder map",
+    (271, "door 1"): "the pilot finds no way to the door over the placeholder map",
     (850, "door 0"): "the pilot finds no way to the door over the placeholder map",
     (930, "door 0"): "the pilot finds no way to the door over the placeholder map",
     (940, "door 3"): "the pilot finds no way to the door over the placeholder map",
@@ -62,16 +63,16 @@ UNWALKABLE = {
     (1350, "exit right"): "the pilot finds no way to the edge over the placeholder map",
     (1390, "door 0"): "the pilot falls into the room's pits on the way to the door",
     (1430, "door 1"): "the pilot finds no way to the door over the placeholder map",
-    (1430, "exit right"): "the pilot finds no way to the edge over the placeholder map",
-    (1450, "door 1"): "the pilot finds no way to the door over the placeholder map",
     (1580, "exit right"): "the pilot finds no way to the edge over the placeholder map",
-    (1690, "exit right"): "the pilot finds no way to the edge over the placeholder map",
-    (1733, "exit left"): "the pilot finds no way to the edge over the placeholder map",
     (1740, "door 2"): "the pilot finds no way to the door over the placeholder map",
     (1760, "door 0"): "the pilot finds no way to the door over the placeholder map",
-    (1991, "exit left"): "the beaten boss leaves by itself and opens only the right edge, into 1992, which leads nowhere",
     (2151, "door 0"): "the pilot finds no way to the door over the placeholder map",
 }
+
+# Edges a room has but never opens before the ending: (stage, leg).
+# The beaten boss of 1991 leaves by itself and opens only the right edge, and
+# the room holds its boss again whenever it is entered until then.
+CLOSED_BEFORE_THE_ENDING = {(1991, "exit left")}
 
 # Fights the pilot cannot win on the placeholder data: the boss's hit points
 # are set as the fight begins (the party still strikes the last blow).
@@ -94,6 +95,8 @@ class World:
             view = room["allJoined"] if joined_view else room
             for key, name, arrival in EDGES:
                 dest = int(view[key])
+                if (stage, "exit " + name) in CLOSED_BEFORE_THE_ENDING and not joined_view:
+                    continue
                 if dest != 0 and dest in self.rooms:
                     self.links[stage].append((dest, "exit " + name, arrival))
         for d in manifest["doors"]:
