@@ -29,7 +29,8 @@ using Door = std::pair<int, int>;   // stage, door number
 // at the ending (the body of the last boss, in 2001), member 13 only after
 // every other member, at 1001's other boss; 1002's and 1992's left exits
 // open once they have joined, member 13 warps to the next area's first room
-// and stage 420's gap portal stands only until member 13 joins. A boss room
+// and stage 420's gap portal stands only until member 13 joins; stage 172's
+// warp leads into the refill rooms 173 to 175. A boss room
 // is passed once its boss is beaten. Doors that stand only once their link
 // is known are left out: they are the ways back of a link already taken.
 namespace roomgraph {
@@ -40,6 +41,9 @@ constexpr int LAST_BOSS_ROOM = 2001;
 constexpr int VARIANT_BOSS_ROOM = 1001;
 constexpr int GAP_PORTAL_ARRIVAL = 293;   // where EnterGap sends the players
 constexpr int WARPS_WRAP_AT = 2210;
+// Stage 172's warp, into the refill rooms from their left edges.
+constexpr int REFILL_WARP_ROOM = 172;
+constexpr int REFILL_ROOMS[] = {173, 174, 175};
 
 // Which of members 13 and 23 have joined: bit 0 for 13, bit 1 for 23.
 using Joined = int;
@@ -121,6 +125,8 @@ class World {
       if (doors != doors_.end())
         for (int to : doors->second) next.push_back({to, j});
       if (room->second.gapPortal) next.push_back({GAP_PORTAL_ARRIVAL, j});
+      if (at.stage == REFILL_WARP_ROOM)
+        for (int refill : REFILL_ROOMS) next.push_back({refill, j});
       if ((j & HAS_13) != 0) {
         int warp = (at.stage / 10 + 1) * 10;
         if (warp >= WARPS_WRAP_AT) warp = 10;
