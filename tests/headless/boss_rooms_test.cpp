@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,10 @@ struct Case {
   int row;
   bool lastThird;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "practice row " << c.row << (c.lastThird ? " in its last third" : "");
+}
 
 class BossRoomsTest : public ::testing::TestWithParam<Case> {};
 
