@@ -15,7 +15,8 @@
 //                                     those of a pause or another screen),
 //                                     walking away from the arrival,
 //                                     jumping, swinging and firing
-//   STAGE stand N                     N frames in the room, pressing nothing
+//   STAGE stand N                     N frames of play in the room,
+//                                     pressing nothing
 //   STAGE teleport S ENTRY # reason   the room change to S as a door or an
 //                                     edge would make it (ENTRY in --entry's
 //                                     forms), for a link the pilot cannot

@@ -865,7 +865,8 @@ void RoutePilot::StepStand() {
     Fail("the run left the room while the players stood");
     return;
   }
-  if (frame_ - actingFrom_ >= leg.frames) Complete();
+  // Only frames of play count, as for a wait.
+  if (played_ >= leg.frames) Complete();
 }
 
 void RoutePilot::StepTeleport() {
