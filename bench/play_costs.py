@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What start-up and room changes cost, measured through wivel-headless.
 
-    bench/play_costs.py [--build DIR] [--runs N]
+    bench/play_costs.py [--build DIR] [--runs N] [--sweep-report REPORT]
 
 DIR is a build folder holding wivel-headless and the packed placeholder data
 set (data/); build/release by default: measure on a release build
@@ -28,9 +28,12 @@ Reported:
                 processor time of those frames, with and without --no-pixels,
                 is given as shares of the 16.7 ms frame (goals: under 0.05
                 without pixels, under 0.20 with them).
-  rooms         the ten heaviest rooms of the world sweep's report (REPORT,
-                build/sweep.tsv by default: the most live objects in one frame
-                at difficulty 3), each from the way in that gave its peak:
+  rooms         the ten heaviest rooms of the world sweep's report (REPORT:
+                by default build/sweep.tsv, which the whole sweep writes, else
+                build/sweep-slice.tsv, the slice scripts/test plays; the most
+                live objects in one frame at difficulty 3; without a report
+                the run stops at once with exit status 1), each from the way
+                in that gave its peak:
                 600 frames of the route pilot's wait (walking away from the
                 arrival, jumping, firing) with invulnerable players, the mean
                 processor time of the wait's frames, with and without
@@ -214,10 +217,23 @@ def RoomFigures(build, data, work, runs, report):
     return figures
 
 
+SWEEP_REPORTS = [os.path.join(HERE, "..", "build", "sweep.tsv"), os.path.join(HERE, "..", "build", "sweep-slice.tsv")]
+
+
+def FindSweepReport(given, defaults=SWEEP_REPORTS):
+    """The report the rooms are read from: the one given, else the first of
+    the defaults that exists; (path, None), or (None, the line that says
+    why there is none)."""
+    candidates = [given] if given else defaults
+    for path in candidates:
+        if os.path.isfile(path):
+            return os.path.normpath(path), None
+    return None, ("play_costs: no sweep report at %s (run scripts/sweep or scripts/test, or give --sweep-report)"
+                  % " nor ".join(os.path.normpath(p) for p in candidates))
+
+
 def PrintRooms(build, data, work, runs, report):
-    if not os.path.exists(report):
-        print("rooms: no sweep report at %s (run scripts/sweep)" % report)
-        return
+    print("rooms: from %s" % report)
     print("rooms at difficulty 3, the %d with the most live objects in the sweep, %d frames of the pilot's wait, "
           "mean processor time:" % (HEAVIEST_ROOMS, ROOM_FRAMES))
     for stage, entry, live, load, bare, drawn in RoomFigures(build, data, work, runs, report):
@@ -237,19 +253,27 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--bosses-only", action="store_true")
     parser.add_argument("--rooms-only", action="store_true")
-    parser.add_argument("--sweep-report", default=os.path.join(HERE, "..", "build", "sweep.tsv"))
+    parser.add_argument("--sweep-report", default=None,
+                        help="the sweep's report the rooms come from (default: build/sweep.tsv, else "
+                             "build/sweep-slice.tsv)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     data = os.path.join(build, "data")
     if not os.path.exists(os.path.join(data, "gr.dat")):
         sys.exit("play_costs: no packed data set in %s (build the demo-data target)" % data)
+    # The rooms need a report: found out before anything is measured.
+    report = None
+    if not args.bosses_only:
+        report, missing = FindSweepReport(args.sweep_report)
+        if missing:
+            sys.exit(missing)
 
     with tempfile.TemporaryDirectory(prefix="wivel-costs-") as work:
         if args.bosses_only:
             PrintBosses(build, data, work, args.runs)
             return
         if args.rooms_only:
-            PrintRooms(build, data, work, args.runs, args.sweep_report)
+            PrintRooms(build, data, work, args.runs, report)
             return
         best = None
         cpu = None
@@ -309,7 +333,7 @@ def main():
                  traced / plain if plain else 0))
 
         PrintBosses(build, data, work, args.runs)
-        PrintRooms(build, data, work, args.runs, args.sweep_report)
+        PrintRooms(build, data, work, args.runs, report)
 
 
 def PrintBosses(build, data, work, runs):

@@ -136,6 +136,22 @@ TEST_F(PackTool, BadInputGivesOneLineAndAFailure) {
   EXPECT_EQ(RunPack("frobnicate", scratch).status, 2);
 }
 
+// Asked for, the usage is the answer: on stdout, and a success.
+TEST_F(PackTool, HelpPrintsTheUsageAndSucceeds) {
+  for (const char* help : {"--help", "-h"}) {
+    const ToolRun run = RunPack(help, scratch);
+    EXPECT_EQ(run.status, 0) << help << "\n" << run.err;
+    EXPECT_EQ(run.out.rfind("usage: wivel-pack pack DIR OUT.dat", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("wivel-pack extract ARCHIVE DIR"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "") << help;
+  }
+  // A usage error still says it on stderr and fails.
+  const ToolRun bare = RunPack("", scratch);
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.out, "");
+  EXPECT_EQ(bare.err.rfind("usage: wivel-pack", 0), 0u) << bare.err;
+}
+
 // Every command, given a folder, an empty file, a file it may not read, a
 // device or a missing path where a file or folder belongs, says so in one
 // line and ends with 1; never an abort.

@@ -38,6 +38,16 @@ TEST(HeadlessRunTest, TheSameInputGivesTheSameTrace) {
   EXPECT_NE(a, folder.Lines("c.txt"));
 }
 
+// The tool's own lines on stderr (the game's "wivel: cannot read" lines for
+// the missing data set left aside).
+std::vector<std::string> ToolLines(const GameFolder& folder) {
+  std::vector<std::string> lines = folder.Lines("err.txt");
+  lines.erase(std::remove_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.rfind("wivel-headless: ", 0) != 0; }),
+              lines.end());
+  return lines;
+}
+
 TEST(HeadlessRunTest, BadOptionsAndInputFilesExitWithTwoAndOneLine) {
   GameFolder folder("bad-options", {.data = false});
   const char* badInputs[] = {
@@ -65,6 +75,25 @@ TEST(HeadlessRunTest, BadOptionsAndInputFilesExitWithTwoAndOneLine) {
   for (const char* options : badOptions) {
     EXPECT_EQ(folder.Run(std::string(options) + " --frames 1"), 2) << options;
     EXPECT_EQ(folder.Lines("err.txt").size(), 1u) << options;
+  }
+  // Options that name something the run cannot give, with what the line says.
+  const struct {
+    const char* options;
+    int status;
+    const char* line;
+  } refused[] = {
+      {"--slot 1 --frames 1", 2, "--slot, --difficulty, "},   // the default slot too needs --start
+      {"--start new --entry door,16 --frames 1", 2, "--entry door,16: stage 10 has no such arrival point"},
+      {"--start new --stage 11 --entry door,99999 --frames 1", 2, "stage 11 has no such arrival point"},
+      {"--frames 3 --shot 4:a.png", 2, "--shot 4: the run ends after --frames 3"},
+      // The run ends (here at once) before the frame asked for.
+      {"--fail-init --shot 3:a.png", 1, "--shot 3: the run ended after frame 0"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_EQ(folder.Run(c.options), c.status) << c.options;
+    const std::vector<std::string> lines = ToolLines(folder);
+    ASSERT_EQ(lines.size(), 1u) << c.options << "\n" << folder.Text("err.txt");
+    EXPECT_NE(lines[0].find(c.line), std::string::npos) << c.options << "\n" << lines[0];
   }
 }
 
@@ -94,16 +123,6 @@ TEST(HeadlessRunTest, SoundsLogsEveryOperationWithItsFrame) {
   }
   EXPECT_TRUE(loaded);
   EXPECT_TRUE(looped);
-}
-
-// The tool's own lines on stderr (the game's "wivel: cannot read" lines for
-// the missing data set left aside).
-std::vector<std::string> ToolLines(const GameFolder& folder) {
-  std::vector<std::string> lines = folder.Lines("err.txt");
-  lines.erase(std::remove_if(lines.begin(), lines.end(),
-                             [](const std::string& line) { return line.rfind("wivel-headless: ", 0) != 0; }),
-              lines.end());
-  return lines;
 }
 
 // An output that cannot be written, or an input file or folder that cannot

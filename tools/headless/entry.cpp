@@ -1,11 +1,11 @@
 #include "headless/entry.h"
 
 #include <charconv>
+#include <climits>
 #include <vector>
 
 #include "headless/input_script.h"
 #include "save/run_state.h"
-#include "world/door_table.h"
 
 namespace headless {
 
@@ -27,7 +27,9 @@ bool ParseEntry(const std::string& text, Entry& entry) {
   entry = Entry{};
   if (where == "door") {
     uint64_t door = 0;
-    if (!ParseUnsigned(parts[1], door) || door >= DOORS_PER_STAGE) return false;
+    // Any number is a door's number here: one the stage does not have (16
+    // and over included) is refused by the door table with its own words.
+    if (!ParseUnsigned(parts[1], door) || door > INT_MAX) return false;
     entry.door = static_cast<int>(door);
     entry.kind = ENTRY_AT_POSITION;
     return true;

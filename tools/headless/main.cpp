@@ -19,8 +19,8 @@
 // it is given cannot be read (--input, --place, --data) or an output cannot
 // be written (--trace, --shot, --sounds, --state, --manifest), or anything
 // else goes wrong, or a route's leg is not done (within its budget, or at
-// all); 2 for a malformed option or input file, or a slot that --start load
-// cannot load.
+// all), or the run ends before a frame --shot asks for; 2 for a malformed
+// option or input file, or a slot that --start load cannot load.
 #include <cerrno>
 #include <ctime>
 #include <cinttypes>
@@ -131,6 +131,7 @@ struct Options {
   // title would.
   std::string start;        // "", "new" or "load"
   int slot = 1;             // 1..10, as the player sees it
+  bool slotGiven = false;
   int difficulty = 1;       // the title's preselected difficulty
   bool difficultyGiven = false;
   PlayMode mode = PLAY_MODE_FIRST;
@@ -196,9 +197,9 @@ const char USAGE[] =
     "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable,\n"
     "--boss-hp, --frame-counts and --no-pixels need --start.\n"
     "Exit status: the program's own (0, or 255 for -1); 1 when a file cannot be read\n"
-    "or written, or a leg of --route is not done; 2 for a malformed option, input,\n"
-    "place or route file, or a slot that --start load cannot load. README.md gives\n"
-    "the formats, the --place lines and the route's legs.\n";
+    "or written, a leg of --route is not done, or the run ends before a --shot frame;\n"
+    "2 for a malformed option, input, place or route file, or a slot that --start load\n"
+    "cannot load. README.md gives the formats, the --place lines and the route's legs.\n";
 
 [[noreturn]] void Fail(int code, const std::string& message) {
   std::fprintf(stderr, "wivel-headless: %s\n", message.c_str());
@@ -268,6 +269,7 @@ Options ParseOptions(int argc, char** argv) {
       if (!ParseUnsigned(v, slot) || slot < 1 || slot > SAVE_SLOT_COUNT)
         Fail(EXIT_USAGE, "--slot needs 1 to 10, not '" + v + "'");
       options.slot = static_cast<int>(slot);
+      options.slotGiven = true;
     } else if (option == "--difficulty") {
       const std::string v = value(i);
       uint64_t d = 0;
@@ -344,7 +346,7 @@ Options ParseOptions(int argc, char** argv) {
       Fail(EXIT_USAGE, "unknown option '" + option + "'");
     }
   }
-  const bool startOnly = options.slot != 1 || options.difficultyGiven ||
+  const bool startOnly = options.slotGiven || options.difficultyGiven ||
                         options.mode != PLAY_MODE_FIRST || options.membersGiven || options.stage >= 0 ||
                         options.entryGiven || !options.joined.empty() || options.invulnerable ||
                         !options.bossHp.empty() || !options.frameCounts.empty() || options.noPixels;
@@ -365,6 +367,11 @@ Options ParseOptions(int argc, char** argv) {
          "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable, --boss-hp, "
          "--frame-counts and --no-pixels need --start");
   if (options.noPixels && !options.shots.empty()) Fail(EXIT_USAGE, "--no-pixels draws no frame to --shot");
+  for (const Shot& shot : options.shots) {
+    if (options.frames != 0 && shot.frame > options.frames)
+      Fail(EXIT_USAGE, "--shot " + std::to_string(shot.frame) + ": the run ends after --frames " +
+                           std::to_string(options.frames));
+  }
   if (options.start == "load" && options.difficultyGiven)
     Fail(EXIT_USAGE, "--difficulty does not go with --start load: the slot holds the difficulty");
   return options;
@@ -770,6 +777,15 @@ int Run(int argc, char** argv) {
   outputLost = !soundLog.Close("sound log") || outputLost;
   if (result == ENTRY_SLOT_REFUSED) {
     Fail(EXIT_USAGE, "--start load: slot " + std::to_string(options.slot) + " is empty or cannot be loaded");
+  }
+  // A frame asked for that the run never presented (it ended before) is a
+  // picture lost, not a picture taken.
+  for (const Shot& shot : shots) {
+    if (shot.frame <= presented) continue;
+    std::fprintf(stderr, "wivel-headless: --shot %" PRIu64 ": the run ended after frame %" PRIu64 "\n", shot.frame,
+                 presented);
+    outputLost = true;
+    break;
   }
   if (!options.frameCosts.empty() && !WriteFrameCosts(absolute(options.frameCosts), frameCosts)) {
     std::fprintf(stderr, "wivel-headless: cannot write frame costs %s\n", options.frameCosts.c_str());

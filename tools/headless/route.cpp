@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "headless/input_script.h"
+#include "headless/text_file.h"
 #include "save/slots.h"
 #include "stages/stage_table.h"
 #include "world/door_table.h"
@@ -62,13 +63,13 @@ uint64_t DefaultBudget(const Leg& leg) {
 
 bool ParseRoute(const std::string& text, const std::string& name, std::vector<Leg>& legs, std::string& error) {
   legs.clear();
-  std::istringstream in(text);
+  std::istringstream in(std::string(WithoutByteOrderMark(text)));
   std::string raw;
   int number = 0;
   while (std::getline(in, raw)) {
     ++number;
     auto fail = [&](const std::string& what) {
-      error = name + ":" + std::to_string(number) + ": " + what;
+      error = name + ":" + std::to_string(number) + ": " + ShownBytes(what);
       return false;
     };
     std::string comment;

@@ -27,4 +27,27 @@ bool ReadTextFile(const std::string& path, const char* what, std::string& text, 
   return true;
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view MARK = "\xEF\xBB\xBF";
+  if (text.substr(0, MARK.size()) == MARK) text.remove_prefix(MARK.size());
+  return text;
+}
+
+std::string ShownBytes(std::string_view text) {
+  static const char HEX[] = "0123456789abcdef";
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      shown += "\\x";
+      shown += HEX[byte >> 4];
+      shown += HEX[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 }  // namespace headless

@@ -37,12 +37,15 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+const char USAGE[] =
+    "usage: wivel-pack pack DIR OUT.dat [--key KEY | --no-key | --fallback-key] [--version 0|1|2|4]\n"
+    "                       [--code-page N] [--store]\n"
+    "       wivel-pack list ARCHIVE [--key KEY | --no-key]\n"
+    "       wivel-pack extract ARCHIVE DIR [--key KEY | --no-key]\n";
+
+// A usage error: the usage on stderr, status 2.
 int Usage() {
-  std::fprintf(stderr,
-               "usage: wivel-pack pack DIR OUT.dat [--key KEY | --no-key | --fallback-key] [--version 0|1|2|4]\n"
-               "                       [--code-page N] [--store]\n"
-               "       wivel-pack list ARCHIVE [--key KEY | --no-key]\n"
-               "       wivel-pack extract ARCHIVE DIR [--key KEY | --no-key]\n");
+  std::fputs(USAGE, stderr);
   return 2;
 }
 
@@ -433,6 +436,10 @@ int Extract(const Options& o) {
 int Run(int argc, char** argv) {
   if (argc < 2) return Usage();
   std::string command = argv[1];
+  if (argc == 2 && (command == "--help" || command == "-h")) {
+    std::fputs(USAGE, stdout);
+    return 0;
+  }
   bool packing = command == "pack";
   Options o = ParseOptions(argc, argv, packing);
   if (!o.ok) return Usage();
