@@ -1,0 +1,46 @@
+# Sourced by scripts/test and scripts/play: each phase of the run says when it
+# begins and how long it took, and the run closes with its total, so that a
+# first run (a full build) says what it is doing and for how long.
+#
+#   phase NAME     ends the phase before (printing its time) and begins NAME
+#   phases_end     ends the last phase and prints the total
+#
+# A run that stops in a phase (a failed build) says so, with the time it ran.
+phases_script="scripts/$(basename "$0")"
+phases_started=$SECONDS
+phase_name=
+phase_started=$SECONDS
+
+phase_duration() {
+  local s=$1
+  if [ "$s" -ge 60 ]; then
+    printf '%d min %02d s' $((s / 60)) $((s % 60))
+  else
+    printf '%d s' "$s"
+  fi
+}
+
+phase_close() {
+  if [ -n "$phase_name" ]; then
+    echo "${phases_script}: ${phase_name}: $1 $(phase_duration $((SECONDS - phase_started)))"
+  fi
+  phase_name=
+}
+
+phase() {
+  phase_close "done in"
+  phase_name=$1
+  phase_started=$SECONDS
+  echo "${phases_script}: ${phase_name}..."
+}
+
+phases_end() {
+  phase_close "done in"
+  echo "${phases_script}: finished in $(phase_duration $((SECONDS - phases_started)))"
+}
+
+phases_on_exit() {
+  local status=$?
+  [ "$status" -eq 0 ] || phase_close "stopped (exit status $status) after"
+}
+trap phases_on_exit EXIT
