@@ -43,7 +43,7 @@ endforeach()
 # along).
 set(WIVEL_FUZZ_PARSER_input_script input_script.cpp text_file.cpp)
 set(WIVEL_FUZZ_PARSER_place place.cpp text_file.cpp)
-set(WIVEL_FUZZ_PARSER_route route.cpp entry.cpp input_script.cpp)
+set(WIVEL_FUZZ_PARSER_route route.cpp entry.cpp input_script.cpp text_file.cpp)
 foreach(parser input_script place route)
   if(TARGET ${parser}_fuzz)
     foreach(file ${WIVEL_FUZZ_PARSER_${parser}})
