@@ -57,6 +57,8 @@ class GameLoopTest : public ::testing::Test {
     doorTransition = 0;
     bossRoom = 0;
     farBackgroundLoaded = 0;
+    // The room a test before may have left: a block outside the view is freed.
+    cameraX = cameraMinX = cameraMaxX = 0.0f;
     screenState = SCREEN_PLAY;
     screenTimer = 0;
     traceSink = &calls;

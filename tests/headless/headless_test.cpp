@@ -283,25 +283,30 @@ TEST(HeadlessRunTest, PlacedObjectsGiveTheSameTraceTwiceAndChangeTheState) {
     SCOPED_TRACE(name);
     const Scenario scenario = LoadScenario(ScenarioRoot(), name);
     ASSERT_TRUE(scenario.problems.empty());
+    std::vector<std::string> traced = scenario.arguments;
+    traced.insert(traced.end(), {"--trace", "trace.txt"});
     GameFolder folder("placed-twice");
-    ASSERT_EQ(folder.Run(scenario.arguments), 0) << folder.Text("err.txt");
-    const std::vector<std::string> first = folder.Lines("trace.txt");
-    ASSERT_EQ(folder.Run(scenario.arguments), 0) << folder.Text("err.txt");
-    EXPECT_EQ(folder.Lines("trace.txt"), first);
+    ASSERT_EQ(folder.Run(traced), 0) << folder.Text("err.txt");
+    const std::vector<TraceLine> first = folder.Trace("trace.txt");
+    const std::vector<std::string> firstLines = folder.Lines("trace.txt");
+    ASSERT_EQ(folder.Run(traced), 0) << folder.Text("err.txt");
+    EXPECT_EQ(folder.Lines("trace.txt"), firstLines);
 
-    // The same run without the places ends in another frame and state.
+    // The same run without the places ends in another state. Its pixels are
+    // not what is compared: it draws none (and takes no pictures).
     std::vector<std::string> bare;
-    for (size_t i = 0; i < scenario.arguments.size(); ++i) {
-      if (scenario.arguments[i] == "--place") {
+    for (size_t i = 0; i < traced.size(); ++i) {
+      if (traced[i] == "--place" || traced[i] == "--shot") {
         ++i;
         continue;
       }
-      bare.push_back(scenario.arguments[i]);
+      bare.push_back(traced[i]);
     }
+    bare.push_back("--no-pixels");
     ASSERT_EQ(folder.Run(bare), 0) << folder.Text("err.txt");
-    const std::vector<std::string> without = folder.Lines("trace.txt");
+    const std::vector<TraceLine> without = folder.Trace("trace.txt");
     ASSERT_EQ(without.size(), first.size());
-    EXPECT_NE(without.back(), first.back());
+    EXPECT_NE(without.back().stateHash, first.back().stateHash);
   }
 }
 
@@ -310,9 +315,11 @@ TEST(HeadlessRunTest, RidersAreCarriedByTheirBlockEveryFrame) {
   const Scenario scenario = LoadScenario(ScenarioRoot(), "place_blocks_in_stage_11");
   ASSERT_TRUE(scenario.problems.empty());
   GameFolder folder("riders");
-  // The scenario's run with another entry point and length.
+  // The scenario's run with another entry point and length; what is
+  // compared is the state, so no pixel is drawn.
   auto runTo = [&](const std::string& entry, int frames) {
     std::vector<std::string> arguments = scenario.arguments;
+    arguments.push_back("--no-pixels");
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {
       if (arguments[i] == "--entry") arguments[i + 1] = entry;
       if (arguments[i] == "--frames") arguments[i + 1] = std::to_string(frames);
@@ -339,10 +346,12 @@ TEST(HeadlessRunTest, RidersAreCarriedByTheirBlockEveryFrame) {
   }
 }
 
-// The scenario's arguments with --frames replaced.
+// The scenario's arguments with --frames replaced, drawing no pixel (the
+// state is what is compared).
 std::vector<std::string> WithFrames(std::vector<std::string> arguments, int frames) {
   for (size_t i = 0; i + 1 < arguments.size(); ++i)
     if (arguments[i] == "--frames") arguments[i + 1] = std::to_string(frames);
+  arguments.push_back("--no-pixels");
   return arguments;
 }
 

@@ -308,6 +308,9 @@ Scenario LoadScenario(const std::string& root, const std::string& name) {
     s.problems.push_back("expect.json: needs an object");
     return s;
   }
+  // The trace costs some time a frame (hashing the frame and the whole
+  // state): the driver asks for one when the expectations read it.
+  s.traced = s.expect.contains("trace");
   for (auto [flag, value] : {std::pair<const char*, bool*>{"data", &s.data}, {"saveFolder", &s.saveFolder},
                              {"traced", &s.traced}}) {
     if (!s.expect.contains(flag)) continue;
@@ -324,7 +327,6 @@ Scenario LoadScenario(const std::string& root, const std::string& name) {
   if (fs::exists(s.dir + "/place.txt")) s.arguments.insert(s.arguments.end(), {"--place", s.dir + "/place.txt"});
   if (fs::exists(s.dir + "/route.txt")) s.arguments.insert(s.arguments.end(), {"--route", s.dir + "/route.txt"});
   s.arguments.insert(s.arguments.end(), {"--state", "state.json"});
-  // The trace costs some time a frame: a long run may go without.
   if (s.traced) s.arguments.insert(s.arguments.end(), {"--trace", "trace.txt"});
   return s;
 }

@@ -24,7 +24,7 @@ struct Scenario {
   Json expect;
   bool data = true;
   bool saveFolder = true;
-  bool traced = true;                  // the driver asks for a trace
+  bool traced = false;                 // the driver asks for a trace (expect.json checks one)
   std::vector<std::string> problems;    // a malformed folder or expect.json
 };
 Scenario LoadScenario(const std::string& root, const std::string& name);

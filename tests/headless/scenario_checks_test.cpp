@@ -117,8 +117,8 @@ TEST_F(ScenarioChecksTest, ExpectationsOnAStateThatWasNotWrittenFail) {
   EXPECT_EQ(Check(R"({"state": {"frames": 40}})"), std::vector<std::string>{"state: the run wrote no state"});
 }
 
-// A folder's files become the run's options: a route is played, and an
-// untraced run gets no --trace and may expect nothing of one.
+// A folder's files become the run's options: a route is played, and the run
+// is traced when its expectations read the trace, or when asked to be.
 TEST(ScenarioFolderTest, RouteAndTracedShapeTheRun) {
   const std::string root = testsupport::MakeTempDir("scenario-folders");
   auto write = [&](const std::string& path, const std::string& text) { std::ofstream(root + "/" + path) << text; };
@@ -137,8 +137,17 @@ TEST(ScenarioFolderTest, RouteAndTracedShapeTheRun) {
 
   std::filesystem::create_directories(root + "/traced");
   write("traced/args.txt", "--start new\n");
-  write("traced/expect.json", R"({"state": {"currentStage": 10}})");
-  EXPECT_TRUE(has(LoadScenario(root, "traced").arguments, "--trace"));
+  for (const auto& [expect, traced] : std::vector<std::pair<std::string, bool>>{
+           {R"({"state": {"currentStage": 10}})", false},
+           {R"({"trace": {"frames": 5}})", true},
+           {R"({"traced": true, "state": {"currentStage": 10}})", true},
+       }) {
+    write("traced/expect.json", expect);
+    const Scenario scenario = LoadScenario(root, "traced");
+    EXPECT_TRUE(scenario.problems.empty()) << expect;
+    EXPECT_EQ(scenario.traced, traced) << expect;
+    EXPECT_EQ(has(scenario.arguments, "--trace"), traced) << expect;
+  }
 
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"traced": false, "trace": {"frames": 5}})", "trace: an untraced run has no trace to check"},

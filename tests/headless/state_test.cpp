@@ -29,6 +29,7 @@
 #include "world/effects.h"
 #include "world/expiry_spawn.h"
 #include "world/items.h"
+#include "world/room.h"
 #include "world/world_fields.h"
 
 namespace {
@@ -254,24 +255,12 @@ TEST(FieldTablesTest, NoNameIsShownTwice) {
 
 // The whole state, in this process: each pool shows its active records only,
 // with its slot, kind and fields, and the hash follows exactly what is shown.
+// Counts what it spawns into pools emptied first (tests before it in the
+// program may have spawned into them), and leaves them empty.
 class GameStateTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    items_ = items[3];
-    blocks_ = blocks[2];
-    enemies_ = enemies[4];
-    bullet_ = enemyBullets[1000];
-  }
-  void TearDown() override {
-    items[3] = items_;
-    blocks[2] = blocks_;
-    enemies[4] = enemies_;
-    enemyBullets[1000] = bullet_;
-  }
-  ItemRecord items_;
-  BlockRecord blocks_;
-  EnemyRecord enemies_;
-  EnemyBulletRecord bullet_;
+  void SetUp() override { EmptyRoomPools(); }
+  void TearDown() override { EmptyRoomPools(); }
 };
 
 TEST_F(GameStateTest, PoolsShowTheirActiveRecordsAndTheHashFollowsThem) {

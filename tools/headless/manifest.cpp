@@ -412,6 +412,13 @@ void GatherPlacements() {
 }
 
 void Gather() {
+  // A second manifest in the same process (the tests write several) starts
+  // from nothing, not from what the first one gathered.
+  loads.clear();
+  for (std::vector<std::string>& files : drawnOpaqueFiles) files.clear();
+  music.clear();
+  rooms.clear();
+  placements.clear();
   platform::SetLoadStandIn(StandIn);
   LinkObjectPools();
   currentLoader = "LoadAllResources";
