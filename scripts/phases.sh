@@ -39,8 +39,11 @@ phases_end() {
   echo "${phases_script}: finished in $(phase_duration $((SECONDS - phases_started)))"
 }
 
+# A script that leaves work running beside it defines phases_stop_beside,
+# which the exit runs.
 phases_on_exit() {
   local status=$?
+  if declare -F phases_stop_beside >/dev/null; then phases_stop_beside; fi
   [ "$status" -eq 0 ] || phase_close "stopped (exit status $status) after"
 }
 trap phases_on_exit EXIT
