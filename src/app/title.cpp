@@ -233,6 +233,9 @@ bool UpdateSlotErase(bool deleteHeld) {
 }
 
 void EnterTitleMenu() {
+  // The save made on leaving play is on the disk, or cannotSave says it is
+  // not, before the title shows its notice.
+  FinishSaves();
   BeginLoop();
   lastFrameTime = GetNowCount();
   titleTimer = 0;

@@ -618,11 +618,15 @@ bool TargetReplaceable(const char* target) {
 
 }  // namespace
 
-bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size) {
-  if (!gamePath || (!bytes && size > 0) || writesStopped) return false;
-  char target[HOST_PATH_MAX];
+bool ResolveReplacementTarget(const char* gamePath, char* target, size_t size) {
+  if (!gamePath || !ResolveGamePath(gamePath, target, size)) return false;
+  // The temporary file beside it must have a name too.
+  return std::strlen(target) + sizeof ".tmp" <= size;
+}
+
+bool ReplaceHostFile(const char* target, const void* bytes, size_t size) {
+  if ((!bytes && size > 0) || writesStopped) return false;
   char temp[HOST_PATH_MAX];
-  if (!ResolveGamePath(gamePath, target, sizeof target)) return false;
   const int n = std::snprintf(temp, sizeof temp, "%s.tmp", target);
   if (n < 0 || static_cast<size_t>(n) >= sizeof temp) return false;
   if (!TargetReplaceable(target)) return false;
@@ -648,7 +652,17 @@ bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size) {
   return StepGoesAhead() && SyncFolderOf(target);
 }
 
+bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size) {
+  // What was handed to the writer before goes to the disk first.
+  WaitForQueuedWrites();
+  char target[HOST_PATH_MAX];
+  if (writesStopped || !ResolveReplacementTarget(gamePath, target, sizeof target)) return false;
+  return ReplaceHostFile(target, bytes, size);
+}
+
 void FaultNthWriteStep(int n, bool stop) {
+  // The writer reads the hook: it changes only while nothing is queued.
+  WaitForQueuedWrites();
   writeStepsUntilFault = n > 0 ? n : 0;
   writeFaultStops = stop;
   writesStopped = false;
@@ -776,6 +790,8 @@ void ResetFiles() {
   currentGameDir[0] = '\0';
   allocationsUntilFailure = 0;
   FaultNthWriteStep(0, false);
+  HoldQueuedWrites(false);
+  FinishQueuedWrites();
   activeStreams = PLAIN_STREAMS;
   loadStandIn = nullptr;
 }

@@ -101,7 +101,33 @@ bool ResolveGamePath(const char* gamePath, char* hostPath, size_t hostPathSize);
 // the rename the old file is kept and the temporary one removed; a failed
 // sync of the folder after it leaves the new file in place, unsynced.
 bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size);
-// Test hook for ReplaceGameFile. Counting its steps from now (create the
+// Saving during play goes through the writer: one thread, started with the
+// kit (or by the first queued replacement), that makes the replacements
+// handed to it one after the other, in the order they were handed, each as
+// ReplaceGameFile makes it, so that the frame never waits for the disk. A
+// replacement is done (the new file durable, or the old one kept) before the
+// next one begins, and every one before the program ends. Nothing is taken
+// from the heap after the start: each queued file is copied into one of a
+// few fixed buffers, and a caller finding them all in use waits for one.
+constexpr size_t QUEUED_FILE_MAX = 128 * 1024;
+void StartFileWriter();
+// Hands the writer a copy of `size` bytes (at most QUEUED_FILE_MAX) to
+// replace gamePath with, the path resolved now. With afterPrevious, the
+// replacement is made only when the one handed just before it succeeded (a
+// slot's summary after the slot). False, handing nothing, when the path does
+// not resolve or the bytes do not fit; a failure of the writing itself is
+// told by FinishQueuedWrites.
+bool QueueReplaceGameFile(const char* gamePath, const void* bytes, size_t size, bool afterPrevious);
+// Waits until the writer has done everything handed to it. Whoever reads a
+// file that may be queued waits first, so that no file is read half-made.
+void WaitForQueuedWrites();
+// Waits as WaitForQueuedWrites; true when every replacement handed to the
+// writer since the last call succeeded.
+bool FinishQueuedWrites();
+// Test hook: while held, the writer begins nothing until a caller waits for
+// it (which lets it go for good), as a disk slower than any frame would.
+void HoldQueuedWrites(bool hold);
+// Test hook for ReplaceGameFile and the writer. Counting its steps from now (create the
 // temporary file, write it, sync it, close it, rename it, sync the folder),
 // the n-th fails as a full or failing disk would (1 = the next step). With
 // stop, the program is taken as stopped just before that step instead: it

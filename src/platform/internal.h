@@ -63,6 +63,12 @@ struct WholeFile {
   uintptr_t openHandle_ = 0;   // the archived file whose content `bytes` shows
 };
 void ResetFiles();           // also clears the load stand-in
+// ReplaceGameFile's parts: the host path a game path is replaced at (false
+// when it does not resolve or leaves no room for the temporary file's
+// name), and the replacement of that host file.
+bool ResolveReplacementTarget(const char* gamePath, char* target, size_t size);
+bool ReplaceHostFile(const char* target, const void* bytes, size_t size);
+constexpr size_t REPLACEMENT_TARGET_MAX = 4096;
 // True while SetPixelsOff is set: the drawing operations return at once.
 bool PixelsOff();
 // The load stand-in in force (SetLoadStandIn), or null.

@@ -106,6 +106,8 @@ int SetOutApplicationLogValidFlag(int flag) {
 
 int DxLib_Init() {
   if (life.initialised) return 0;
+  // Started here, with the kit, so that no save during play starts it.
+  platform::StartFileWriter();
   if (!GetBackend()->Init(life.windowed, life.title)) return -1;
   life.initialised = true;
   life.closed = false;
@@ -113,6 +115,8 @@ int DxLib_Init() {
 }
 
 int DxLib_End() {
+  // The saves handed to the writer are on the disk before the kit ends.
+  platform::WaitForQueuedWrites();
   if (!life.initialised) return 0;
   GetBackend()->Shutdown();
   life.initialised = false;

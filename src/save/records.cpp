@@ -19,6 +19,8 @@ bool Saved(bool written) {
 }
 }  // namespace
 
+bool FinishSaves() { return Saved(platform::FinishQueuedWrites()); }
+
 void SetDefaultBossData() {
   for (auto& ranks : bestRanks)
     for (int& rank : ranks) rank = NO_RANK;
@@ -87,7 +89,7 @@ bool LoadBossData() {
 bool SaveBossData() {
   uint8_t bytes[BOSS_DATA_FILE_SIZE];
   BuildBossDataBytes(bytes);
-  return Saved(platform::ReplaceGameFile(BOSS_DATA_PATH, bytes, sizeof bytes));
+  return Saved(platform::QueueReplaceGameFile(BOSS_DATA_PATH, bytes, sizeof bytes, false));
 }
 
 bool LoadMedals() {
@@ -99,7 +101,7 @@ bool LoadMedals() {
 bool SaveMedals() {
   uint8_t bytes[MEDAL_FILE_SIZE];
   BuildMedalBytes(bytes);
-  return Saved(platform::ReplaceGameFile(MEDAL_PATH, bytes, sizeof bytes));
+  return Saved(platform::QueueReplaceGameFile(MEDAL_PATH, bytes, sizeof bytes, false));
 }
 
 void TestSaveWritable() {

@@ -25,6 +25,12 @@ extern int memberUnlocked[BOSS_RECORD_COUNT];
 // any save that fails. The title shows the cannot-save notice while it is 1.
 extern int cannotSave;
 
+// Waits for the saves handed to the platform's writer and raises cannotSave
+// when one of them failed; false then. Every read of a save file waits so,
+// and the title does as it opens, so that what the game shows never depends
+// on when the disk finished.
+bool FinishSaves();
+
 // The records of a first start: no rank for any boss, no boss defeated,
 // members 0 and 1 unlocked.
 void SetDefaultBossData();
@@ -32,12 +38,13 @@ void SetDefaultBossData();
 // gives the defaults; a rank below 0 or above 5 reads as 5, no record. False
 // when the defaults were taken.
 bool LoadBossData();
-// Writes "file\bossdata.dat" whole; a failure raises cannotSave.
+// Hands "file\bossdata.dat" to the writer; a failure raises cannotSave
+// (FinishSaves). False when it could not be handed over.
 bool SaveBossData();
 // Reads "file\medaldata.dat"; a file that is missing or not exactly 260
 // bytes leaves every medal not obtained. False in that case.
 bool LoadMedals();
-// Writes "file\medaldata.dat" whole; a failure raises cannotSave.
+// Hands "file\medaldata.dat" to the writer, as SaveBossData.
 bool SaveMedals();
 // Whether the game can save, without changing any file that exists: the
 // medal file must open for update and a file must be creatable beside it.

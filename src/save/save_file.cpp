@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/crt.h"
+#include "save/records.h"
 
 // The filler blocks carry no meaning; they start as zeroes and afterwards
 // hold whatever the last file read put there.
@@ -86,6 +87,7 @@ void GetSaveFileTrailer(const uint8_t* buffer, size_t& offset, int32_t* words) {
 }
 
 bool ReadWholeSaveFile(const char* gamePath, uint8_t* buffer, size_t size) {
+  FinishSaves();   // never a file half-made by the writer
   FILE* file = nullptr;
   if (fopen_s(&file, gamePath, "rb") != 0 || file == nullptr) return false;
   const size_t got = std::fread(buffer, 1, size, file);

@@ -38,8 +38,9 @@ void GetSaveFileHeaderWordFirst(const uint8_t* buffer, size_t& offset);
 void PutSaveFileTrailer(uint8_t* buffer, size_t& offset, const int32_t* words);
 void GetSaveFileTrailer(const uint8_t* buffer, size_t& offset, int32_t* words);
 
-// Reads a whole game file of exactly `size` bytes into buffer. False when it
-// does not open or its length differs (the buffer is then unspecified).
+// Reads a whole game file of exactly `size` bytes into buffer, once the
+// saves handed to the writer are made (FinishSaves). False when it does not
+// open or its length differs (the buffer is then unspecified).
 bool ReadWholeSaveFile(const char* gamePath, uint8_t* buffer, size_t size);
 // True when gamePath exists and opens for update, which leaves it unchanged.
 bool CanUpdateSaveFile(const char* gamePath);

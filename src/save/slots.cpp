@@ -17,6 +17,7 @@ SlotSummary slotSummaries[SAVE_SLOT_COUNT];
 namespace {
 
 static_assert(sizeof treasureSlots == 30000, "the slot file keeps 3000 stages of 10 treasure slots");
+static_assert(SLOT_FILE_SIZE <= platform::QUEUED_FILE_MAX, "a slot file fits the writer's buffers");
 
 constexpr int LAST_MEMBER = ROSTER_SIZE - 1;
 constexpr int LAST_STAGE = FLAGGED_STAGE_COUNT - 1;
@@ -271,6 +272,22 @@ void BuildSlotSummaryBytes(uint8_t* bytes) {
   PutSaveFileTrailer(bytes, at, savePadWordsA);
 }
 
+bool SummaryFromSlotImage(const uint8_t* bytes, size_t size, SlotSummary& summary) {
+  if (size != SLOT_FILE_SIZE || !IsSlotImageSound(bytes)) return false;
+  summary.playTime = PeekF32(bytes, SLOT_OFFSET_PLAY_TIME);
+  for (int m = 0; m < ROSTER_SIZE; ++m) summary.joined[m] = bytes[SLOT_OFFSET_MEMBERS + SLOT_MEMBER_RECORD_SIZE * m];
+  summary.score = PeekI32(bytes, SLOT_OFFSET_SCORE);
+  summary.lives = PeekI32(bytes, SLOT_OFFSET_LIVES);
+  summary.areasReachedCount = PeekI32(bytes, SLOT_OFFSET_AREAS_REACHED_COUNT);
+  size_t at = SLOT_OFFSET_PICKUP_COUNTS;
+  for (int32_t* count : {&summary.hpUpCount, &summary.gaugeUpCount, &summary.powerUpCount, &summary.teamHpUpCount,
+                         &summary.teamGaugeUpCount})
+    *count = GetI32(bytes, at);
+  summary.currentStage = SlotFileStage(bytes);
+  summary.difficulty = bytes[SLOT_OFFSET_DIFFICULTY];
+  return true;
+}
+
 bool ReadSlotSummaryBytes(const uint8_t* bytes, size_t size, SlotSummary& summary) {
   summary = SlotSummary{};
   constexpr size_t STAGE = 221;
@@ -310,17 +327,25 @@ bool SaveSlot() {
   uint8_t summaryBytes[SLOT_SUMMARY_FILE_SIZE];
   BuildSlotFileBytes(slotBytes);
   BuildSlotSummaryBytes(summaryBytes);
-  const bool slotWritten = platform::ReplaceGameFile(slotPath, slotBytes, sizeof slotBytes);
-  const bool summaryWritten = slotWritten && platform::ReplaceGameFile(summaryPath, summaryBytes, sizeof summaryBytes);
-  return Saved(slotWritten && summaryWritten);
+  // The slot first, and its summary only over a slot that was written.
+  const bool slotQueued = platform::QueueReplaceGameFile(slotPath, slotBytes, sizeof slotBytes, false);
+  const bool summaryQueued =
+      slotQueued && platform::QueueReplaceGameFile(summaryPath, summaryBytes, sizeof summaryBytes, true);
+  return Saved(slotQueued && summaryQueued);
 }
 
 void LoadSlotSummaries() {
+  // Static: too large for the stack.
+  static uint8_t slotBytes[SLOT_FILE_SIZE];
   for (int slot = 0; slot < SAVE_SLOT_COUNT; ++slot) {
     char path[64];
     uint8_t bytes[SLOT_SUMMARY_FILE_SIZE];
     const bool read = SummaryFilePath(slot, path, sizeof path) && ReadWholeSaveFile(path, bytes, sizeof bytes);
     ReadSlotSummaryBytes(bytes, read ? sizeof bytes : 0, slotSummaries[slot]);
+    // A save stopped between its two files leaves a new slot under an old
+    // summary (or none): what the list shows comes from the slot when the
+    // slot is there to load.
+    if (ReadSlotFile(slot, slotBytes)) SummaryFromSlotImage(slotBytes, SLOT_FILE_SIZE, slotSummaries[slot]);
   }
 }
 

@@ -18,6 +18,9 @@ constexpr int SLOT_STAGE_RECORD_SIZE = 11;
 constexpr size_t SLOT_OFFSET_PLAY_TIME = 160;
 constexpr size_t SLOT_OFFSET_MEMBERS = 164;
 constexpr size_t SLOT_OFFSET_SCORE = 1214;
+constexpr size_t SLOT_OFFSET_LIVES = 1218;
+constexpr size_t SLOT_OFFSET_AREAS_REACHED_COUNT = 1222;
+constexpr size_t SLOT_OFFSET_PICKUP_COUNTS = 1234;   // hp, gauge, power, team hp, team gauge
 constexpr size_t SLOT_OFFSET_AREAS = 1254;
 constexpr size_t SLOT_OFFSET_TREASURE_SLOTS = 54384;
 constexpr size_t SLOT_OFFSET_TREASURE_COUNTS = 84384;
@@ -52,12 +55,17 @@ extern SlotSummary slotSummaries[SAVE_SLOT_COUNT];
 // A slot is used when member 0 has joined in its summary.
 bool IsSlotUsed(int slot);
 
-// Writes both files of saveSlot from the run state (recounting
-// areasReachedCount first). A failure raises cannotSave and leaves the
-// previous files whole. False when either file was not written.
+// Hands both files of saveSlot to the platform's writer, built from the run
+// state (recounting areasReachedCount first): the slot file, then its
+// summary, made only when the slot file was. A failure raises cannotSave
+// (when the writer is done: FinishSaves) and leaves the previous files whole.
+// False when the files could not be handed over.
 bool SaveSlot();
 // Reads the ten summaries. A summary file that is missing, not exactly 354
-// bytes, or names a difficulty outside 0..3 reads as an empty slot.
+// bytes, or names a difficulty outside 0..3 reads as an empty slot. Where
+// the slot file is there and sound, the values shown are the slot file's
+// own (SummaryFromSlotImage), which a save stopped between its two files
+// leaves newer than the summary; the summary's filler is read all the same.
 void LoadSlotSummaries();
 // Reads the whole file of slot `slot` (SLOT_FILE_SIZE bytes) into bytes.
 // False when it is missing or of another size. Loading it into play is
@@ -79,6 +87,9 @@ void BuildSlotSummaryBytes(uint8_t* bytes);   // SLOT_SUMMARY_FILE_SIZE bytes
 // to what play can produce (a value outside takes a new game's, or the
 // nearest within). False, changing nothing, otherwise.
 bool ReadSlotFileBytes(const uint8_t* bytes, size_t size);
+// The values a summary shows, as the slot file image holds them; false,
+// leaving `summary` as it was, when the image is not a sound slot file.
+bool SummaryFromSlotImage(const uint8_t* bytes, size_t size, SlotSummary& summary);
 // Reads a summary image into `summary`; false (and an empty summary) when
 // the image is not sound.
 bool ReadSlotSummaryBytes(const uint8_t* bytes, size_t size, SlotSummary& summary);

@@ -2,6 +2,7 @@
 // black, the slides with their captions and staff roll, the closing, the
 // recorded clear and the way back to the title.
 #include "app/ending.h"
+#include "platform/files.h"
 
 #include <filesystem>
 
@@ -192,6 +193,7 @@ TEST_F(EndingTest, At820TheClearIsRecordedAndAfterTheMessageTheGameReturns) {
   EXPECT_EQ(roster[23].joined, 1);
   EXPECT_EQ(memberUnlocked[23], 1);
   EXPECT_EQ(messageMember, 23);
+  platform::WaitForQueuedWrites();
   EXPECT_EQ(testsupport::ReadHostFile(root_ + "/file/bossdata.dat").size(), 880u);
   EXPECT_TRUE(Heard(nakamaSound));
   EXPECT_EQ(stageBossBeaten[2001], 1);

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "app/screens_fixture.h"
+#include "platform/files.h"
 #include "save/medals.h"
+#include "save/records.h"
 
 namespace {
 
@@ -39,7 +41,10 @@ class MedalChecksTest : public ScreensFixture {
     CheckMedals();
     DrawMedalNotice();
   }
-  std::vector<uint8_t> MedalFile() const { return testsupport::ReadHostFile(root_ + "/file/medaldata.dat"); }
+  std::vector<uint8_t> MedalFile() const {
+    platform::WaitForQueuedWrites();
+    return testsupport::ReadHostFile(root_ + "/file/medaldata.dat");
+  }
 };
 
 TEST_F(MedalChecksTest, TwoConditionsAtOnceGiveTheLowerNowAndTheOther160FramesLater) {
@@ -172,6 +177,7 @@ TEST_F(MedalChecksTest, AnAwardThatCannotBeSavedKeepsTheMedal) {
   bossDefeated[3] = 1;
   MedalFrame();
   EXPECT_EQ(medals[3].obtained, 1);
+  EXPECT_FALSE(FinishSaves());   // as the title does when it opens
   EXPECT_EQ(cannotSave, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/files.h"
 #include "save/slots.h"
 
 namespace {
@@ -42,6 +43,7 @@ class TitleTest : public ScreensFixture {
     return red;
   }
   bool SlotFileExists(int slot) const {
+    platform::WaitForQueuedWrites();
     return std::filesystem::exists(root_ + "/file/data" + std::to_string(slot + 1) + ".dat");
   }
 };

@@ -264,20 +264,27 @@ TEST_F(FilesTest, ReplacingAFileFailedOrStoppedAtAnyStepLeavesTheOldOneOrTheNewO
   const std::string target = root + "/file/data.dat";
   const std::string temp = target + ".tmp";
   const std::string fresh = "the new content, longer than the old";
-  for (bool stop : {false, true}) {
-    for (int step = 1; step <= REPLACE_STEPS + 1; ++step) {
-      SCOPED_TRACE(std::string(stop ? "stopped before" : "failed at") + " step " + std::to_string(step));
-      std::filesystem::remove(temp);
-      Write("file/data.dat", "old");
-      platform::FaultNthWriteStep(step, stop);
-      const bool written = platform::ReplaceGameFile("FILE\\DATA.DAT", fresh.data(), fresh.size());
-      const std::string now = testsupport::ReadHostText(target);
-      const bool renamed = step > RENAME_STEP;
-      EXPECT_EQ(written, step > REPLACE_STEPS);
-      EXPECT_EQ(now, renamed ? fresh : "old");
-      // A failure takes its temporary file away; a stop leaves what a crash would.
-      const bool tempLeft = stop && step > 1 && step <= RENAME_STEP;
-      EXPECT_EQ(std::filesystem::exists(temp), tempLeft);
+  // Made here, or by the writer.
+  for (bool queued : {false, true}) {
+    for (bool stop : {false, true}) {
+      for (int step = 1; step <= REPLACE_STEPS + 1; ++step) {
+        SCOPED_TRACE(std::string(queued ? "queued, " : "") + (stop ? "stopped before" : "failed at") + " step " +
+                     std::to_string(step));
+        std::filesystem::remove(temp);
+        Write("file/data.dat", "old");
+        platform::FaultNthWriteStep(step, stop);
+        const bool written =
+            queued ? platform::QueueReplaceGameFile("FILE\\DATA.DAT", fresh.data(), fresh.size(), false) &&
+                         platform::FinishQueuedWrites()
+                   : platform::ReplaceGameFile("FILE\\DATA.DAT", fresh.data(), fresh.size());
+        const std::string now = testsupport::ReadHostText(target);
+        const bool renamed = step > RENAME_STEP;
+        EXPECT_EQ(written, step > REPLACE_STEPS);
+        EXPECT_EQ(now, renamed ? fresh : "old");
+        // A failure takes its temporary file away; a stop leaves what a crash would.
+        const bool tempLeft = stop && step > 1 && step <= RENAME_STEP;
+        EXPECT_EQ(std::filesystem::exists(temp), tempLeft);
+      }
     }
   }
   // Stopped, the program writes nothing more until the hook is off.
@@ -287,6 +294,62 @@ TEST_F(FilesTest, ReplacingAFileFailedOrStoppedAtAnyStepLeavesTheOldOneOrTheNewO
   platform::FaultNthWriteStep(0, false);
   EXPECT_TRUE(platform::ReplaceGameFile("file\\data.dat", "z", 1));
   EXPECT_EQ(testsupport::ReadHostText(target), "z");
+}
+
+// The writer makes what it is handed in order, one replacement after the
+// other: held back (a disk slower than any frame), nothing reaches the disk
+// until someone waits; a caller finding every buffer in use waits for the
+// oldest; a replacement after a failed one is not made when it asks so; and
+// the failures are told once, to the next FinishQueuedWrites.
+TEST_F(FilesTest, TheWriterReplacesInOrderAndTellsItsFailures) {
+  Write("file/a.dat", "old a");
+  platform::HoldQueuedWrites(true);
+  ASSERT_TRUE(platform::QueueReplaceGameFile("file\\a.dat", "new a", 5, false));
+  ASSERT_TRUE(platform::QueueReplaceGameFile("FILE\\B.DAT", "new b", 5, true));
+  EXPECT_EQ(testsupport::ReadHostText(root + "/file/a.dat"), "old a");
+  EXPECT_FALSE(std::filesystem::exists(root + "/file/B.DAT"));
+  EXPECT_TRUE(platform::FinishQueuedWrites());
+  EXPECT_EQ(testsupport::ReadHostText(root + "/file/a.dat"), "new a");
+  EXPECT_EQ(testsupport::ReadHostText(root + "/file/B.DAT"), "new b");
+
+  // Many more than the buffers, held: the last handed is the file.
+  platform::HoldQueuedWrites(true);
+  for (int i = 0; i < 40; ++i) {
+    const std::string content = "content " + std::to_string(i);
+    ASSERT_TRUE(platform::QueueReplaceGameFile("file\\a.dat", content.data(), content.size(), false));
+  }
+  EXPECT_TRUE(platform::FinishQueuedWrites());
+  EXPECT_EQ(testsupport::ReadHostText(root + "/file/a.dat"), "content 39");
+
+  // A folder where the file should be: that one fails, the one after it
+  // that depends on it is not made, one that does not depend on it is.
+  std::filesystem::create_directories(root + "/file/folder.dat");
+  ASSERT_TRUE(platform::QueueReplaceGameFile("file\\folder.dat", "x", 1, false));
+  ASSERT_TRUE(platform::QueueReplaceGameFile("file\\after.dat", "y", 1, true));
+  ASSERT_TRUE(platform::QueueReplaceGameFile("file\\free.dat", "z", 1, false));
+  EXPECT_FALSE(platform::FinishQueuedWrites());
+  EXPECT_TRUE(platform::FinishQueuedWrites());   // told once
+  EXPECT_TRUE(std::filesystem::is_directory(root + "/file/folder.dat"));
+  EXPECT_FALSE(std::filesystem::exists(root + "/file/after.dat"));
+  EXPECT_EQ(testsupport::ReadHostText(root + "/file/free.dat"), "z");
+
+  // What cannot be handed over is refused at once.
+  EXPECT_FALSE(platform::QueueReplaceGameFile("D:\\a.dat", "x", 1, false));
+  EXPECT_FALSE(platform::QueueReplaceGameFile(nullptr, "x", 1, false));
+  const std::vector<uint8_t> tooLarge(platform::QUEUED_FILE_MAX + 1);
+  EXPECT_FALSE(platform::QueueReplaceGameFile("file\\a.dat", tooLarge.data(), tooLarge.size(), false));
+  EXPECT_TRUE(platform::FinishQueuedWrites());
+  EXPECT_EQ(testsupport::ReadHostText(root + "/file/a.dat"), "content 39");
+}
+
+// A synchronous replacement comes after what the writer holds: a file handed
+// to it earlier never lands over a later one.
+TEST_F(FilesTest, AReplacementWaitsForTheWriter) {
+  platform::HoldQueuedWrites(true);
+  ASSERT_TRUE(platform::QueueReplaceGameFile("file.dat", "queued", 6, false));
+  ASSERT_TRUE(platform::ReplaceGameFile("file.dat", "direct", 6));
+  EXPECT_TRUE(platform::FinishQueuedWrites());
+  EXPECT_EQ(testsupport::ReadHostText(root + "/file.dat"), "direct");
 }
 
 TEST_F(FilesTest, ReplacingRefusesWhatDoesNotOpenForWriting) {

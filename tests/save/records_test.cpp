@@ -32,9 +32,16 @@ class RecordsTest : public ::testing::Test {
     platform::SetGameRoot(root_.c_str());
     cannotSave = 0;
   }
-  void TearDown() override { platform::SetGameRoot(nullptr); }
+  void TearDown() override {
+    platform::FinishQueuedWrites();   // nothing of this test's saves left for the next
+    platform::SetGameRoot(nullptr);
+  }
   std::string Path(const std::string& name) const { return root_ + "/file/" + name; }
-  Bytes Read(const std::string& name) const { return testsupport::ReadHostFile(Path(name)); }
+  // The file as the game would read it: once the writer is done.
+  Bytes Read(const std::string& name) const {
+    platform::WaitForQueuedWrites();
+    return testsupport::ReadHostFile(Path(name));
+  }
 
   // A file image of the given size with varied bytes: every i32 in the rank
   // table kept small and positive, as the game writes them.
@@ -166,7 +173,7 @@ TEST_F(RecordsTest, TheWriteTestRaisesCannotSaveWhereNothingCanBeWritten) {
   TestSaveWritable();
   EXPECT_EQ(cannotSave, 1);
   cannotSave = 0;
-  EXPECT_FALSE(SaveMedals());
+  EXPECT_FALSE(SaveMedals() && FinishSaves());
   EXPECT_EQ(cannotSave, 1);
   EXPECT_TRUE(std::filesystem::is_directory(Path("medaldata.dat")));
 }
@@ -182,7 +189,7 @@ TEST_F(RecordsTest, AReadOnlyMedalFileStaysUnchanged) {
   int result = 0;
   if (geteuid() != 0) {
     TestSaveWritable();
-    result = (cannotSave == 1 ? 1 : 0) | (SaveMedals() ? 0 : 2);
+    result = (cannotSave == 1 ? 1 : 0) | (SaveMedals() && FinishSaves() ? 0 : 2);
   } else {
     std::filesystem::permissions(root_, std::filesystem::perms::all);
     std::filesystem::permissions(root_ + "/file", std::filesystem::perms::all);
@@ -192,7 +199,7 @@ TEST_F(RecordsTest, AReadOnlyMedalFileStaysUnchanged) {
       constexpr uid_t NOBODY = 65534;
       if (setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(99);
       TestSaveWritable();
-      _exit((cannotSave == 1 ? 1 : 0) | (SaveMedals() ? 0 : 2));
+      _exit((cannotSave == 1 ? 1 : 0) | (SaveMedals() && FinishSaves() ? 0 : 2));
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -53,11 +53,16 @@ class SlotsTest : public ::testing::Test {
     StartNewGame();
   }
   void TearDown() override {
+    platform::FinishQueuedWrites();   // nothing of this test's saves left for the next
     std::memcpy(stageSetupTable, savedTable_, sizeof savedTable_);
     platform::SetGameRoot(nullptr);
   }
   std::string Path(const std::string& name) const { return root_ + "/file/" + name; }
-  Bytes Read(const std::string& name) const { return testsupport::ReadHostFile(Path(name)); }
+  // The file as the game would read it: once the writer is done.
+  Bytes Read(const std::string& name) const {
+    platform::WaitForQueuedWrites();
+    return testsupport::ReadHostFile(Path(name));
+  }
 
   // A run well under way, every saved field away from its new-game value.
   static void MakeDistinctRun() {
@@ -362,6 +367,7 @@ TEST_F(SlotsTest, AreaLinksNoDoorMakesAreForgottenOnLoading) {
 TEST_F(SlotsTest, ACopiedSlotFileKeepsTheSlotChosenOnScreen) {
   saveSlot = 4;
   ASSERT_TRUE(SaveSlot());
+  platform::WaitForQueuedWrites();
   std::filesystem::copy_file(Path("data5.dat"), Path("data2.dat"));
   std::filesystem::copy_file(Path("setdata5.dat"), Path("setdata2.dat"));
   const Bytes slot5 = Read("data5.dat");
@@ -497,6 +503,9 @@ TEST_F(SlotsTest, SummariesShowUsedSlotsAndRefuseDamagedOnes) {
   PutI32At(bad, 221, -5);   // a negative stage
   testsupport::WriteHostFile(Path("setdata4.dat"), bad);
   testsupport::WriteHostFile(Path("setdata5.dat"), Bytes(353, 1));   // short
+  // Without their slot files, the damaged summaries are all the list has.
+  std::filesystem::remove(Path("data3.dat"));
+  std::filesystem::remove(Path("data4.dat"));
 
   LoadSlotSummaries();
   EXPECT_TRUE(IsSlotUsed(0));
@@ -512,51 +521,176 @@ TEST_F(SlotsTest, SummariesShowUsedSlotsAndRefuseDamagedOnes) {
   }
   EXPECT_FALSE(IsSlotUsed(10));
   EXPECT_FALSE(IsSlotUsed(-1));
+
+  // Over a sound slot file, a damaged or missing summary shows the slot.
+  saveSlot = 2;
+  ASSERT_TRUE(SaveSlot());
+  testsupport::WriteHostFile(Path("setdata3.dat"), bad);
+  saveSlot = 5;
+  ASSERT_TRUE(SaveSlot());
+  platform::WaitForQueuedWrites();
+  std::filesystem::remove(Path("setdata6.dat"));
+  LoadSlotSummaries();
+  for (int slot : {2, 5}) {
+    EXPECT_TRUE(IsSlotUsed(slot)) << slot;
+    EXPECT_EQ(slotSummaries[slot].score, 777) << slot;
+    EXPECT_EQ(slotSummaries[slot].difficulty, 3) << slot;
+  }
 }
 
-// A save is two replacements of six steps each, the slot file first. Failed
-// or stopped (as by a crash) at any step, it leaves each file old or new and
-// whole, and a new summary only over a new slot: the slot loads either way.
-TEST_F(SlotsTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldSlotOrTheNewOne) {
+// What the slot list shows of slot 0 is the run a load of it gives.
+void ExpectTheListShowsTheLoadedRun() {
+  const SlotSummary& shown = slotSummaries[0];
+  EXPECT_EQ(FloatBits(shown.playTime), FloatBits(playTime));
+  for (int m = 0; m < ROSTER_SIZE; ++m) EXPECT_EQ(shown.joined[m], roster[m].joined) << "member " << m;
+  EXPECT_EQ(shown.score, score);
+  EXPECT_EQ(shown.lives, lives);
+  EXPECT_EQ(shown.areasReachedCount, areasReachedCount);
+  EXPECT_EQ(shown.hpUpCount, hpUpCount);
+  EXPECT_EQ(shown.gaugeUpCount, gaugeUpCount);
+  EXPECT_EQ(shown.powerUpCount, powerUpCount);
+  EXPECT_EQ(shown.teamHpUpCount, teamHpUpCount);
+  EXPECT_EQ(shown.teamGaugeUpCount, teamGaugeUpCount);
+  EXPECT_EQ(shown.currentStage, currentStage);
+  EXPECT_EQ(shown.difficulty, difficulty);
+}
+
+// A save is two replacements of six steps each, the slot file first, made by
+// the writer. Failed or stopped (as by a crash) at any step, it leaves each
+// file old or new and whole, and a new summary only over a new slot: the
+// slot loads either way, and the slot list shows the slot that loads, also
+// when a stop between the two renames left the old summary, or none, under
+// the new slot.
+TEST_F(SlotsTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldSlotOrTheNewOneAndTheListShowsIt) {
   constexpr int STEPS = 12;
+  saveSlot = 0;
+  // Two runs apart in every value the list shows.
+  const auto oldRun = [] {
+    score = 1;
+    playTime = 60.0f;
+    lives = 3;
+    hpUpCount = 0;
+    teamGaugeUpCount = 0;
+    roster[6].joined = 0;
+    currentStage = 10;
+    difficulty = 1;
+    areaReached[20] = 0;
+  };
+  const auto newRun = [] {
+    score = 2;
+    playTime = 7200.5f;
+    lives = 5;
+    hpUpCount = 2;
+    teamGaugeUpCount = 1;
+    roster[6].joined = 1;
+    currentStage = 1234;
+    difficulty = 3;
+    areaReached[20] = 1;
+  };
+  oldRun();
+  ASSERT_TRUE(SaveSlot());
+  const Bytes oldSlot = Read("data1.dat");
+  const Bytes oldSummary = Read("setdata1.dat");
+  newRun();
+  ASSERT_TRUE(SaveSlot());
+  const Bytes newSlot = Read("data1.dat");
+  const Bytes newSummary = Read("setdata1.dat");
+  ASSERT_NE(oldSlot, newSlot);
+  // Over an earlier save, and as the slot's first save.
+  for (bool first : {false, true}) {
+    for (bool stop : {false, true}) {
+      for (int step = 1; step <= STEPS + 1; ++step) {
+        SCOPED_TRACE(std::string(first ? "first save, " : "") + (stop ? "stopped before" : "failed at") + " step " +
+                     std::to_string(step));
+        if (first) {
+          std::filesystem::remove(Path("data1.dat"));
+          std::filesystem::remove(Path("setdata1.dat"));
+        } else {
+          testsupport::WriteHostFile(Path("data1.dat"), oldSlot);
+          testsupport::WriteHostFile(Path("setdata1.dat"), oldSummary);
+        }
+        cannotSave = 0;
+        newRun();   // the run as the new slot holds it (the last load may have been the old)
+        platform::FaultNthWriteStep(step, stop);
+        const bool handed = SaveSlot();
+        const bool saved = FinishSaves() && handed;
+        platform::FaultNthWriteStep(0, false);
+        const bool slotThere = std::filesystem::exists(Path("data1.dat"));
+        const bool summaryThere = std::filesystem::exists(Path("setdata1.dat"));
+        const Bytes slot = slotThere ? Read("data1.dat") : Bytes{};
+        const Bytes summary = summaryThere ? Read("setdata1.dat") : Bytes{};
+        EXPECT_TRUE(slot == newSlot || (first ? !slotThere : slot == oldSlot));
+        EXPECT_TRUE(summary == newSummary || (first ? !summaryThere : summary == oldSummary));
+        if (summary == newSummary) {
+          EXPECT_EQ(slot, newSlot);
+        }
+        EXPECT_EQ(saved, step > STEPS);
+        EXPECT_EQ(cannotSave, step > STEPS ? 0 : 1);
+
+        oldRun();   // what the list and the load show must come from the files
+        LoadSlotSummaries();
+        if (!slotThere) {
+          EXPECT_FALSE(IsSlotUsed(0));
+          EXPECT_FALSE(LoadSlot());
+          continue;
+        }
+        ASSERT_TRUE(IsSlotUsed(0));
+        ASSERT_TRUE(LoadSlot());
+        EXPECT_EQ(score, slot == newSlot ? 2 : 1);
+        ExpectTheListShowsTheLoadedRun();
+      }
+    }
+  }
+  cannotSave = 0;
+}
+
+// The list takes its values from the slot file only where that file is a
+// sound one; otherwise the summary shows as it is, as before.
+TEST_F(SlotsTest, TheListKeepsTheSummaryWhereTheSlotFileIsNotSound) {
+  saveSlot = 0;
+  score = 5;
+  ASSERT_TRUE(SaveSlot());
+  Bytes slot = Read("data1.dat");
+  slot[SLOT_OFFSET_DIFFICULTY] = 9;   // refused by the load
+  PutI32At(slot, SLOT_OFFSET_SCORE, 6);
+  testsupport::WriteHostFile(Path("data1.dat"), slot);
+  saveSlot = 1;
+  score = 7;
+  ASSERT_TRUE(SaveSlot());
+  testsupport::WriteHostFile(Path("data2.dat"), Bytes(100, 0));   // short
+  LoadSlotSummaries();
+  EXPECT_EQ(slotSummaries[0].score, 5);
+  EXPECT_EQ(slotSummaries[1].score, 7);
+  EXPECT_TRUE(IsSlotUsed(0));
+  EXPECT_TRUE(IsSlotUsed(1));
+}
+
+// A save hands its files to the writer and returns. Held back (a disk slower
+// than any frame), the writer has changed nothing on the disk when SaveSlot
+// returns, and whoever reads the files, the slot list or a load, waits for
+// it and finds the new files whole.
+TEST_F(SlotsTest, TheListAndALoadWaitForASaveInFlight) {
   saveSlot = 0;
   score = 1;
   ASSERT_TRUE(SaveSlot());
   const Bytes oldSlot = Read("data1.dat");
   const Bytes oldSummary = Read("setdata1.dat");
+
+  platform::HoldQueuedWrites(true);
   score = 2;
   ASSERT_TRUE(SaveSlot());
-  const Bytes newSlot = Read("data1.dat");
-  const Bytes newSummary = Read("setdata1.dat");
-  ASSERT_NE(oldSlot, newSlot);
-  for (bool stop : {false, true}) {
-    for (int step = 1; step <= STEPS + 1; ++step) {
-      SCOPED_TRACE(std::string(stop ? "stopped before" : "failed at") + " step " + std::to_string(step));
-      testsupport::WriteHostFile(Path("data1.dat"), oldSlot);
-      testsupport::WriteHostFile(Path("setdata1.dat"), oldSummary);
-      cannotSave = 0;
-      score = 2;   // the run as the new slot holds it (the last load may have been the old)
-      platform::FaultNthWriteStep(step, stop);
-      const bool saved = SaveSlot();
-      platform::FaultNthWriteStep(0, false);
-      const Bytes slot = Read("data1.dat");
-      const Bytes summary = Read("setdata1.dat");
-      EXPECT_TRUE(slot == oldSlot || slot == newSlot);
-      EXPECT_TRUE(summary == oldSummary || summary == newSummary);
-      if (summary == newSummary) {
-        EXPECT_EQ(slot, newSlot);
-      }
-      EXPECT_EQ(saved, step > STEPS);
-      EXPECT_EQ(cannotSave, step > STEPS ? 0 : 1);
+  EXPECT_EQ(testsupport::ReadHostFile(Path("data1.dat")), oldSlot);
+  EXPECT_EQ(testsupport::ReadHostFile(Path("setdata1.dat")), oldSummary);
+  LoadSlotSummaries();
+  EXPECT_EQ(slotSummaries[0].score, 2);
 
-      score = 0;
-      LoadSlotSummaries();
-      ASSERT_TRUE(IsSlotUsed(0));
-      ASSERT_TRUE(LoadSlot());
-      EXPECT_EQ(score, slot == newSlot ? 2 : 1);
-    }
-  }
-  cannotSave = 0;
+  platform::HoldQueuedWrites(true);
+  score = 3;
+  ASSERT_TRUE(SaveSlot());
+  score = 0;
+  ASSERT_TRUE(LoadSlot());
+  EXPECT_EQ(score, 3);
+  EXPECT_EQ(cannotSave, 0);
 }
 
 TEST_F(SlotsTest, AFailedSaveRaisesCannotSaveAndKeepsTheOldFiles) {
@@ -569,7 +703,8 @@ TEST_F(SlotsTest, AFailedSaveRaisesCannotSaveAndKeepsTheOldFiles) {
   // The temporary file cannot be made (a folder stands in its place).
   std::filesystem::create_directory(Path("data1.dat.tmp"));
   score = 2;
-  EXPECT_FALSE(SaveSlot());
+  ASSERT_TRUE(SaveSlot());   // handed to the writer, which fails
+  EXPECT_FALSE(FinishSaves());
   EXPECT_EQ(cannotSave, 1);
   EXPECT_EQ(Read("data1.dat"), old);
   EXPECT_EQ(Read("setdata1.dat"), oldSummary);   // no summary of a save that failed
@@ -578,7 +713,8 @@ TEST_F(SlotsTest, AFailedSaveRaisesCannotSaveAndKeepsTheOldFiles) {
   // Without the folder nothing is written and nothing is created.
   cannotSave = 0;
   std::filesystem::remove_all(root_ + "/file");
-  EXPECT_FALSE(SaveSlot());
+  ASSERT_TRUE(SaveSlot());
+  EXPECT_FALSE(FinishSaves());
   EXPECT_EQ(cannotSave, 1);
   EXPECT_FALSE(std::filesystem::exists(root_ + "/file"));
 

@@ -10,6 +10,7 @@
 #include "enemy/enemy_bullets.h"
 #include "enemy/stage_objects.h"
 #include "player/shots.h"
+#include "platform/files.h"
 #include "save/areas.h"
 #include "save/slots.h"
 #include "world/blocks.h"
@@ -50,7 +51,10 @@ class RoomBeginTest : public worldtest::WorldFixture {
     beltsReversed = 1;
   }
 
-  bool SlotFileExists() const { return std::filesystem::exists(root_ + "/file/data1.dat"); }
+  bool SlotFileExists() const {
+    platform::WaitForQueuedWrites();
+    return std::filesystem::exists(root_ + "/file/data1.dat");
+  }
 };
 
 TEST_F(RoomBeginTest, CensusRunChangesNothing) {
