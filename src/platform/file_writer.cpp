@@ -3,12 +3,15 @@
 // write, sync, rename and folder sync.
 //
 // One thread takes the queued replacements in the order they came, one at a
-// time, so a file's replacement is durable before the next replacement of
-// any file begins (the slot before its summary, an older save before a newer
-// one). The queue is a ring of fixed buffers; the mutex and the condition
-// are statically initialised, so nothing here is allocated or destroyed
-// after the thread starts, and the thread, detached, may outlive main: an
-// exit handler waits for the queue first.
+// time, so a replacement is durable before the next one begins (the slot
+// before its summary, an older save before a newer one). A save handed over
+// while an earlier save of the same files still waits unbegun takes that
+// save's buffers instead of queueing behind it: the earlier one is never
+// made, which is what keeps a slow disk from filling the queue and stalling
+// the frame. The queue is a ring of fixed buffers; the mutex and the
+// condition are statically initialised, so nothing here is allocated or
+// destroyed after the thread starts, and the thread, detached, may outlive
+// main: an exit handler waits for the queue first.
 #include <pthread.h>
 
 #include <cstdint>
@@ -21,14 +24,14 @@
 namespace platform {
 namespace {
 
-// A save hands over at most two files (the slot and its summary); a frame
-// that also awards a medal and records a boss adds two more.
+// A save hands over two files (the slot and its summary); a frame that also
+// awards a medal and records a boss adds two more.
 constexpr int QUEUE_LENGTH = 8;
 
 struct QueuedWrite {
   char target[REPLACEMENT_TARGET_MAX];
   size_t size;
-  bool afterPrevious;
+  int groupSize;   // on a group's first file: the files of the group; 0 on the others
   uint8_t bytes[QUEUED_FILE_MAX];
 };
 
@@ -40,6 +43,7 @@ pthread_cond_t changed = PTHREAD_COND_INITIALIZER;
 // Guarded by `lock`:
 int first = 0;                 // the job the writer does next (or is doing)
 int count = 0;                 // jobs queued and not yet done
+bool writing = false;          // the writer has begun the job at `first`
 bool started = false;
 bool held = false;             // HoldQueuedWrites
 bool previousSucceeded = true; // the last job done
@@ -53,14 +57,17 @@ class Locked {
   Locked& operator=(const Locked&) = delete;
 };
 
+QueuedWrite& Job(int n) { return queue[(first + n) % QUEUE_LENGTH]; }
+
 void* RunWriter(void*) {
+  pthread_mutex_lock(&lock);
   for (;;) {
-    pthread_mutex_lock(&lock);
     while (count == 0 || held) pthread_cond_wait(&changed, &lock);
-    QueuedWrite& job = queue[first];
-    const bool goAhead = !job.afterPrevious || previousSucceeded;
-    // The job stays in the queue while it is written: the slot is not
-    // handed out again and waiters see it as not done.
+    QueuedWrite& job = Job(0);
+    const bool goAhead = job.groupSize > 0 || previousSucceeded;
+    // The job stays in the queue while it is written, marked begun: its
+    // buffer is not handed out or taken over, and waiters see it as not done.
+    writing = true;
     pthread_mutex_unlock(&lock);
 
     const bool succeeded = goAhead && ReplaceHostFile(job.target, job.bytes, job.size);
@@ -68,10 +75,10 @@ void* RunWriter(void*) {
     pthread_mutex_lock(&lock);
     previousSucceeded = succeeded;
     if (!succeeded) anyFailed = true;
+    writing = false;
     first = (first + 1) % QUEUE_LENGTH;
     --count;
     pthread_cond_broadcast(&changed);
-    pthread_mutex_unlock(&lock);
   }
   return nullptr;
 }
@@ -83,6 +90,7 @@ void ForgetWriterInChild() {
   pthread_cond_init(&changed, nullptr);
   first = 0;
   count = 0;
+  writing = false;
   started = false;
   held = false;
 }
@@ -112,6 +120,26 @@ void WaitLocked() {
   while (count > 0) pthread_cond_wait(&changed, &lock);
 }
 
+// Called with `lock` held. The position of the latest queued group that
+// replaces any of `targets`, when it replaces exactly these, in this order,
+// and has not begun; -1 otherwise (none, or one that must be kept).
+int GroupToTakeOver(const char (*targets)[REPLACEMENT_TARGET_MAX], int files) {
+  for (int n = count - 1; n >= 0; --n) {
+    if (Job(n).groupSize == 0) continue;
+    const int size = Job(n).groupSize;
+    bool overlaps = false;
+    bool same = size == files;
+    for (int i = 0; i < size; ++i) {
+      for (int k = 0; k < files; ++k)
+        if (std::strcmp(Job(n + i).target, targets[k]) == 0) overlaps = true;
+      if (same && std::strcmp(Job(n + i).target, targets[i]) != 0) same = false;
+    }
+    if (!overlaps) continue;
+    return same && !(n == 0 && writing) ? n : -1;
+  }
+  return -1;
+}
+
 }  // namespace
 
 void StartFileWriter() {
@@ -119,34 +147,52 @@ void StartFileWriter() {
   StartLocked();
 }
 
-bool QueueReplaceGameFile(const char* gamePath, const void* bytes, size_t size, bool afterPrevious) {
-  if ((!bytes && size > 0) || size > QUEUED_FILE_MAX) return false;
-  Locked locked;
+bool QueueReplaceGameFiles(const GameFileImage* files, int fileCount) {
+  if (!files || fileCount < 1 || fileCount > QUEUED_GROUP_MAX) return false;
+  static char targets[QUEUED_GROUP_MAX][REPLACEMENT_TARGET_MAX];
+  Locked locked;   // also keeps `targets` to one caller
+  for (int i = 0; i < fileCount; ++i) {
+    const GameFileImage& file = files[i];
+    if ((!file.bytes && file.size > 0) || file.size > QUEUED_FILE_MAX) return false;
+    if (!ResolveReplacementTarget(file.gamePath, targets[i], sizeof targets[i])) return false;
+  }
   StartLocked();
   if (!started) {
-    // No thread: the replacement is made here, in the order it came.
+    // No thread: the files are replaced here, in the order they came.
     WaitLocked();
-    char target[REPLACEMENT_TARGET_MAX];
-    if (!ResolveReplacementTarget(gamePath, target, sizeof target)) return false;
-    const bool succeeded = (!afterPrevious || previousSucceeded) && ReplaceHostFile(target, bytes, size);
-    previousSucceeded = succeeded;
-    if (!succeeded) anyFailed = true;
+    for (int i = 0; i < fileCount; ++i) {
+      const bool chained = i > 0 ? previousSucceeded : true;
+      const bool succeeded = chained && ReplaceHostFile(targets[i], files[i].bytes, files[i].size);
+      previousSucceeded = succeeded;
+      if (!succeeded) anyFailed = true;
+    }
     return true;
   }
-  while (count == QUEUE_LENGTH) {
-    // All buffers in use: the oldest must be written before this one is taken.
-    held = false;
-    pthread_cond_broadcast(&changed);
-    pthread_cond_wait(&changed, &lock);
+  int at = GroupToTakeOver(targets, fileCount);
+  if (at < 0) {
+    while (count + fileCount > QUEUE_LENGTH) {
+      // Every buffer in use: the oldest must be written before these are taken.
+      held = false;
+      pthread_cond_broadcast(&changed);
+      pthread_cond_wait(&changed, &lock);
+    }
+    at = count;
   }
-  QueuedWrite& job = queue[(first + count) % QUEUE_LENGTH];
-  if (!ResolveReplacementTarget(gamePath, job.target, sizeof job.target)) return false;
-  job.size = size;
-  job.afterPrevious = afterPrevious;
-  if (size > 0) std::memcpy(job.bytes, bytes, size);
-  ++count;
+  for (int i = 0; i < fileCount; ++i) {
+    QueuedWrite& job = Job(at + i);
+    std::memcpy(job.target, targets[i], sizeof job.target);
+    job.size = files[i].size;
+    job.groupSize = i == 0 ? fileCount : 0;
+    if (files[i].size > 0) std::memcpy(job.bytes, files[i].bytes, files[i].size);
+  }
+  if (at == count) count += fileCount;
   pthread_cond_broadcast(&changed);
   return true;
+}
+
+bool QueueReplaceGameFile(const char* gamePath, const void* bytes, size_t size) {
+  const GameFileImage file{gamePath, bytes, size};
+  return QueueReplaceGameFiles(&file, 1);
 }
 
 void WaitForQueuedWrites() {

@@ -110,14 +110,24 @@ bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size);
 // from the heap after the start: each queued file is copied into one of a
 // few fixed buffers, and a caller finding them all in use waits for one.
 constexpr size_t QUEUED_FILE_MAX = 128 * 1024;
+constexpr int QUEUED_GROUP_MAX = 2;
 void StartFileWriter();
-// Hands the writer a copy of `size` bytes (at most QUEUED_FILE_MAX) to
-// replace gamePath with, the path resolved now. With afterPrevious, the
-// replacement is made only when the one handed just before it succeeded (a
-// slot's summary after the slot). False, handing nothing, when the path does
-// not resolve or the bytes do not fit; a failure of the writing itself is
-// told by FinishQueuedWrites.
-bool QueueReplaceGameFile(const char* gamePath, const void* bytes, size_t size, bool afterPrevious);
+struct GameFileImage {
+  const char* gamePath;
+  const void* bytes;
+  size_t size;   // at most QUEUED_FILE_MAX
+};
+// Hands the writer copies of a group of 1..QUEUED_GROUP_MAX files, their
+// paths resolved now, to be replaced in the order given, each only when the
+// one before it in the group was (a slot's summary only over its slot). A
+// group handed while an earlier group of the same files in the same order
+// waits unbegun takes that group's place: the earlier one is never made, and
+// no file ever goes back to older content. False, handing nothing, when a
+// path does not resolve or a file does not fit; a failure of the writing
+// itself is told by FinishQueuedWrites.
+bool QueueReplaceGameFiles(const GameFileImage* files, int count);
+// A group of one file.
+bool QueueReplaceGameFile(const char* gamePath, const void* bytes, size_t size);
 // Waits until the writer has done everything handed to it. Whoever reads a
 // file that may be queued waits first, so that no file is read half-made.
 void WaitForQueuedWrites();

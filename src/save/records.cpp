@@ -89,7 +89,7 @@ bool LoadBossData() {
 bool SaveBossData() {
   uint8_t bytes[BOSS_DATA_FILE_SIZE];
   BuildBossDataBytes(bytes);
-  return Saved(platform::QueueReplaceGameFile(BOSS_DATA_PATH, bytes, sizeof bytes, false));
+  return Saved(platform::QueueReplaceGameFile(BOSS_DATA_PATH, bytes, sizeof bytes));
 }
 
 bool LoadMedals() {
@@ -101,7 +101,7 @@ bool LoadMedals() {
 bool SaveMedals() {
   uint8_t bytes[MEDAL_FILE_SIZE];
   BuildMedalBytes(bytes);
-  return Saved(platform::QueueReplaceGameFile(MEDAL_PATH, bytes, sizeof bytes, false));
+  return Saved(platform::QueueReplaceGameFile(MEDAL_PATH, bytes, sizeof bytes));
 }
 
 void TestSaveWritable() {

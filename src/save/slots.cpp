@@ -328,10 +328,9 @@ bool SaveSlot() {
   BuildSlotFileBytes(slotBytes);
   BuildSlotSummaryBytes(summaryBytes);
   // The slot first, and its summary only over a slot that was written.
-  const bool slotQueued = platform::QueueReplaceGameFile(slotPath, slotBytes, sizeof slotBytes, false);
-  const bool summaryQueued =
-      slotQueued && platform::QueueReplaceGameFile(summaryPath, summaryBytes, sizeof summaryBytes, true);
-  return Saved(slotQueued && summaryQueued);
+  const platform::GameFileImage files[] = {{slotPath, slotBytes, sizeof slotBytes},
+                                           {summaryPath, summaryBytes, sizeof summaryBytes}};
+  return Saved(platform::QueueReplaceGameFiles(files, 2));
 }
 
 void LoadSlotSummaries() {

@@ -274,7 +274,7 @@ TEST_F(FilesTest, ReplacingAFileFailedOrStoppedAtAnyStepLeavesTheOldOneOrTheNewO
         Write("file/data.dat", "old");
         platform::FaultNthWriteStep(step, stop);
         const bool written =
-            queued ? platform::QueueReplaceGameFile("FILE\\DATA.DAT", fresh.data(), fresh.size(), false) &&
+            queued ? platform::QueueReplaceGameFile("FILE\\DATA.DAT", fresh.data(), fresh.size()) &&
                          platform::FinishQueuedWrites()
                    : platform::ReplaceGameFile("FILE\\DATA.DAT", fresh.data(), fresh.size());
         const std::string now = testsupport::ReadHostText(target);
@@ -299,54 +299,89 @@ TEST_F(FilesTest, ReplacingAFileFailedOrStoppedAtAnyStepLeavesTheOldOneOrTheNewO
 // The writer makes what it is handed in order, one replacement after the
 // other: held back (a disk slower than any frame), nothing reaches the disk
 // until someone waits; a caller finding every buffer in use waits for the
-// oldest; a replacement after a failed one is not made when it asks so; and
+// oldest; a file of a group is not made over a failed one before it; and
 // the failures are told once, to the next FinishQueuedWrites.
 TEST_F(FilesTest, TheWriterReplacesInOrderAndTellsItsFailures) {
   Write("file/a.dat", "old a");
   platform::HoldQueuedWrites(true);
-  ASSERT_TRUE(platform::QueueReplaceGameFile("file\\a.dat", "new a", 5, false));
-  ASSERT_TRUE(platform::QueueReplaceGameFile("FILE\\B.DAT", "new b", 5, true));
+  const platform::GameFileImage pair[] = {{"file\\a.dat", "new a", 5}, {"FILE\\B.DAT", "new b", 5}};
+  ASSERT_TRUE(platform::QueueReplaceGameFiles(pair, 2));
   EXPECT_EQ(testsupport::ReadHostText(root + "/file/a.dat"), "old a");
   EXPECT_FALSE(std::filesystem::exists(root + "/file/B.DAT"));
   EXPECT_TRUE(platform::FinishQueuedWrites());
   EXPECT_EQ(testsupport::ReadHostText(root + "/file/a.dat"), "new a");
   EXPECT_EQ(testsupport::ReadHostText(root + "/file/B.DAT"), "new b");
 
-  // Many more than the buffers, held: the last handed is the file.
+  // Many more files than the buffers, held: each one made.
   platform::HoldQueuedWrites(true);
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 20; ++i) {
     const std::string content = "content " + std::to_string(i);
-    ASSERT_TRUE(platform::QueueReplaceGameFile("file\\a.dat", content.data(), content.size(), false));
+    ASSERT_TRUE(platform::QueueReplaceGameFile(("file\\" + std::to_string(i) + ".dat").c_str(), content.data(),
+                                               content.size()));
   }
   EXPECT_TRUE(platform::FinishQueuedWrites());
-  EXPECT_EQ(testsupport::ReadHostText(root + "/file/a.dat"), "content 39");
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(testsupport::ReadHostText(root + "/file/" + std::to_string(i) + ".dat"), "content " + std::to_string(i));
 
-  // A folder where the file should be: that one fails, the one after it
-  // that depends on it is not made, one that does not depend on it is.
+  // A folder where the file should be: that one fails, the one after it in
+  // its group is not made, the next group is.
   std::filesystem::create_directories(root + "/file/folder.dat");
-  ASSERT_TRUE(platform::QueueReplaceGameFile("file\\folder.dat", "x", 1, false));
-  ASSERT_TRUE(platform::QueueReplaceGameFile("file\\after.dat", "y", 1, true));
-  ASSERT_TRUE(platform::QueueReplaceGameFile("file\\free.dat", "z", 1, false));
+  const platform::GameFileImage failing[] = {{"file\\folder.dat", "x", 1}, {"file\\after.dat", "y", 1}};
+  ASSERT_TRUE(platform::QueueReplaceGameFiles(failing, 2));
+  ASSERT_TRUE(platform::QueueReplaceGameFile("file\\free.dat", "z", 1));
   EXPECT_FALSE(platform::FinishQueuedWrites());
   EXPECT_TRUE(platform::FinishQueuedWrites());   // told once
   EXPECT_TRUE(std::filesystem::is_directory(root + "/file/folder.dat"));
   EXPECT_FALSE(std::filesystem::exists(root + "/file/after.dat"));
   EXPECT_EQ(testsupport::ReadHostText(root + "/file/free.dat"), "z");
 
-  // What cannot be handed over is refused at once.
-  EXPECT_FALSE(platform::QueueReplaceGameFile("D:\\a.dat", "x", 1, false));
-  EXPECT_FALSE(platform::QueueReplaceGameFile(nullptr, "x", 1, false));
+  // What cannot be handed over is refused at once, the whole group.
+  const platform::GameFileImage halfBad[] = {{"file\\c.dat", "c", 1}, {"D:\\a.dat", "x", 1}};
+  EXPECT_FALSE(platform::QueueReplaceGameFiles(halfBad, 2));
+  EXPECT_FALSE(platform::QueueReplaceGameFile(nullptr, "x", 1));
   const std::vector<uint8_t> tooLarge(platform::QUEUED_FILE_MAX + 1);
-  EXPECT_FALSE(platform::QueueReplaceGameFile("file\\a.dat", tooLarge.data(), tooLarge.size(), false));
+  EXPECT_FALSE(platform::QueueReplaceGameFile("file\\a.dat", tooLarge.data(), tooLarge.size()));
+  EXPECT_FALSE(platform::QueueReplaceGameFiles(pair, 0));
+  EXPECT_FALSE(platform::QueueReplaceGameFiles(pair, platform::QUEUED_GROUP_MAX + 1));
   EXPECT_TRUE(platform::FinishQueuedWrites());
-  EXPECT_EQ(testsupport::ReadHostText(root + "/file/a.dat"), "content 39");
+  EXPECT_FALSE(std::filesystem::exists(root + "/file/c.dat"));
+  EXPECT_EQ(testsupport::ReadHostText(root + "/file/a.dat"), "new a");
+}
+
+// A group handed while an earlier one of the same files waits unbegun takes
+// its place, so that a slow disk never fills the queue: the earlier one is
+// never made (stopped after the six steps of one file, the first file holds
+// the later content). A group that only shares some of its files queues
+// behind, and the files end as the last group left them.
+TEST_F(FilesTest, ALaterSaveOfTheSameFilesTakesOverOneNotBegun) {
+  Write("a.dat", "old a");
+  Write("b.dat", "old b");
+  platform::FaultNthWriteStep(REPLACE_STEPS + 1, true);
+  platform::HoldQueuedWrites(true);
+  const platform::GameFileImage first[] = {{"a.dat", "a1", 2}, {"b.dat", "b1", 2}};
+  const platform::GameFileImage second[] = {{"a.dat", "a2", 2}, {"b.dat", "b2", 2}};
+  ASSERT_TRUE(platform::QueueReplaceGameFiles(first, 2));
+  ASSERT_TRUE(platform::QueueReplaceGameFiles(second, 2));
+  EXPECT_FALSE(platform::FinishQueuedWrites());
+  EXPECT_EQ(testsupport::ReadHostText(root + "/a.dat"), "a2");
+  EXPECT_EQ(testsupport::ReadHostText(root + "/b.dat"), "old b");
+  platform::FaultNthWriteStep(0, false);
+
+  platform::HoldQueuedWrites(true);
+  ASSERT_TRUE(platform::QueueReplaceGameFiles(first, 2));
+  ASSERT_TRUE(platform::QueueReplaceGameFile("b.dat", "b3", 2));
+  const platform::GameFileImage swapped[] = {{"b.dat", "b4", 2}, {"a.dat", "a4", 2}};
+  ASSERT_TRUE(platform::QueueReplaceGameFiles(swapped, 2));
+  EXPECT_TRUE(platform::FinishQueuedWrites());
+  EXPECT_EQ(testsupport::ReadHostText(root + "/a.dat"), "a4");
+  EXPECT_EQ(testsupport::ReadHostText(root + "/b.dat"), "b4");
 }
 
 // A synchronous replacement comes after what the writer holds: a file handed
 // to it earlier never lands over a later one.
 TEST_F(FilesTest, AReplacementWaitsForTheWriter) {
   platform::HoldQueuedWrites(true);
-  ASSERT_TRUE(platform::QueueReplaceGameFile("file.dat", "queued", 6, false));
+  ASSERT_TRUE(platform::QueueReplaceGameFile("file.dat", "queued", 6));
   ASSERT_TRUE(platform::ReplaceGameFile("file.dat", "direct", 6));
   EXPECT_TRUE(platform::FinishQueuedWrites());
   EXPECT_EQ(testsupport::ReadHostText(root + "/file.dat"), "direct");
