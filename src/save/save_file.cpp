@@ -12,44 +12,6 @@ uint8_t savePadBytes[SAVE_PAD_COUNT] = {};
 int32_t savePadWordsA[SAVE_PAD_COUNT] = {};
 int32_t savePadWordsB[SAVE_PAD_COUNT] = {};
 
-void PutU8(uint8_t* buffer, size_t& offset, uint8_t value) { buffer[offset++] = value; }
-
-void PutI32(uint8_t* buffer, size_t& offset, int32_t value) {
-  const uint32_t u = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) buffer[offset++] = static_cast<uint8_t>(u >> (8 * i));
-}
-
-void PutF32(uint8_t* buffer, size_t& offset, float value) {
-  uint32_t u = 0;
-  std::memcpy(&u, &value, sizeof u);
-  PutI32(buffer, offset, static_cast<int32_t>(u));
-}
-
-void PutBytes(uint8_t* buffer, size_t& offset, const void* bytes, size_t count) {
-  std::memcpy(buffer + offset, bytes, count);
-  offset += count;
-}
-
-uint8_t GetU8(const uint8_t* buffer, size_t& offset) { return buffer[offset++]; }
-
-int32_t GetI32(const uint8_t* buffer, size_t& offset) {
-  uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(buffer[offset++]) << (8 * i);
-  return static_cast<int32_t>(u);
-}
-
-float GetF32(const uint8_t* buffer, size_t& offset) {
-  const uint32_t u = static_cast<uint32_t>(GetI32(buffer, offset));
-  float value = 0.0f;
-  std::memcpy(&value, &u, sizeof value);
-  return value;
-}
-
-void GetBytes(const uint8_t* buffer, size_t& offset, void* bytes, size_t count) {
-  std::memcpy(bytes, buffer + offset, count);
-  offset += count;
-}
-
 void PutSaveFileHeaderByteFirst(uint8_t* buffer, size_t& offset) {
   for (int i = 0; i < SAVE_PAD_COUNT; ++i) {
     PutU8(buffer, offset, savePadBytes[i]);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 constexpr int SAVE_PAD_COUNT = 32;
 constexpr int SAVE_FILE_HEADER_SIZE = 160;   // 32 pairs of a byte and a word
@@ -17,14 +18,44 @@ extern int32_t savePadWordsB[SAVE_PAD_COUNT];
 
 // Little-endian field access over a whole-file buffer; each call moves
 // offset past the field. The caller sizes the buffer for the whole layout.
-void PutU8(uint8_t* buffer, size_t& offset, uint8_t value);
-void PutI32(uint8_t* buffer, size_t& offset, int32_t value);
-void PutF32(uint8_t* buffer, size_t& offset, float value);
-void PutBytes(uint8_t* buffer, size_t& offset, const void* bytes, size_t count);
-uint8_t GetU8(const uint8_t* buffer, size_t& offset);
-int32_t GetI32(const uint8_t* buffer, size_t& offset);
-float GetF32(const uint8_t* buffer, size_t& offset);
-void GetBytes(const uint8_t* buffer, size_t& offset, void* bytes, size_t count);
+// Inline: a slot file is some 30,000 fields, built in the frame that saves.
+inline void PutU8(uint8_t* buffer, size_t& offset, uint8_t value) { buffer[offset++] = value; }
+
+inline void PutI32(uint8_t* buffer, size_t& offset, int32_t value) {
+  const uint32_t u = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) buffer[offset++] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+inline void PutF32(uint8_t* buffer, size_t& offset, float value) {
+  uint32_t u = 0;
+  std::memcpy(&u, &value, sizeof u);
+  PutI32(buffer, offset, static_cast<int32_t>(u));
+}
+
+inline void PutBytes(uint8_t* buffer, size_t& offset, const void* bytes, size_t count) {
+  std::memcpy(buffer + offset, bytes, count);
+  offset += count;
+}
+
+inline uint8_t GetU8(const uint8_t* buffer, size_t& offset) { return buffer[offset++]; }
+
+inline int32_t GetI32(const uint8_t* buffer, size_t& offset) {
+  uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(buffer[offset++]) << (8 * i);
+  return static_cast<int32_t>(u);
+}
+
+inline float GetF32(const uint8_t* buffer, size_t& offset) {
+  const uint32_t u = static_cast<uint32_t>(GetI32(buffer, offset));
+  float value = 0.0f;
+  std::memcpy(&value, &u, sizeof value);
+  return value;
+}
+
+inline void GetBytes(const uint8_t* buffer, size_t& offset, void* bytes, size_t count) {
+  std::memcpy(bytes, buffer + offset, count);
+  offset += count;
+}
 
 // The header in its byte-first form: byte i of savePadBytes, then word i of
 // savePadWordsA, for i = 0..31.

@@ -27,6 +27,15 @@ constexpr int LAST_DIFFICULTY = 3;
 // boss-beaten and warp-used flags.
 constexpr int STAGE_RECORD_PICKUP_KINDS[PICKUP_FLAG_COUNT] = {5, 4, 2, 11, 6, 7, 16, 8, 9};
 
+// The stagePickupTaken rows of the stage record's bytes, in their order:
+// looked up once per file rather than once per stage.
+struct StageRecordRows {
+  int row[PICKUP_FLAG_COUNT];
+  StageRecordRows() {
+    for (int i = 0; i < PICKUP_FLAG_COUNT; ++i) row[i] = PickupFlagIndex(STAGE_RECORD_PICKUP_KINDS[i]);
+  }
+};
+
 bool SlotFilePath(int slot, char* path, size_t size) {
   if (slot < 0 || slot >= SAVE_SLOT_COUNT) return false;
   return std::snprintf(path, size, "file\\data%d.dat", slot + 1) > 0;
@@ -185,8 +194,9 @@ void BuildSlotFileBytes(uint8_t* bytes) {
   }
   PutBytes(bytes, at, treasureSlots, sizeof treasureSlots);
   for (int count : treasureCounts) PutI32(bytes, at, count);
+  const StageRecordRows rows;
   for (int s = 0; s < FLAGGED_STAGE_COUNT; ++s) {
-    for (int kind : STAGE_RECORD_PICKUP_KINDS) PutU8(bytes, at, stagePickupTaken[PickupFlagIndex(kind)][s]);
+    for (int row : rows.row) PutU8(bytes, at, stagePickupTaken[row][s]);
     PutU8(bytes, at, stageBossBeaten[s]);
     PutU8(bytes, at, stageWarpUsed[s]);
   }
@@ -235,8 +245,9 @@ bool ReadSlotFileBytes(const uint8_t* bytes, size_t size) {
   }
   GetBytes(bytes, at, treasureSlots, sizeof treasureSlots);
   for (int& count : treasureCounts) count = GetI32(bytes, at);
+  const StageRecordRows rows;
   for (int s = 0; s < FLAGGED_STAGE_COUNT; ++s) {
-    for (int kind : STAGE_RECORD_PICKUP_KINDS) stagePickupTaken[PickupFlagIndex(kind)][s] = GetU8(bytes, at);
+    for (int row : rows.row) stagePickupTaken[row][s] = GetU8(bytes, at);
     stageBossBeaten[s] = GetU8(bytes, at);
     stageWarpUsed[s] = GetU8(bytes, at);
   }
