@@ -90,8 +90,9 @@ using LoadStandIn = int (*)(const LoadRequest& request);
 void SetLoadStandIn(LoadStandIn standIn);
 
 // While set, the drawing operations write no pixel (a clear, a picture, a
-// shape, text): the game's drawing still runs, with all it changes besides
-// the pixels, for measuring what a frame costs without the renderer.
+// shape, text, a capture of the screen): the game's drawing still runs,
+// with all it changes besides the pixels, for measuring what a frame costs
+// without the renderer.
 void SetPixelsOff(bool off);
 
 // The frame buffers: back (drawn into) and front (the last frame presented to

@@ -431,6 +431,7 @@ int GetGraphSize(int handle, int* width, int* height) {
 int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
   const PictureSlot* p = FindPicture(handle);
   if (!p) return -1;
+  if (PixelsOff()) return 0;   // nothing drawn to take, and nothing drawn with it
   int64_t left = std::max<int64_t>(x1, 0);
   int64_t top = std::max<int64_t>(y1, 0);
   int64_t right = std::min<int64_t>({int64_t{x2}, SCREEN_WIDTH, int64_t{x1} + p->w});
