@@ -12,12 +12,16 @@
 
 namespace fuzz {
 
-inline void ApplyPatches(std::vector<uint8_t>& image, const uint8_t* data, size_t size) {
-  if (image.empty()) return;
+inline void ApplyPatches(uint8_t* image, size_t imageSize, const uint8_t* data, size_t size) {
+  if (imageSize == 0) return;
   for (size_t at = 0; at + 4 <= size; at += 4) {
-    const size_t offset = (data[at] | data[at + 1] << 8 | static_cast<size_t>(data[at + 2]) << 16) % image.size();
+    const size_t offset = (data[at] | data[at + 1] << 8 | static_cast<size_t>(data[at + 2]) << 16) % imageSize;
     image[offset] = data[at + 3];
   }
+}
+
+inline void ApplyPatches(std::vector<uint8_t>& image, const uint8_t* data, size_t size) {
+  ApplyPatches(image.data(), image.size(), data, size);
 }
 
 inline void Check(bool condition) {

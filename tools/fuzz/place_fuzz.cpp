@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::ResetRand();   // each input plays the same way every time
   saveSlot = 0;
   newGameTwoPlayers = 1;
-  StartNewGameFromTitle(3);
+  difficulty = 3;   // as StartNewGameFromTitle(3)
+  fuzz::StartNewGameWithKnownCensus();
   currentStage = PLACED_STAGE;
   entryX = 1296.0f;
   entryY = 353.0f;

@@ -1,16 +1,19 @@
 // What the targets that play share: an empty game folder (no data set, no
 // save folder, so that an autosave fails quickly instead of writing), the
-// wiring start-up makes, and a room set up and played for a few frames on
-// the headless backend.
+// settings and wiring start-up makes, a new game without its census run each
+// time, and a room set up and played for a few frames on the headless
+// backend.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/frame_pattern.h"
+#include "app/new_game.h"
 #include "app/game_loop.h"
 #include "boss/boss_frame.h"
 #include "common/screen.h"
@@ -19,6 +22,7 @@
 #include "platform/kit.h"
 #include "save/records.h"
 #include "save/run_state.h"
+#include "save/settings.h"
 #include "stages/stage_table.h"
 #include "world/pools.h"
 #include "world/resources.h"
@@ -38,20 +42,61 @@ inline void PrepareEmptyGame(const char* pattern) {
   GameRoot() = made;
   std::atexit([] { rmdir(GameRoot().c_str()); });
   platform::SetGameRoot(GameRoot().c_str());
+  // The settings of a first start: the pads of players 1 and 2 and the
+  // buttons of every action, without which the players would neither move
+  // nor jump nor attack.
+  SetDefaultConfig();
   InitRosterBaseStats();
   SetDefaultBossData();
   LinkObjectPools();
   LinkBossFrame();
 }
 
+// StartNewGame, with the treasure census of every room's set-up run only
+// for the first new game of each difficulty: the census gives every new
+// game the same treasure slots and counts, and running the set-up of every
+// room again is most of what an input would cost.
+inline void StartNewGameWithKnownCensus() {
+  struct Census {
+    bool taken = false;
+    signed char slots[sizeof treasureSlots];
+    int counts[sizeof treasureCounts / sizeof treasureCounts[0]];
+  };
+  static Census census[4];
+  Census& known = census[difficulty & 3];
+  if (!known.taken) {
+    StartNewGame();
+    std::memcpy(known.slots, treasureSlots, sizeof treasureSlots);
+    std::memcpy(known.counts, treasureCounts, sizeof treasureCounts);
+    known.taken = true;
+    return;
+  }
+  // The rooms' set-ups stand aside while StartNewGame runs its census.
+  static StageSetupFunction rooms[STAGE_TABLE_SIZE + 1];
+  std::memcpy(rooms, stageSetupTable, sizeof rooms);
+  for (int s = 0; s < STAGE_TABLE_SIZE; ++s) stageSetupTable[s] = &SetupEmptyStage;
+  StartNewGame();
+  std::memcpy(stageSetupTable, rooms, sizeof rooms);
+  std::memcpy(treasureSlots, known.slots, sizeof treasureSlots);
+  std::memcpy(treasureCounts, known.counts, sizeof treasureCounts);
+}
+
 // Sets currentStage up as the game loop does, calls `beforePlay`, then plays
-// `frames` frames with the pads `pads(frame, pad)` says.
+// `frames` frames with the pads `pads(frame, pad)` says. Every frame is
+// drawn, but pixels are written only in the first two frames (the arrival
+// and the pick-ups' effects) and the last (what the room has come to): the
+// drawing calls and all they change run each frame, the rasteriser where
+// it meets the most.
 template <typename Pads, typename BeforePlay>
 void PlayRoom(uint64_t frames, Pads pads, BeforePlay beforePlay) {
   platform::HeadlessConfig config;
   platform::Headless().ClearInput();
+  const auto pixelsOff = [frames](uint64_t frame) { return frame > 2 && frame != frames; };
+  platform::SetPixelsOff(pixelsOff(1));
+  config.readsFrame = [](uint64_t) { return false; };
   config.onFrame = [&](uint64_t frame, const uint32_t*) {
     for (int pad = 0; pad < 2; ++pad) platform::Headless().SetPadBits(pad, pads(frame, pad));
+    platform::SetPixelsOff(pixelsOff(frame + 1));
     if (frame >= frames) platform::Headless().RequestClose();
   };
   platform::RunHeadless(config, [&] {
@@ -73,6 +118,7 @@ void PlayRoom(uint64_t frames, Pads pads, BeforePlay beforePlay) {
     DxLib_End();
     return 0;
   });
+  platform::SetPixelsOff(false);
 }
 
 }  // namespace fuzz

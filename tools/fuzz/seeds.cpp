@@ -1,8 +1,9 @@
 // fuzz-seeds: writes the starting corpus of each fuzz target into
 // DIR/<target>/, from the files the tests build: pictures and sounds in the
 // formats the loaders take, settings files, and patch lists that reach the
-// fields the save readers check; and DIR/slot.dict, the slot target's
-// dictionary of extreme values for the fields the game computes with.
+// fields the save readers check, routes in the pilot target's small world;
+// DIR/slot.dict, the slot target's dictionary of extreme values for the
+// fields the game computes with, and DIR/pilot.dict, the words of a route.
 // scripts/fuzz adds files of the data set.
 #include <climits>
 #include <cstdint>
@@ -187,5 +188,21 @@ int main(int argc, char** argv) {
     }
   }
   if (ok) ok = Write(dir / "slot.dict", Bytes(dict.begin(), dict.end()));
+
+  // Routes in the pilot target's small world (areas 1, 9, 10 and 11), and
+  // the words of a route.
+  auto text = [](const char* t) { return Bytes(t, t + std::strlen(t)); };
+  put("pilot", "to-the-first-boss", text("10 exit left\n12 door 1\n110 door 3\n90 exit right\n91 boss\n"));
+  put("pilot", "wait-and-walk", text("10 wait 60\n10 exit right within 200\n11 exit left\n"));
+  put("pilot", "teleport-to-the-boss",
+      text("10 teleport 91 left,417 # in front of the boss\n91 boss hp 10 # a short fight\n91 exit left\n"));
+  put("pilot", "doors", text("12 teleport 110 door,3 # back through the door\n110 wait 30\n110 door 2\n"));
+  put("pilot", "stairs", text("10 teleport 100 top,720 # down the stairs\n100 exit right\n"));
+  std::string words = "# the words of a route\n";
+  for (const char* word : {"exit", "left", "right", "up", "down", "door", "boss", "hp", "wait", "teleport", "within",
+                           "top,", "bottom,", "door,", "left,", "right,", "# why", "\\x0a", "10 ", "12 ", "90 ",
+                           "91 ", "100 ", "110 "})
+    words += "\"" + std::string(word) + "\"\n";
+  if (ok) ok = Write(dir / "pilot.dict", Bytes(words.begin(), words.end()));
   return ok ? 0 : 1;
 }

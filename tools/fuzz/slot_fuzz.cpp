@@ -34,7 +34,7 @@ std::vector<uint8_t> soundImage;
 // The fresh run the title loads a slot over.
 void StartRun() {
   saveSlot = 0;
-  StartNewGame();
+  fuzz::StartNewGameWithKnownCensus();
 }
 
 }  // namespace
@@ -49,29 +49,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  std::vector<uint8_t> image = soundImage;
-  fuzz::ApplyPatches(image, data + 1, size - 1);
-  if ((data[0] & 1) && size >= 4) image.resize((data[1] | data[2] << 8 | data[3] << 16) % image.size());
+  // Static: the images are large, and every input takes them whole.
+  static uint8_t image[SLOT_FILE_SIZE];
+  static uint8_t held[SLOT_FILE_SIZE];
+  static uint8_t again[SLOT_FILE_SIZE];
+  std::memcpy(image, soundImage.data(), SLOT_FILE_SIZE);
+  fuzz::ApplyPatches(image, SLOT_FILE_SIZE, data + 1, size - 1);
+  size_t imageSize = SLOT_FILE_SIZE;
+  if ((data[0] & 1) && size >= 4) imageSize = (data[1] | data[2] << 8 | data[3] << 16) % SLOT_FILE_SIZE;
 
   platform::ResetRand();   // each input plays the same way every time
   StartRun();
   score = 12345;
   // As LoadSlot: the stage table says whether the stage has a room.
-  const bool hasRoom = image.size() == SLOT_FILE_SIZE && StageHasRoom(SlotFileStage(image.data()));
-  if (!hasRoom || !ReadSlotFileBytes(image.data(), image.size())) {
+  const bool hasRoom = imageSize == SLOT_FILE_SIZE && StageHasRoom(SlotFileStage(image));
+  if (!hasRoom || !ReadSlotFileBytes(image, imageSize)) {
     Check(score == 12345 && currentStage == 10 && saveSlot == 0);
     return 0;
   }
   Check(saveSlot == 0);
   ForgetLinksNoDoorMakes();
   // What was held is what play can produce: it loads again unchanged.
-  std::vector<uint8_t> held(SLOT_FILE_SIZE);
-  BuildSlotFileBytes(held.data());
-  Check(ReadSlotFileBytes(held.data(), held.size()));
+  BuildSlotFileBytes(held);
+  Check(ReadSlotFileBytes(held, SLOT_FILE_SIZE));
   ForgetLinksNoDoorMakes();
-  std::vector<uint8_t> again(SLOT_FILE_SIZE);
-  BuildSlotFileBytes(again.data());
-  Check(again == held);
+  BuildSlotFileBytes(again);
+  Check(std::memcmp(again, held, SLOT_FILE_SIZE) == 0);
   Check(lives >= 0 && hpUpCount >= 0 && treasureCounts[0] >= 0);
   // Two players when two members can play, as the title's two-player load.
   playMode = PLAY_MODE_BOTH;

@@ -19,6 +19,19 @@ foreach(library wivel_platform wivel_archive wivel_game)
   endif()
 endforeach()
 
+# The play code's frames walk whole pools (a thousand bullets a player, every
+# block, every medal) comparing as they go; traced, those comparisons are
+# most of what an input that plays costs, and they feed the mutations nothing
+# a patched slot or a place file's text can use. The play code keeps its
+# edge counters; the readers of outside data (platform, archive, save) and
+# the parsers keep their traced comparisons.
+file(GLOB WIVEL_FUZZ_PLAY_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/common/*.cpp ${CMAKE_SOURCE_DIR}/src/world/*.cpp ${CMAKE_SOURCE_DIR}/src/player/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/enemy/*.cpp ${CMAKE_SOURCE_DIR}/src/boss/*.cpp ${CMAKE_SOURCE_DIR}/src/stages/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+set_source_files_properties(${WIVEL_FUZZ_PLAY_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}
+  PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
+
 function(wivel_fuzz_libraries target)
   target_link_libraries(${target} PRIVATE wivel_platform)
   foreach(library wivel_archive wivel_game)
@@ -38,13 +51,14 @@ foreach(source ${WIVEL_FUZZ_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   wivel_fuzz_libraries(${name})
 endforeach()
-# The headless tool's parsers, compiled into their targets with the files
-# they read through (the tool's library would bring the whole state dump
-# along).
+# The headless tool's parsers, and the route pilot, compiled into their
+# targets with the files they read through (the tool's library would bring
+# the whole state dump along).
 set(WIVEL_FUZZ_PARSER_input_script input_script.cpp text_file.cpp)
 set(WIVEL_FUZZ_PARSER_place place.cpp text_file.cpp)
 set(WIVEL_FUZZ_PARSER_route route.cpp entry.cpp input_script.cpp text_file.cpp)
-foreach(parser input_script place route)
+set(WIVEL_FUZZ_PARSER_pilot route.cpp route_paths.cpp route_pilot.cpp entry.cpp input_script.cpp text_file.cpp)
+foreach(parser input_script place route pilot)
   if(TARGET ${parser}_fuzz)
     foreach(file ${WIVEL_FUZZ_PARSER_${parser}})
       target_sources(${parser}_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tools/headless/${file})

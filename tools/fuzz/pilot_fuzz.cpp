@@ -1,0 +1,154 @@
+// Fuzz target: wivel-headless's route pilot (--route) playing the route the
+// input's text gives, in a small world: the rooms of a few areas around the
+// start, with their block maps when scripts/fuzz names the data set's map
+// folder (WIVEL_FUZZ_MAPS; empty rooms otherwise). A route is played only
+// when it parses, passes the check against the world that wivel-headless
+// makes, and keeps every leg in the small world's rooms: no ending and no
+// title. Each leg's budget is cut to LEG_FRAMES_MAX and the legs to
+// LEGS_MAX, so that an input is over within a bounded number of frames.
+// The pilot must end every route, done or failed, within its budgets; a
+// failure names the route's line; and the run is a new game's, on the
+// headless backend without pixels.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/game_loop.h"
+#include "common/screen.h"
+#include "headless/route.h"
+#include "headless/route_pilot.h"
+#include "patches.h"
+#include "platform/crt.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "played_room.h"
+#include "player/player_damage.h"
+#include "save/run_state.h"
+#include "save/slots.h"
+#include "stages/stage_table.h"
+
+using fuzz::Check;
+
+namespace {
+
+// The areas of the small world: the start's, the first boss's and the two
+// between them.
+constexpr int WORLD_AREAS[] = {1, 9, 10, 11};
+constexpr size_t LEGS_MAX = 4;
+constexpr uint64_t LEG_FRAMES_MAX = 600;
+
+bool InWorld(int stage) {
+  if (stage < 0 || !StageHasRoom(stage)) return false;
+  for (int area : WORLD_AREAS)
+    if (stage / 10 == area) return true;
+  return false;
+}
+
+bool LegInWorld(const headless::Leg& leg) {
+  switch (leg.kind) {
+    case headless::LegKind::ENDING:
+    case headless::LegKind::TITLE_LOAD: return false;
+    case headless::LegKind::TELEPORT: return InWorld(leg.stage) && InWorld(leg.destination);
+    default: return InWorld(leg.stage);
+  }
+}
+
+// The small world's block maps, copied into the game folder.
+void CopyWorldMaps(const std::string& root) {
+  const char* maps = std::getenv("WIVEL_FUZZ_MAPS");
+  if (!maps || !*maps) {
+    std::fprintf(stderr, "pilot_fuzz: WIVEL_FUZZ_MAPS not set: the rooms have no maps\n");
+    return;
+  }
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directory(root + "/stage", ec);
+  int copied = 0;
+  for (int stage = 0; stage < STAGE_TABLE_SIZE; ++stage) {
+    if (!InWorld(stage)) continue;
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.bmp", stage);
+    if (fs::copy_file(fs::path(maps) / name, fs::path(root) / "stage" / name, ec)) ++copied;
+  }
+  std::fprintf(stderr, "pilot_fuzz: %d block maps of the small world from %s\n", copied, maps);
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(fuzz::GameRoot() + "/stage", ignored);
+  });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::PrepareEmptyGame("/tmp/wivel-pilot-fuzz-XXXXXX");
+  CopyWorldMaps(fuzz::GameRoot());
+  platform::SetPixelsOff(true);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::vector<headless::Leg> legs;
+  std::string error;
+  if (!headless::ParseRoute(text, "fuzz", legs, error) || legs.empty()) return 0;
+  if (!headless::CheckRouteAgainstWorld(legs, "fuzz", error)) {
+    Check(error.rfind("fuzz:", 0) == 0);
+    return 0;
+  }
+  if (legs.size() > LEGS_MAX) legs.resize(LEGS_MAX);
+  uint64_t frameBound = 0;
+  for (headless::Leg& leg : legs) {
+    if (!LegInWorld(leg)) return 0;
+    if (leg.budget > LEG_FRAMES_MAX) leg.budget = LEG_FRAMES_MAX;
+    // A leg fails on the first frame past its budget.
+    frameBound += leg.budget + 2;
+  }
+
+  platform::ResetRand();   // each input plays the same way every time
+  headless::RoutePilot pilot(legs, "fuzz", nullptr);
+  uint64_t presented = 0;
+  platform::HeadlessConfig config;
+  platform::Headless().ClearInput();
+  config.readsFrame = [](uint64_t) { return false; };
+  config.onFrame = [&](uint64_t frame, const uint32_t*) {
+    presented = frame;
+    const headless::InputLine line = pilot.Step(frame);
+    platform::HeadlessBackend& backend = platform::Headless();
+    backend.ClearInput();
+    backend.SetPadBits(0, line.p1);
+    backend.SetPadBits(1, line.p2);
+    if (pilot.Finished() || pilot.Failed() || frame > frameBound) backend.RequestClose();
+  };
+  platform::RunHeadless(config, [&] {
+    if (DxLib_Init() == -1) return -1;
+    static bool loaded = false;
+    if (!loaded) {
+      LoadAllResources();   // nothing there: every handle stays -1
+      loaded = true;
+    }
+    // The started game of `--start new --stage S --invulnerable`, S the
+    // first leg's room, in the difficulty the input's length picks.
+    saveSlot = 0;
+    newGameTwoPlayers = 0;
+    difficulty = static_cast<uint8_t>(size % 4);
+    fuzz::StartNewGameWithKnownCensus();
+    invulnerablePlayers = 1;
+    currentStage = legs.front().stage;
+    appFlow = FLOW_PLAY;
+    RunGameLoop();
+    DxLib_End();
+    return 0;
+  });
+  // Every leg ends within its budget: the route is done or has failed
+  // before the bound, which only a pilot that never gives up would reach.
+  Check(presented <= frameBound);
+  pilot.EndRun(presented);
+  if (pilot.Failed()) Check(pilot.Failure().rfind("fuzz:", 0) == 0);
+  return 0;
+}
