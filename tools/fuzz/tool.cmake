@@ -19,16 +19,21 @@ foreach(library wivel_platform wivel_archive wivel_game)
   endif()
 endforeach()
 
+# Traced comparisons feed the mutations the values an input is compared
+# with. They serve the targets that read raw bytes or text (the platform's
+# readers, the archive layer, the settings, the parsers), which keep them.
 # The play code's frames walk whole pools (a thousand bullets a player, every
-# block, every medal) comparing as they go; traced, those comparisons are
-# most of what an input that plays costs, and they feed the mutations nothing
-# a patched slot or a place file's text can use. The play code keeps its
-# edge counters; the readers of outside data (platform, archive, save) and
-# the parsers keep their traced comparisons.
+# block, every medal) and a slot file is built and read field by field:
+# traced, those comparisons are most of what an input that plays costs, and
+# the inputs that reach them (a patch list over a sound file image, a place
+# file's text) have nowhere to put a compared value. There the edge counters
+# stay and the comparisons go untraced.
 file(GLOB WIVEL_FUZZ_PLAY_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/common/*.cpp ${CMAKE_SOURCE_DIR}/src/world/*.cpp ${CMAKE_SOURCE_DIR}/src/player/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/enemy/*.cpp ${CMAKE_SOURCE_DIR}/src/boss/*.cpp ${CMAKE_SOURCE_DIR}/src/stages/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+  ${CMAKE_SOURCE_DIR}/src/common/*.cpp ${CMAKE_SOURCE_DIR}/src/save/*.cpp ${CMAKE_SOURCE_DIR}/src/world/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/player/*.cpp ${CMAKE_SOURCE_DIR}/src/enemy/*.cpp ${CMAKE_SOURCE_DIR}/src/boss/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/stages/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+list(REMOVE_ITEM WIVEL_FUZZ_PLAY_SOURCES ${CMAKE_SOURCE_DIR}/src/save/settings.cpp
+  ${CMAKE_SOURCE_DIR}/src/save/save_file.cpp)
 set_source_files_properties(${WIVEL_FUZZ_PLAY_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}
   PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 
