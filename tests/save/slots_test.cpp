@@ -565,33 +565,32 @@ TEST_F(SlotsTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldSlotOrTheNewOneAndThe
   constexpr int STEPS = 12;
   saveSlot = 0;
   // Two runs apart in every value the list shows.
-  const auto oldRun = [] {
-    score = 1;
-    playTime = 60.0f;
-    lives = 3;
-    hpUpCount = 0;
-    teamGaugeUpCount = 0;
-    roster[6].joined = 0;
-    currentStage = 10;
-    difficulty = 1;
-    areaReached[20] = 0;
+  struct Run {
+    int score;
+    float playTime;
+    int lives, hpUpCount, teamGaugeUpCount;
+    uint8_t member6Joined;
+    int stage;
+    uint8_t difficulty, area20Reached;
+    void Apply() const {
+      ::score = score;
+      ::playTime = playTime;
+      ::lives = lives;
+      ::hpUpCount = hpUpCount;
+      ::teamGaugeUpCount = teamGaugeUpCount;
+      roster[6].joined = member6Joined;
+      currentStage = stage;
+      ::difficulty = difficulty;
+      areaReached[20] = area20Reached;
+    }
   };
-  const auto newRun = [] {
-    score = 2;
-    playTime = 7200.5f;
-    lives = 5;
-    hpUpCount = 2;
-    teamGaugeUpCount = 1;
-    roster[6].joined = 1;
-    currentStage = 1234;
-    difficulty = 3;
-    areaReached[20] = 1;
-  };
-  oldRun();
+  const Run older{1, 60.0f, 3, 0, 0, 0, 10, 1, 0};
+  const Run newer{2, 7200.5f, 5, 2, 1, 1, 1234, 3, 1};
+  older.Apply();
   ASSERT_TRUE(SaveSlot());
   const Bytes oldSlot = Read("data1.dat");
   const Bytes oldSummary = Read("setdata1.dat");
-  newRun();
+  newer.Apply();
   ASSERT_TRUE(SaveSlot());
   const Bytes newSlot = Read("data1.dat");
   const Bytes newSummary = Read("setdata1.dat");
@@ -610,7 +609,7 @@ TEST_F(SlotsTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldSlotOrTheNewOneAndThe
           testsupport::WriteHostFile(Path("setdata1.dat"), oldSummary);
         }
         cannotSave = 0;
-        newRun();   // the run as the new slot holds it (the last load may have been the old)
+        newer.Apply();   // the run as the new slot holds it (the last load may have been the old)
         platform::FaultNthWriteStep(step, stop);
         const bool handed = SaveSlot();
         const bool saved = FinishSaves() && handed;
@@ -627,7 +626,7 @@ TEST_F(SlotsTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldSlotOrTheNewOneAndThe
         EXPECT_EQ(saved, step > STEPS);
         EXPECT_EQ(cannotSave, step > STEPS ? 0 : 1);
 
-        oldRun();   // what the list and the load show must come from the files
+        older.Apply();   // what the list and the load show must come from the files
         LoadSlotSummaries();
         if (!slotThere) {
           EXPECT_FALSE(IsSlotUsed(0));

@@ -126,12 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (pilot.Finished() || pilot.Failed() || frame > frameBound) backend.RequestClose();
   };
   platform::RunHeadless(config, [&] {
-    if (DxLib_Init() == -1) return -1;
-    static bool loaded = false;
-    if (!loaded) {
-      LoadAllResources();   // nothing there: every handle stays -1
-      loaded = true;
-    }
+    if (!fuzz::OpenKit()) return -1;
     // The started game of `--start new --stage S --invulnerable`, S the
     // first leg's room, in the difficulty the input's length picks.
     saveSlot = 0;

@@ -81,6 +81,18 @@ inline void StartNewGameWithKnownCensus() {
   std::memcpy(treasureCounts, known.counts, sizeof treasureCounts);
 }
 
+// Opens the kit for a run on the headless backend; the first run loads
+// every resource (nothing there: every handle stays -1).
+inline bool OpenKit() {
+  if (DxLib_Init() == -1) return false;
+  static bool loaded = false;
+  if (!loaded) {
+    LoadAllResources();
+    loaded = true;
+  }
+  return true;
+}
+
 // Sets currentStage up as the game loop does, calls `beforePlay`, then plays
 // `frames` frames with the pads `pads(frame, pad)` says. Every frame is
 // drawn, but pixels are written only in the first two frames (the arrival
@@ -100,12 +112,7 @@ void PlayRoom(uint64_t frames, Pads pads, BeforePlay beforePlay) {
     if (frame >= frames) platform::Headless().RequestClose();
   };
   platform::RunHeadless(config, [&] {
-    if (DxLib_Init() == -1) return -1;
-    static bool loaded = false;
-    if (!loaded) {
-      LoadAllResources();   // nothing there: every handle stays -1
-      loaded = true;
-    }
+    if (!OpenKit()) return -1;
     BeginLoop();
     RunStageSetup(currentStage);
     beforePlay();
