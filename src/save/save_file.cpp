@@ -70,7 +70,7 @@ bool TempPathFor(const char* gamePath, char* tempPath, size_t size) {
 }  // namespace
 
 // The write test at start-up (TestSaveWritable); saving itself goes through
-// platform::ReplaceGameFile.
+// the platform's writer (platform::QueueReplaceGameFiles).
 bool CanUpdateSaveFile(const char* gamePath) { return platform::GameFileOpenError(gamePath, true) == 0; }
 
 bool CanCreateBeside(const char* gamePath) {

@@ -63,6 +63,16 @@ class SlotsTest : public ::testing::Test {
     platform::WaitForQueuedWrites();
     return testsupport::ReadHostFile(Path(name));
   }
+  // Saves slot 1 with `withScore` and gives both files as they landed.
+  struct SlotFiles {
+    Bytes slot, summary;
+  };
+  SlotFiles SaveFirstSlot(int withScore) {
+    saveSlot = 0;
+    score = withScore;
+    EXPECT_TRUE(SaveSlot());
+    return {Read("data1.dat"), Read("setdata1.dat")};
+  }
 
   // A run well under way, every saved field away from its new-game value.
   static void MakeDistinctRun() {
@@ -669,11 +679,7 @@ TEST_F(SlotsTest, TheListKeepsTheSummaryWhereTheSlotFileIsNotSound) {
 // returns, and whoever reads the files, the slot list or a load, waits for
 // it and finds the new files whole.
 TEST_F(SlotsTest, TheListAndALoadWaitForASaveInFlight) {
-  saveSlot = 0;
-  score = 1;
-  ASSERT_TRUE(SaveSlot());
-  const Bytes oldSlot = Read("data1.dat");
-  const Bytes oldSummary = Read("setdata1.dat");
+  const auto [oldSlot, oldSummary] = SaveFirstSlot(1);
 
   platform::HoldQueuedWrites(true);
   score = 2;
@@ -693,11 +699,7 @@ TEST_F(SlotsTest, TheListAndALoadWaitForASaveInFlight) {
 }
 
 TEST_F(SlotsTest, AFailedSaveRaisesCannotSaveAndKeepsTheOldFiles) {
-  saveSlot = 0;
-  score = 1;
-  ASSERT_TRUE(SaveSlot());
-  const Bytes old = Read("data1.dat");
-  const Bytes oldSummary = Read("setdata1.dat");
+  const auto [old, oldSummary] = SaveFirstSlot(1);
 
   // The temporary file cannot be made (a folder stands in its place).
   std::filesystem::create_directory(Path("data1.dat.tmp"));
