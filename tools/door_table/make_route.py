@@ -74,12 +74,12 @@ UNWALKABLE = {
 # the room holds its boss again whenever it is entered until then.
 CLOSED_BEFORE_THE_ENDING = {(1991, "exit left")}
 
-# Fights the pilot cannot win on the placeholder data: the boss's hit points
-# are set as the fight begins (the party still strikes the last blow).
-BOSS_HP = {
-    301: (10, "the boss guards against the pilot's light swings, which stun it and take nothing"),
-    1481: (10, "the boss hides among its copies for longer than the budget"),
-}
+# Fights the pilot cannot win on the placeholder data, with the hit points
+# the boss is given as the fight begins (the party still strikes the last
+# blow) and the reason: {stage: (hp, reason)}.  None today: the pilot fires
+# at a boss that guards against its swings, and strikes each of the figures
+# a boss leaves to tell the boss from its copies.
+BOSS_HP = {}
 
 
 def Fail(text):

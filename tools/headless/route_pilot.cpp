@@ -59,6 +59,18 @@ constexpr int DOOR_BACK_OFF_FRAMES = 3;
 // How far above or below a door a swing may still meet it.
 constexpr float DOOR_REACH = 48.0f;
 constexpr int BOSS_UNHURT_JUMP = 60;
+// Shots at a boss: the distances the pilot fires from, and how long the
+// gauge may stand still under the held button before it is let go.
+constexpr float SHOT_NEAR = 80.0f;
+constexpr float SHOT_FAR = 240.0f;
+constexpr int SHOT_GAUGE_STALL = 30;
+// A figure that looks like the boss is taken for a copy once it has stood
+// within a swing's reach this long while the boss's gauge never fell.
+constexpr float FIGURE_REACH = 2.0f * MAP_CELL_SIZE;
+constexpr int COPY_AFTER = 90;
+constexpr float FIGURE_OVERLAP = 16.0f;
+// How long the pilot looks for the body once the boss's gauge has gone.
+constexpr int BODY_WAIT = 60;
 // A leg that needs the ending or a boss gives up this soon when neither
 // begins.
 constexpr uint64_t NOTHING_BEGINS_AFTER = 900;
@@ -74,6 +86,17 @@ float ColumnCentre(int col) { return col * CELL + CELL / 2.0f; }
 
 bool IsBossEnemy(const EnemyRecord& e) {
   return e.header.state == ENEMY_STATE_ACTIVE && IsBossKind(e.enemyKind) && e.aiClass < AI_CLASS_DEFEATED_BODY;
+}
+// A standing figure drawn with a boss's sheet: all a player sees of which
+// figure is a boss (a boss's copies are drawn with the boss's own sheet).
+bool LooksLikeABoss(const EnemyRecord& e) {
+  if (e.header.state != ENEMY_STATE_ACTIVE || e.aiClass >= AI_CLASS_DEFEATED_BODY || e.header.graphics == nullptr)
+    return false;
+  const EnemyKindRow* rows = EnemyKindRows();
+  for (int i = 0; i < EnemyKindRowCount(); ++i) {
+    if (IsBossKind(rows[i].kind) && rows[i].sheet.cells == e.header.graphics) return true;
+  }
+  return false;
 }
 bool IsDefeatedBody(const EnemyRecord& e) {
   return e.header.state == ENEMY_STATE_ACTIVE && e.aiClass >= AI_CLASS_DEFEATED_BODY;
@@ -94,7 +117,7 @@ std::string Number(float v) {
 }  // namespace
 
 RoutePilot::RoutePilot(std::vector<Leg> legs, std::string name, FILE* log)
-    : legs_(std::move(legs)), name_(std::move(name)), log_(log), goal_(NODES, 0) {
+    : legs_(std::move(legs)), name_(std::move(name)), log_(log), passedOver_(ENEMY_COUNT, 0), figureSeen_(ENEMY_COUNT, 0), goal_(NODES, 0) {
   path_.reserve(NODES);
 }
 
@@ -133,6 +156,18 @@ void RoutePilot::Complete() {
   lastUnhurtHp_ = 0;
   standOff_ = false;
   bossHpSet_ = false;
+  guarded_ = false;
+  guardSeenBy_ = -1;
+  gaugeShown_ = false;
+  bodySeen_ = false;
+  bodyWait_ = 0;
+  figure_ = -1;
+  figureInReach_ = 0;
+  figureGauge_ = 0;
+  std::fill(passedOver_.begin(), passedOver_.end(), 0);
+  firing_ = false;
+  gaugeStill_ = 0;
+  lastGauge_ = 0.0f;
   goalSet_ = false;
   path_.clear();
   pathFrom_ = Spot{-1, -1};
@@ -674,32 +709,50 @@ void RoutePilot::StepBoss() {
     Fail("the run left the room");
     return;
   }
-  const EnemyRecord* boss = nullptr;
   const EnemyRecord* body = nullptr;
   for (const EnemyRecord& e : enemies) {
-    if (boss == nullptr && IsBossEnemy(e)) boss = &e;
     if (body == nullptr && IsDefeatedBody(e)) body = &e;
   }
-  if (IsBossEnemy(enemies[1])) boss = &enemies[1];
+  // Once the boss lies beaten its copies may still stand: the body first,
+  // and no figure is fought once the boss's gauge has gone.
+  if (bossRoom != 0) gaugeShown_ = true;
+  const bool fightOver = gaugeShown_ && bossRoom == 0;
+  const EnemyRecord* boss = body == nullptr && !fightOver ? BossFigure() : nullptr;
   const ObjectHeader& h = Player().header;
   if (boss != nullptr) {
     seen_ = true;
     if (bossRoom != 0 && bossGaugeIntroFrames < 137) return;
     // The one write a boss leg makes: its hit points, once, as it begins.
-    if (leg.bossHp > 0 && !bossHpSet_ && boss == &enemies[1]) {
+    if (leg.bossHp > 0 && !bossHpSet_ && IsBossEnemy(enemies[1])) {
       enemies[1].hp = leg.bossHp;
       bossHpSet_ = true;
     }
-    sinceHit_ = boss->hp < lastHp_ ? 0 : sinceHit_ + 1;
-    lastHp_ = boss->hp;
+    // Whether the boss is hurt is read off its gauge, as a player does.
+    sinceHit_ = bossGaugeHp < lastHp_ ? 0 : sinceHit_ + 1;
+    lastHp_ = bossGaugeHp;
+    // A boss that throws off this member's swings with the blocked spark
+    // (and freezes the swinger) guards against them: they only stun it,
+    // never hurt it, however late in the swing they land, and only a heavy
+    // member's swing gets through. The pilot fights it with shots, which no
+    // guard stops.
+    const int member = SlotMemberOf(Player());
+    if (member != guardSeenBy_) guarded_ = false;
+    if (boss->stunned != 0 && boss->header.state == ENEMY_STATE_ACTIVE && boss->knockBackTimer > 0) {
+      guarded_ = true;
+      guardSeenBy_ = member;
+    }
+    if (guarded_) {
+      FightWithShots(*boss);
+      return;
+    }
     const float dx = boss->header.x - h.x;
     const bool right = dx > 0.0f;
     // Invulnerable, the party fights at close quarters, facing the boss,
     // jumping at it when it is above.
     // Unhurt for long, the pilot changes between fighting on the boss and
     // standing off: what reaches one boss misses another.
-    unhurt_ = boss->hp < lastUnhurtHp_ ? 0 : unhurt_ + 1;
-    lastUnhurtHp_ = boss->hp;
+    unhurt_ = bossGaugeHp < lastUnhurtHp_ ? 0 : unhurt_ + 1;
+    lastUnhurtHp_ = bossGaugeHp;
     if (unhurt_ >= BOSS_UNHURT_CHANGE) {
       standOff_ = !standOff_;
       unhurt_ = 0;
@@ -727,11 +780,16 @@ void RoutePilot::StepBoss() {
     // An attack opens a door it hits once the fight is over, and an open
     // door takes the players out: none while a way out stands within reach
     // on either side, since a swing pressed now may come after the boss falls.
-    if (!WayOutInFront(true)) Tap(AttackBit());
+    // A press before the swing is ready waits and swings later, wherever the
+    // body then stands: the pilot presses only when it swings at once.
+    const PlayerRecord& p = Player();
+    const bool ready = p.attackKind == 0 && p.attackTimer >= p.attackFrames + p.attackCooldown;
+    if (ready && !WayOutInFront(true)) Tap(AttackBit());
     return;
   }
   if (body != nullptr) {
     seen_ = true;
+    bodySeen_ = true;
     // Touch the body: stand over it.
     // A body that leaves by itself is not followed out of the room: once
     // it is past the room's ends, the fight is over.
@@ -749,12 +807,120 @@ void RoutePilot::StepBoss() {
     }
     return;
   }
+  // The gauge goes a frame before the body lies there.
+  if (fightOver && !bodySeen_ && ++bodyWait_ < BODY_WAIT) return;
   // Beaten, the body touched or gone by itself, the message answered.
   if (seen_) {
     Complete();
     return;
   }
   if (!seen_ && played_ > NOTHING_BEGINS_AFTER) Fail("no boss in the room");
+}
+
+// Which figure drawn as a boss the pilot fights. A boss may leave copies of
+// itself that look just like it; the pilot tells them apart as a player
+// does, by striking them: it fights the figure nearest, and one that stood
+// within reach for long while the boss's gauge never fell is a copy, passed
+// over while it stands. When every figure has been passed over, all are
+// tried again.
+const EnemyRecord* RoutePilot::BossFigure() {
+  const ObjectHeader& h = Player().header;
+  const bool gaugeFell = bossGaugeHp < figureGauge_;
+  figureGauge_ = bossGaugeHp;
+  if (figure_ >= 0 && !LooksLikeABoss(enemies[figure_])) figure_ = -1;
+  for (int i = 0; i < ENEMY_COUNT; ++i) {
+    const bool looks = LooksLikeABoss(enemies[i]);
+    if (!looks) passedOver_[i] = 0;
+    // A figure that appears on the one fought leaves the eye unsure which
+    // of the two it was following: the choice is made again.
+    if (looks && figureSeen_[i] == 0 && figure_ >= 0 &&
+        std::fabs(enemies[i].header.x - enemies[figure_].header.x) <= FIGURE_OVERLAP &&
+        std::fabs(enemies[i].header.y - enemies[figure_].header.y) <= FIGURE_OVERLAP) {
+      figure_ = -1;
+    }
+    figureSeen_[i] = looks ? 1 : 0;
+  }
+  if (figure_ >= 0) {
+    const ObjectHeader& f = enemies[figure_].header;
+    if (gaugeFell) {
+      figureInReach_ = 0;
+    } else if (std::fabs(f.x - h.x) <= FIGURE_REACH && std::fabs(f.y - h.y) <= FIGURE_REACH) {
+      ++figureInReach_;
+    }
+    if (figureInReach_ >= COPY_AFTER) {
+      passedOver_[figure_] = 1;
+      figure_ = -1;
+    }
+  }
+  if (figure_ < 0) {
+    figureInReach_ = 0;
+    for (int round = 0; round < 2 && figure_ < 0; ++round) {
+      float nearest = 0.0f;
+      for (int i = ENEMY_COUNT - 1; i >= 0; --i) {
+        const EnemyRecord& e = enemies[i];
+        if (!LooksLikeABoss(e) || passedOver_[i] != 0) continue;
+        const float d = std::fabs(e.header.x - h.x) + std::fabs(e.header.y - h.y);
+        if (figure_ < 0 || d < nearest) {
+          figure_ = i;
+          nearest = d;
+        }
+      }
+      if (figure_ < 0) std::fill(passedOver_.begin(), passedOver_.end(), 0);
+    }
+  }
+  return figure_ >= 0 ? &enemies[figure_] : nullptr;
+}
+
+// Shots at the boss: from the ground, facing it at a shot's distance, and
+// aimed up when it is above. The shot button guards on the ground, which
+// stops the walk, so it is let go to move; and it is let go when the gauge
+// no longer pays for a volley, until the gauge is full again.
+void RoutePilot::FightWithShots(const EnemyRecord& boss) {
+  const PlayerRecord& p = Player();
+  const ObjectHeader& h = p.header;
+  const int member = SlotMemberOf(p);
+  const float gauge = member >= 0 ? roster[member].gauge : 0.0f;
+  const float gaugeMax = member >= 0 ? static_cast<float>(roster[member].gaugeMax) : 0.0f;
+  // The gauge's bar: empty for good while the button is held (nothing more
+  // is paid), the button is let go until the bar is full.
+  if (firing_) {
+    gaugeStill_ = gauge == lastGauge_ ? gaugeStill_ + 1 : 0;
+    if (gaugeStill_ >= SHOT_GAUGE_STALL) {
+      firing_ = false;
+      gaugeStill_ = 0;
+    }
+  } else if (gauge >= gaugeMax) {
+    firing_ = true;
+    gaugeStill_ = 0;
+  }
+  lastGauge_ = gauge;
+  const float dx = boss.header.x - h.x;
+  const bool right = dx > 0.0f;
+  const bool facing = (h.facing == 1) == right;
+  const bool above = boss.header.y < h.y - CELL;
+  const float dist = std::fabs(dx);
+  const bool inBand = dist >= SHOT_NEAR && dist <= SHOT_FAR;
+  if (Grounded()) {
+    if (inBand && facing && firing_) {
+      Hold(ShotBit() | (above ? UP : 0));
+      return;
+    }
+    // Out of the band: toward it, or away while the way back is open.
+    if (dist > SHOT_FAR) {
+      Hold(right ? RIGHT : LEFT);
+    } else if (dist < SHOT_NEAR && stillFrames_ < STUCK_AFTER) {
+      Hold(right ? LEFT : RIGHT);
+    } else if (!facing) {
+      Hold(right ? RIGHT : LEFT);
+    }
+    JumpWhenStuck();
+  } else if (firing_) {
+    Hold(ShotBit() | (above ? UP : 0));
+  }
+  if (jumpHold_ > 0) {
+    --jumpHold_;
+    Hold(JumpBit());
+  }
 }
 
 void RoutePilot::StepWait() {

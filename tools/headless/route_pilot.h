@@ -23,6 +23,7 @@
 #include "headless/route.h"
 #include "headless/route_paths.h"
 
+struct EnemyRecord;
 struct PlayerRecord;
 
 namespace headless {
@@ -79,6 +80,8 @@ class RoutePilot {
   bool WayOutInFront(bool eitherSide = false) const;
   bool WayOutInFrontOf(const PlayerRecord& p, bool eitherSide) const;
   void StepBoss();
+  const EnemyRecord* BossFigure();
+  void FightWithShots(const EnemyRecord& boss);
   void StepWait();
   void StepStand();
   void StepTeleport();
@@ -112,6 +115,19 @@ class RoutePilot {
   int lastUnhurtHp_ = 0;
   bool standOff_ = false;
   bool bossHpSet_ = false;
+  bool guarded_ = false;       // the boss guards against this member's swings
+  int guardSeenBy_ = -1;       // the member whose swings it guarded against
+  bool firing_ = false;        // the shot button held for a boss
+  int gaugeStill_ = 0;
+  float lastGauge_ = 0.0f;
+  bool gaugeShown_ = false;    // the boss's gauge stood during the leg
+  bool bodySeen_ = false;      // the beaten boss's body lay in the room
+  int bodyWait_ = 0;           // frames since the gauge went, with no body
+  int figure_ = -1;            // the enemy slot of the figure fought
+  int figureInReach_ = 0;      // frames it stood within reach, the gauge still
+  int figureGauge_ = 0;        // the boss's gauge on the frame before
+  std::vector<uint8_t> passedOver_;  // by enemy slot: figures taken for copies
+  std::vector<uint8_t> figureSeen_;  // by enemy slot: a figure on the frame before
   float doorX_ = 0.0f;
   float doorY_ = 0.0f;
   float patrolLow_ = 0.0f;
