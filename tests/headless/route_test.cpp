@@ -18,6 +18,7 @@ TEST(RouteTest, EveryLegReadsAsWritten) {
                          "12 door 1 within 500\n"
                          "91 boss\n"
                          "301 boss hp 10 # shots pass over it\n"
+                         "1891 boss invulnerable # too many bullets\n"
                          "11 wait 600\n"
                          "11 stand 30\n"
                          "\n"
@@ -26,7 +27,7 @@ TEST(RouteTest, EveryLegReadsAsWritten) {
                          "title load 10\n",
                          "r.txt", legs, error))
       << error;
-  ASSERT_EQ(legs.size(), 9u);
+  ASSERT_EQ(legs.size(), 10u);
   EXPECT_EQ(legs[0].kind, LegKind::EXIT);
   EXPECT_EQ(legs[0].stage, 10);
   EXPECT_EQ(legs[0].edge, Edge::LEFT);
@@ -40,18 +41,22 @@ TEST(RouteTest, EveryLegReadsAsWritten) {
   EXPECT_EQ(legs[2].budget, DefaultBudget(legs[2]));
   EXPECT_EQ(legs[3].bossHp, 10);
   EXPECT_EQ(legs[3].reason, "shots pass over it");
-  EXPECT_EQ(legs[4].kind, LegKind::WAIT);
-  EXPECT_EQ(legs[4].frames, 600u);
-  EXPECT_EQ(legs[5].kind, LegKind::STAND);
-  EXPECT_EQ(legs[5].frames, 30u);
-  EXPECT_EQ(legs[6].kind, LegKind::TELEPORT);
-  EXPECT_EQ(legs[6].destination, 1101);
-  EXPECT_EQ(legs[6].entry.door, 0);
-  EXPECT_EQ(legs[6].reason, "no way down");
-  EXPECT_EQ(legs[7].kind, LegKind::ENDING);
-  EXPECT_EQ(legs[8].kind, LegKind::TITLE_LOAD);
-  EXPECT_EQ(legs[8].slot, 10);
-  EXPECT_EQ(legs[8].line, 11);
+  EXPECT_FALSE(legs[3].invulnerable);
+  EXPECT_TRUE(legs[4].invulnerable);
+  EXPECT_EQ(legs[4].bossHp, 0);
+  EXPECT_EQ(legs[4].reason, "too many bullets");
+  EXPECT_EQ(legs[5].kind, LegKind::WAIT);
+  EXPECT_EQ(legs[5].frames, 600u);
+  EXPECT_EQ(legs[6].kind, LegKind::STAND);
+  EXPECT_EQ(legs[6].frames, 30u);
+  EXPECT_EQ(legs[7].kind, LegKind::TELEPORT);
+  EXPECT_EQ(legs[7].destination, 1101);
+  EXPECT_EQ(legs[7].entry.door, 0);
+  EXPECT_EQ(legs[7].reason, "no way down");
+  EXPECT_EQ(legs[8].kind, LegKind::ENDING);
+  EXPECT_EQ(legs[9].kind, LegKind::TITLE_LOAD);
+  EXPECT_EQ(legs[9].slot, 10);
+  EXPECT_EQ(legs[9].line, 12);
 }
 
 TEST(RouteTest, LinesNotUnderstoodAreRefusedNamingTheLine) {
@@ -65,7 +70,8 @@ TEST(RouteTest, LinesNotUnderstoodAreRefusedNamingTheLine) {
       {"10 door -1", "r.txt:1: expected 'STAGE door N'"},
       {"91 boss hp 10", "r.txt:1: a boss's hit points set need their reason"},
       {"91 boss hp 0 # why", "r.txt:1: expected 'STAGE boss hp N # reason' with N from 1"},
-      {"91 boss now", "r.txt:1: expected 'STAGE boss' or 'STAGE boss hp N # reason'"},
+      {"91 boss now", "r.txt:1: expected 'STAGE boss', 'STAGE boss hp N # reason' or"},
+      {"91 boss invulnerable", "r.txt:1: an invulnerable fight needs its reason"},
       {"11 wait 0", "r.txt:1: expected 'STAGE wait N' with N from 1"},
       {"11 wait 5 within 10", "r.txt:1: a wait is its own budget"},
       {"11 stand 0", "r.txt:1: expected 'STAGE stand N' with N from 1"},

@@ -142,8 +142,12 @@ bool ParseRoute(const std::string& text, const std::string& name, std::vector<Le
           if (comment.empty()) return fail("a boss's hit points set need their reason after '#'");
           leg.bossHp = static_cast<int>(hp);
           leg.reason = comment;
+        } else if (n == 3 && words[2] == "invulnerable") {
+          if (comment.empty()) return fail("an invulnerable fight needs its reason after '#'");
+          leg.invulnerable = true;
+          leg.reason = comment;
         } else if (n != 2) {
-          return fail("expected 'STAGE boss' or 'STAGE boss hp N # reason'");
+          return fail("expected 'STAGE boss', 'STAGE boss hp N # reason' or 'STAGE boss invulnerable # reason'");
         }
       } else if (verb == "wait" || verb == "stand") {
         if (n != 3 || !ParseUnsigned(words[2], leg.frames) || leg.frames == 0 || leg.frames > 1000000)

@@ -11,6 +11,10 @@
 //                                     N as the fight begins, for a fight the
 //                                     pilot cannot win as it stands; the
 //                                     reason is required
+//   STAGE boss invulnerable # reason  the same, hits taking no HP from the
+//                                     fight's start to its end, for a fight
+//                                     the party cannot survive as the pilot
+//                                     plays it; the reason is required
 //   STAGE wait N                      N frames of play in the room (not
 //                                     those of a pause or another screen),
 //                                     walking away from the arrival,
@@ -52,6 +56,7 @@ struct Leg {
   Entry entry;             // teleport
   std::string reason;      // teleport, boss hp
   int bossHp = 0;          // boss hp N (0: as the room gives them)
+  bool invulnerable = false;  // boss invulnerable
   int slot = 0;            // title load SLOT (1..10)
   uint64_t budget = 0;     // frames the leg may take
 };

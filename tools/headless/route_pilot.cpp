@@ -14,6 +14,7 @@
 #include "enemy/enemy_kinds.h"
 #include "platform/kit.h"
 #include "player/contact_boxes.h"
+#include "player/player_damage.h"
 #include "save/run_state.h"
 #include "world/door_table.h"
 #include "world/enemy_record.h"
@@ -142,6 +143,11 @@ void RoutePilot::Log(const char* event) {
 
 void RoutePilot::Complete() {
   Log("end");
+  // An invulnerable fight gives the run back its own rule as it ends.
+  if (invulnerableSet_) {
+    invulnerablePlayers = invulnerableBefore_;
+    invulnerableSet_ = false;
+  }
   ++leg_;
   legBegan_ = frame_;
   actingFrom_ = 0;
@@ -708,6 +714,12 @@ void RoutePilot::StepBoss() {
   if (currentStage != leg.stage) {
     Fail("the run left the room");
     return;
+  }
+  // The other write a boss leg may make: hits take no HP until it ends.
+  if (leg.invulnerable && !invulnerableSet_) {
+    invulnerableBefore_ = invulnerablePlayers;
+    invulnerablePlayers = 1;
+    invulnerableSet_ = true;
   }
   const EnemyRecord* body = nullptr;
   for (const EnemyRecord& e : enemies) {

@@ -115,6 +115,8 @@ class RoutePilot {
   int lastUnhurtHp_ = 0;
   bool standOff_ = false;
   bool bossHpSet_ = false;
+  bool invulnerableSet_ = false;   // an invulnerable fight under way
+  uint8_t invulnerableBefore_ = 0; // the run's own rule, given back after it
   bool guarded_ = false;       // the boss guards against this member's swings
   int guardSeenBy_ = -1;       // the member whose swings it guarded against
   bool firing_ = false;        // the shot button held for a boss
