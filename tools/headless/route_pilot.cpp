@@ -118,7 +118,12 @@ std::string Number(float v) {
 }  // namespace
 
 RoutePilot::RoutePilot(std::vector<Leg> legs, std::string name, FILE* log)
-    : legs_(std::move(legs)), name_(std::move(name)), log_(log), passedOver_(ENEMY_COUNT, 0), figureSeen_(ENEMY_COUNT, 0), goal_(NODES, 0) {
+    : legs_(std::move(legs)),
+      name_(std::move(name)),
+      log_(log),
+      passedOver_(ENEMY_COUNT, 0),
+      figureSeen_(ENEMY_COUNT, 0),
+      goal_(NODES, 0) {
   path_.reserve(NODES);
 }
 
@@ -171,6 +176,7 @@ void RoutePilot::Complete() {
   figureInReach_ = 0;
   figureGauge_ = 0;
   std::fill(passedOver_.begin(), passedOver_.end(), 0);
+  std::fill(figureSeen_.begin(), figureSeen_.end(), 0);
   firing_ = false;
   gaugeStill_ = 0;
   lastGauge_ = 0.0f;
@@ -715,7 +721,7 @@ void RoutePilot::StepBoss() {
     Fail("the run left the room");
     return;
   }
-  // The other write a boss leg may make: hits take no HP until it ends.
+  // A write a boss leg may make: hits take no HP until it ends.
   if (leg.invulnerable && !invulnerableSet_) {
     invulnerableBefore_ = invulnerablePlayers;
     invulnerablePlayers = 1;
@@ -734,7 +740,7 @@ void RoutePilot::StepBoss() {
   if (boss != nullptr) {
     seen_ = true;
     if (bossRoom != 0 && bossGaugeIntroFrames < 137) return;
-    // The one write a boss leg makes: its hit points, once, as it begins.
+    // A write a boss leg may make: its hit points, once, as it begins.
     if (leg.bossHp > 0 && !bossHpSet_ && IsBossEnemy(enemies[1])) {
       enemies[1].hp = leg.bossHp;
       bossHpSet_ = true;
