@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (leg.kind == headless::LegKind::TELEPORT) Check(leg.destination >= 0 && leg.destination < 2300 && !leg.reason.empty());
     if (leg.kind == headless::LegKind::TITLE_LOAD) Check(leg.slot >= 1 && leg.slot <= 10);
     if (leg.kind == headless::LegKind::BOSS) Check(leg.bossHp == 0 || (leg.bossHp <= 1000000 && !leg.reason.empty()));
+    if (leg.invulnerable) Check(leg.kind == headless::LegKind::BOSS && leg.bossHp == 0 && !leg.reason.empty());
   }
   std::vector<headless::Leg> again;
   Check(headless::ParseRoute(text, "fuzz", again, error) && again.size() == legs.size());
