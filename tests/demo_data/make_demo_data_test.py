@@ -1,8 +1,8 @@
 """The placeholder block maps against what the rooms place: boxes made clear
 of solid cells (the floor row only under blocks), a cell under what stands
 on the floor, door ledges first, openings under the doors at a room's foot,
-boss rooms bare, and --check naming a box that still holds a solid cell or a
-foot door without its opening."""
+boss rooms bare, stairs clear of blocks, and --check naming a box that still
+holds a solid cell, a foot door without its opening or a block over stairs."""
 
 import os
 import sys
@@ -145,6 +145,25 @@ class PlacementsInTheMapTest(unittest.TestCase):
         stairs = (640, 1280, "LRU")
         by_stairs = demo.BuildBlockMap(STAGE, stairs, ((784, 468),))
         self.assertEqual(len(demo.FootDoorProblems(STAGE, Solids(by_stairs), stairs, ((784, 468),))), 1)
+
+    def testStairsAreSteppedOntoClearOfBlocksAndMeetTheRoomBelow(self):
+        # A block lying on the floor over the head of the stairs down keeps
+        # everyone off them; the check names it.
+        room = (640, 1280, "LRD")
+        block = Placed("blocks", 1, (1185, 417, 1311, 447))
+        self.assertEqual(demo.StairProblems(STAGE, room, [block]),
+                         ["stage 11: blocks kind 1 box (1185, 417)-(1311, 447) stands over the stairs down in "
+                          "column 37"])
+        self.assertEqual(demo.StairProblems(STAGE, room, [Placed("enemies", 1, (1185, 417, 1311, 447))]), [])
+        # Where stairs are moved off such a block, the foot in the room below
+        # moves with the head in the room above: a 45-degree stair leaving
+        # one room's floor reaches the other's 15 columns away.
+        for (above, below), _ in demo.STAIRS_SHIFTED_LEFT.items():
+            self.assertEqual(demo.StairColumns(below)[0], demo.StairColumns(above)[1] - 15, (above, below))
+            grid = demo.BuildBlockMap(above, (640, 2560, "UD"))
+            self.assertEqual(grid[demo.FLOOR_ROW - 1][demo.StairColumns(above)[1]], demo.DOWN_A)
+            grid = demo.BuildBlockMap(below, (640, 640, "U"))
+            self.assertEqual(grid[demo.FLOOR_ROW - 1][demo.StairColumns(below)[0]], demo.UP_A)
 
     def testABossRoomIsItsFloorAndWalls(self):
         grid = demo.BuildBlockMap(STAGE, (640, 640, "LR"), ((896, 404),), (), boss=True)

@@ -18,6 +18,12 @@ void FlatRoom() {
   for (int col = 0; col < MAP_COLUMNS; ++col) stageMap[FLOOR][col] = MAP_CELL_SOLID;
 }
 
+Terrain MapTerrain() {
+  Terrain terrain;
+  terrain.FromRoomMap();
+  return terrain;
+}
+
 std::vector<uint8_t> GoalAt(int col, int row) {
   std::vector<uint8_t> goal(MAP_ROWS * MAP_COLUMNS, 0);
   goal[row * MAP_COLUMNS + col] = 1;
@@ -28,7 +34,7 @@ std::vector<uint8_t> GoalAt(int col, int row) {
 // rather than landing on it (a spring or an enemy may stand there), under
 // a ceiling too.
 TEST(RoutePathsTest, JumpsOverABumpToTheFloorBeyondWhereThereIsRoom) {
-  for (const int ceilingRow : {-1, FLOOR - 4}) {   // over the whole stretch; -1: none
+  for (const int ceilingRow : {-1, FLOOR - 5}) {   // over the whole stretch; -1: none
     SCOPED_TRACE(ceilingRow);
     FlatRoom();
     stageMap[FLOOR - 1][10] = MAP_CELL_SOLID;
@@ -36,7 +42,7 @@ TEST(RoutePathsTest, JumpsOverABumpToTheFloorBeyondWhereThereIsRoom) {
       for (int col = 8; col <= 11; ++col) stageMap[ceilingRow][col] = MAP_CELL_SOLID;
     PathPlanner planner;
     std::vector<PathStep> path;
-    ASSERT_TRUE(planner.Plan(Mover{}, ColumnRange{}, Spot{11, FLOOR}, GoalAt(8, FLOOR), path));
+    ASSERT_TRUE(planner.Plan(MapTerrain(), Mover{}, ColumnRange{}, Spot{11, FLOOR}, GoalAt(8, FLOOR), path));
     for (const PathStep& step : path) EXPECT_EQ(step.to.row, FLOOR);
     EXPECT_EQ(path.back().to.col, 8);
   }
@@ -49,10 +55,10 @@ TEST(RoutePathsTest, PlansFromWhereTheBodyHasRoomFloorOrNot) {
   stageMap[FLOOR][5] = MAP_CELL_EMPTY;
   PathPlanner planner;
   std::vector<PathStep> path;
-  EXPECT_TRUE(planner.Plan(Mover{}, ColumnRange{}, Spot{5, FLOOR}, GoalAt(9, FLOOR), path));
+  EXPECT_TRUE(planner.Plan(MapTerrain(), Mover{}, ColumnRange{}, Spot{5, FLOOR}, GoalAt(9, FLOOR), path));
   stageMap[FLOOR - 1][5] = MAP_CELL_SOLID;
   stageMap[FLOOR - 2][5] = MAP_CELL_SOLID;
-  EXPECT_FALSE(planner.Plan(Mover{}, ColumnRange{}, Spot{5, FLOOR}, GoalAt(9, FLOOR), path));
+  EXPECT_FALSE(planner.Plan(MapTerrain(), Mover{}, ColumnRange{}, Spot{5, FLOOR}, GoalAt(9, FLOOR), path));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ solid cell to stand on.  The floor row stays whole under enemies (an enemy
 box that reaches into it is a fault of the room); a block that reaches into
 it stands where its room has a pit, which the floor opens for.  --check
 fails, naming the stage, pool, kind and box, when a placed box holds a solid
-cell.
+cell or a placed block lies over the cell from which stairs are stepped onto
+(the stairs between such rooms stand elsewhere: STAIRS_SHIFTED_LEFT).
 
 The asset folders are rebuilt from scratch on every run; OUTDIR/file (saves and
 records) and OUTDIR/config.ini are never touched, and an empty OUTDIR/file is
@@ -494,6 +495,23 @@ FLOOR_ROW = 14
 STAIR_UP_COLUMN = 22
 STAIR_DOWN_COLUMN = 37
 STAIR_SCREEN = 1
+# Stairs between two rooms that stand a few columns left of the usual ones:
+# (room above, room below) -> how many.  The room above places a block on
+# its floor over the usual head of its stairs down, where nobody could step
+# onto them.
+STAIRS_SHIFTED_LEFT = {(1100, 1101): 2}
+
+
+def StairColumns(stage):
+    """(column of the foot of the stairs up, column of the head of the
+    stairs down) in room `stage`."""
+    up, down = STAIR_UP_COLUMN, STAIR_DOWN_COLUMN
+    for (above, below), shift in STAIRS_SHIFTED_LEFT.items():
+        if stage == above:
+            down -= shift
+        if stage == below:
+            up -= shift
+    return up, down
 
 
 # A door's arrival point is 13 px below its centre and a standing player's
@@ -685,10 +703,11 @@ def BuildBlockMap(stage, room, doors=(), placed=(), boss=False):
         if wall is not None:
             for row in range(MAP_H):
                 grid[row][wall] = SOLID
+    up_col, down_col = StairColumns(stage)
     if "U" in exits:
-        grid[FLOOR_ROW - 1][STAIR_UP_COLUMN] = UP_A
+        grid[FLOOR_ROW - 1][up_col] = UP_A
     if "D" in exits:
-        grid[FLOOR_ROW - 1][STAIR_DOWN_COLUMN] = DOWN_A
+        grid[FLOOR_ROW - 1][down_col] = DOWN_A
     StandOnFloor(grid, placed)
     DoorLedges(grid, doors, max(first, 0), last)
     ClearPlacedBoxes(grid, placed)
@@ -696,15 +715,16 @@ def BuildBlockMap(stage, room, doors=(), placed=(), boss=False):
     return grid
 
 
-def StairCells(exits):
+def StairCells(stage, exits):
     """Cells the drawn stairs cross (drawing only; stairs ignore the map)."""
+    up_col, down_col = StairColumns(stage)
     cells = set()
     if "U" in exits:
         for k in range(FLOOR_ROW):
-            cells.add((FLOOR_ROW - 1 - k, STAIR_UP_COLUMN + k))
+            cells.add((FLOOR_ROW - 1 - k, up_col + k))
     if "D" in exits:
-        cells.add((FLOOR_ROW - 1, STAIR_DOWN_COLUMN))
-        cells.add((FLOOR_ROW, STAIR_DOWN_COLUMN - 1))
+        cells.add((FLOOR_ROW - 1, down_col))
+        cells.add((FLOOR_ROW, down_col - 1))
     return cells
 
 
@@ -772,7 +792,7 @@ def TilePatterns():
 
 def NearBackgroundRows(stage, grid, exits, width, tiles):
     """The terrain from stage x 640 on, where the game draws this picture."""
-    stairs = StairCells(exits)
+    stairs = StairCells(stage, exits)
     columns = (width + 31) // 32
     rows = []
     for row in range(MAP_H):
@@ -1158,7 +1178,8 @@ def FootDoorProblems(stage, solid, room, doors):
     lo, hi, exits = room
     first = lo // 32
     last = min(MAP_W - 1, (hi + 640) // 32 - 1)
-    stair_cols = ([STAIR_UP_COLUMN] if "U" in exits else []) + ([STAIR_DOWN_COLUMN] if "D" in exits else [])
+    up_col, down_col = StairColumns(stage)
+    stair_cols = ([up_col] if "U" in exits else []) + ([down_col] if "D" in exits else [])
     for x, y in doors:
         if not IsFootDoor(y):
             continue
@@ -1177,6 +1198,23 @@ def FootDoorProblems(stage, solid, room, doors):
         if near:
             problems.append("%s opens the floor within %d cells of stairs, an end of the room or an arrival point"
                             % (name, FOOT_DOOR_CLEAR_CELLS))
+    return problems
+
+
+def StairProblems(stage, room, placed):
+    """One line per block placed over the cell from which its room's stairs
+    are stepped onto: nobody reaches them."""
+    exits = room[2]
+    up_col, down_col = StairColumns(stage)
+    ends = ([("up", up_col)] if "U" in exits else []) + ([("down", down_col)] if "D" in exits else [])
+    problems = []
+    for p in placed:
+        if p.pool != "blocks":
+            continue
+        cells = set(BoxCells(p.box))
+        for way, col in ends:
+            if (FLOOR_ROW - 1, col) in cells:
+                problems.append("stage %d: %s stands over the stairs %s in column %d" % (stage, p.Describe(), way, col))
     return problems
 
 
@@ -1227,6 +1265,7 @@ def Check(game, outdir):
                 if solid is not None:
                     problems += PlacementProblems(info["stage"], solid, info["placed"])
                     problems += FootDoorProblems(info["stage"], solid, info["room"], info["doors"])
+                    problems += StairProblems(info["stage"], info["room"], info["placed"])
         else:
             head = ReadWavHeader(path)
             if head is None or head[:3] != (1, SAMPLE_RATE, 16) or head[3] == 0:

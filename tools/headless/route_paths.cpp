@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
+#include "world/float_to_int.h"
+#include "world/map_collision.h"
 #include "world/room_map.h"
 
 namespace headless {
@@ -11,33 +15,31 @@ namespace headless {
 namespace {
 
 constexpr int NODES = MAP_ROWS * MAP_COLUMNS;
-
-int Cell(int col, int row) {
-  if (col < 0 || col >= MAP_COLUMNS) return MAP_CELL_EMPTY;
-  return stageMap[std::clamp(row, 0, MAP_ROWS - 1)][col];
-}
+constexpr float CELL = static_cast<float>(MAP_CELL_SIZE);
 
 bool IsFloor(int cell) { return (IsSolidCell(cell) && cell != MAP_CELL_DEADLY) || cell == MAP_CELL_ONE_WAY; }
 // A cell a body passes through: anything but solid (one-way floors let a
 // body up through them).
 bool IsPassable(int cell) { return !IsSolidCell(cell); }
 
-bool ColumnClear(int col, int topRow, int bottomRow) {
+bool ColumnClear(const Terrain& terrain, int col, int topRow, int bottomRow) {
   for (int r = topRow; r <= bottomRow; ++r)
-    if (r >= 0 && !IsPassable(Cell(col, r))) return false;
+    if (r >= 0 && !IsPassable(terrain.Cell(col, r))) return false;
   return true;
 }
 
 // The first floor a body falling down column `col` from row `row` lands on;
 // -1 when it falls out of the room or onto something deadly.
-int LandingRow(int col, int row) {
+int LandingRow(const Terrain& terrain, int col, int row) {
   for (int r = std::max(row, 0); r < MAP_ROWS; ++r) {
-    const int cell = Cell(col, r);
+    const int cell = terrain.Cell(col, r);
     if (cell == MAP_CELL_DEADLY) return -1;
-    if (IsFloor(cell)) return r;
+    if (IsFloor(cell)) return terrain.SpringIn(col, row - 1, r - 1) ? -1 : r;
   }
   return -1;
 }
+
+int ColumnOf(float x) { return x < 0.0f ? -1 : TruncToInt(x) / MAP_CELL_SIZE; }
 
 // Costs: a jump costs more than the walk beside it, so that the pilot walks
 // where it can.
@@ -45,8 +47,119 @@ constexpr int WALK_COST = 2;
 constexpr int FALL_COST = 3;
 constexpr int DROP_COST = 4;
 constexpr int JUMP_COST = 8;
+// The columns on either side a jump is tried toward: farther than any
+// member's jump carries.
+constexpr int JUMP_REACH_COLUMNS = 7;
+// Frames a jump is flown before it is given up as landing nowhere.
+constexpr int FLIGHT_FRAMES = 150;
+// A box covers a cell when it reaches this far into it both ways.
+constexpr float COVER_SLIVER = 4.0f;
+
+// One step (stepX, stepY) of the point (px, py) against the terrain's cell
+// there, as the map collision clips it.
+int Clip(const Terrain& terrain, float px, float py, uint8_t ignoreOneWay, float& stepX, float& stepY) {
+  return ClipStepAtCell(terrain.CellAt(px + stepX, py + stepY), px, py, ignoreOneWay, stepX, stepY);
+}
+
+// What a spring gives a slow fall, in jump powers, with the jump button up.
+constexpr float SPRING_THROW = 0.9f;
+// What a hanging spring gives a slow rise, in jump powers.
+constexpr float HANGING_SPRING_THROW = 0.6f;
+
+// A spring that hangs reaches this much higher than its box.
+constexpr float HANGING_SPRING_REACH = 11.0f;
+
+bool TouchesSpring(const Terrain& terrain, const Mover& mover, float cx, float cy, bool down) {
+  for (int i = 0; i < terrain.SpringCount(); ++i) {
+    const Terrain::Spring& s = terrain.SpringAt(i);
+    if (s.down != down) continue;
+    const float top = down ? s.top - HANGING_SPRING_REACH : s.top;
+    if (cx + mover.touchRight > s.left && cx + mover.touchLeft < s.right && cy + mover.touchBottom > top &&
+        cy + mover.touchTop < s.bottom)
+      return true;
+  }
+  return false;
+}
 
 }  // namespace
+
+Terrain::Terrain() { std::memset(cells_, MAP_CELL_EMPTY, sizeof cells_); }
+
+void Terrain::FromRoomMap() {
+  std::memcpy(cells_, stageMap, sizeof cells_);
+  springCount_ = 0;
+}
+
+namespace {
+
+uint64_t Mix(uint64_t hash, uint64_t value) { return (hash ^ value) * 1099511628211ull; }
+
+uint64_t MixFloat(uint64_t hash, float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return Mix(hash, bits);
+}
+
+}  // namespace
+
+uint64_t Terrain::Fingerprint() const {
+  uint64_t hash = 1469598103934665603ull;
+  for (int row = 0; row < MAP_ROWS; ++row)
+    for (int col = 0; col < MAP_COLUMNS; ++col) hash = Mix(hash, cells_[row][col]);
+  for (int i = 0; i < springCount_; ++i) {
+    const Spring& s = springs_[i];
+    for (float v : {s.left, s.top, s.right, s.bottom}) hash = MixFloat(hash, v);
+    hash = Mix(hash, s.down ? 1u : 0u);
+  }
+  return hash;
+}
+
+bool Terrain::AddSpring(float left, float top, float right, float bottom, bool down) {
+  if (springCount_ >= MAX_SPRINGS) return false;
+  springs_[springCount_++] = Spring{left, top, right, bottom, down};
+  return true;
+}
+
+bool Terrain::SpringIn(int col, int topRow, int bottomRow) const {
+  const float left = col * CELL;
+  const float top = std::max(topRow, 0) * CELL;
+  const float bottom = (bottomRow + 1) * CELL;
+  for (int i = 0; i < springCount_; ++i) {
+    const Spring& s = springs_[i];
+    if (s.right > left && s.left < left + CELL && s.bottom > top && s.top < bottom) return true;
+  }
+  return false;
+}
+
+void Terrain::LayBox(float left, float top, float right, float bottom, int cell) {
+  // Only what reaches into a cell by more than a sliver covers it; a box
+  // outside the map covers nothing.
+  left += COVER_SLIVER;
+  top += COVER_SLIVER;
+  right -= COVER_SLIVER;
+  bottom -= COVER_SLIVER;
+  const float width = static_cast<float>(MAP_COLUMNS * MAP_CELL_SIZE);
+  const float height = static_cast<float>(MAP_ROWS * MAP_CELL_SIZE);
+  if (!(left <= right) || !(top <= bottom) || right < 0.0f || bottom < 0.0f || left >= width || top >= height)
+    return;
+  const int firstCol = TruncToInt(std::max(left, 0.0f)) / MAP_CELL_SIZE;
+  const int lastCol = TruncToInt(std::min(right, width - 1.0f)) / MAP_CELL_SIZE;
+  const int firstRow = TruncToInt(std::max(top, 0.0f)) / MAP_CELL_SIZE;
+  const int lastRow = TruncToInt(std::min(bottom, height - 1.0f)) / MAP_CELL_SIZE;
+  for (int row = firstRow; row <= lastRow; ++row)
+    for (int col = firstCol; col <= lastCol; ++col)
+      if (!IsSolidCell(cells_[row][col])) cells_[row][col] = static_cast<uint8_t>(cell);
+}
+
+int Terrain::Cell(int col, int row) const {
+  if (col < 0 || col >= MAP_COLUMNS) return MAP_CELL_EMPTY;
+  return cells_[std::clamp(row, 0, MAP_ROWS - 1)][col];
+}
+
+int Terrain::CellAt(float x, float y) const {
+  const int row = TruncToInt(y) / MAP_CELL_SIZE;
+  return Cell(TruncToInt(x) / MAP_CELL_SIZE, row);
+}
 
 float JumpRise(float jumpPower, float gravity) {
   if (!(gravity > 0.0f) || !(jumpPower > 0.0f)) return 0.0f;
@@ -63,36 +176,140 @@ float JumpRise(float jumpPower, float gravity) {
   return -top;
 }
 
-bool CanStand(int col, int row, int bodyRows) {
+bool CanStand(const Terrain& terrain, int col, int row, int bodyRows) {
   if (col < 0 || col >= MAP_COLUMNS || row < 1 || row >= MAP_ROWS) return false;
-  if (!IsFloor(Cell(col, row))) return false;
-  return ColumnClear(col, row - bodyRows, row - 1);
+  if (!IsFloor(terrain.Cell(col, row))) return false;
+  return ColumnClear(terrain, col, row - bodyRows, row - 1);
 }
 
-PathPlanner::PathPlanner() : cost_(NODES), previous_(NODES), how_(NODES) { heap_.reserve(NODES * 16); }
+float ColumnCentre(int col) { return col * CELL + CELL / 2.0f; }
 
-bool PathPlanner::Plan(const Mover& mover, ColumnRange columns, Spot from, const std::vector<uint8_t>& goal,
-                       std::vector<PathStep>& path) {
+int SteerDirection(const Terrain& terrain, const Mover& mover, float cx, float cy, int toward) {
+  const float tx = ColumnCentre(toward);
+  if (std::fabs(tx - cx) <= 2.0f) return 0;
+  const int dir = tx > cx ? 1 : -1;
+  const float ahead = cx + static_cast<float>(dir) * (mover.halfW + 5.0f);
+  const float top = cy - mover.halfH - 2.0f;
+  const float bottom = cy + mover.halfH - 2.0f;
+  for (float y : {top, (top + bottom) / 2.0f, bottom})
+    if (IsSolidCell(terrain.CellAt(ahead, y))) return 0;
+  return dir;
+}
+
+// The player control's frame in the air, over the terrain: gravity, the
+// probes of the map collision (feet, head, then the sides), the move and
+// the test for standing; the body's position is its box's centre.
+bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from, int toward, Spot& landing) {
+  const float w = mover.halfW;
+  const float h = mover.halfH;
+  const float q = w * 0.5f;
+  float cx = ColumnCentre(from.col);
+  float cy = static_cast<float>(from.row * MAP_CELL_SIZE) - 1.0f - h;
+  float fall = -mover.jumpPower;
+  if (terrain.CellAt(cx, cy + h + 1.0f) == MAP_CELL_MUD) fall /= 1.3f;
+  for (int frame = 0; frame < FLIGHT_FRAMES; ++frame) {
+    float vx = static_cast<float>(SteerDirection(terrain, mover, cx, cy, toward)) * mover.speed;
+    fall += mover.gravity;
+    if (fall > mover.jumpPower) fall = mover.jumpPower;
+    float vy = fall;
+    for (float px : {cx - w, cx - q, cx, cx + w, cx + q}) {
+      float stepX = 0.0f;
+      if (Clip(terrain, px, cy + h, 0, stepX, vy) == PROBE_FLOOR) fall = 0.0f;
+    }
+    for (float px : {cx - w, cx - q, cx, cx + w, cx + q}) {
+      float stepX = 0.0f;
+      if (Clip(terrain, px, cy - h, 1, stepX, vy) == PROBE_CEILING) fall *= -0.1f;
+    }
+    cy = static_cast<float>(TruncToInt(cy + vy));
+    for (float py : {cy + h, cy - h, cy}) {
+      float stepY = 0.0f;
+      Clip(terrain, cx - w, py, 0, vx, stepY);
+      stepY = 0.0f;
+      Clip(terrain, cx + w, py, 0, vx, stepY);
+    }
+    cx += vx;
+    const int col = ColumnOf(cx);
+    if (col < columns.first || col > columns.last || cy - h > static_cast<float>(MAP_ROWS * MAP_CELL_SIZE)) return false;
+    for (float px : {cx - w, cx + w})
+      for (float py : {cy - h, cy + h + 1.0f})
+        if (terrain.CellAt(px, py) == MAP_CELL_DEADLY) return false;
+    // Standing: solid under either foot, or the top of a one-way cell while
+    // not rising.
+    const float foot = cy + h + 1.0f;
+    bool stands = false;
+    for (float px : {cx - w, cx + w}) {
+      const int cell = terrain.CellAt(px, foot);
+      if (IsSolidCell(cell)) stands = true;
+      if (cell == MAP_CELL_ONE_WAY && terrain.CellAt(px, foot - 2.0f) != MAP_CELL_ONE_WAY && vy >= 0.0f)
+        stands = true;
+    }
+    if (!stands) {
+      // Falling onto a spring: a fast fall is slowed, a slow one thrown up
+      // (the jump button is not held while the body falls). Rising into a
+      // hanging one: a fast rise is slowed, a slow one thrown down.
+      if (fall > 0.0f && TouchesSpring(terrain, mover, cx, cy, false))
+        fall = fall > mover.jumpPower / 2.0f ? fall - mover.jumpPower / 2.0f : -mover.jumpPower * SPRING_THROW;
+      else if (fall < 0.0f && TouchesSpring(terrain, mover, cx, cy, true))
+        fall = fall < -mover.jumpPower / 2.0f ? fall + mover.jumpPower / 2.0f - mover.gravity
+                                              : mover.jumpPower * HANGING_SPRING_THROW;
+      continue;
+    }
+    const int row = TruncToInt(foot) / MAP_CELL_SIZE;
+    for (float px : {cx, cx - w + 1.0f, cx + w - 1.0f}) {
+      const int c = ColumnOf(px);
+      if (c >= columns.first && c <= columns.last && CanStand(terrain, c, row, mover.bodyRows)) {
+        landing = Spot{c, row};
+        return true;
+      }
+    }
+    return false;
+  }
+  return false;
+}
+
+constexpr int JUMP_CHOICES = 2 * JUMP_REACH_COLUMNS + 1;
+constexpr int NOT_FLOWN = -2;
+constexpr int NO_LANDING = -1;
+
+PathPlanner::PathPlanner()
+    : cost_(NODES), previous_(NODES), how_(NODES), toward_(NODES), landings_(NODES * JUMP_CHOICES, NOT_FLOWN) {
+  heap_.reserve(NODES * 16);
+}
+
+bool PathPlanner::Plan(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from,
+                       const std::vector<uint8_t>& goal, std::vector<PathStep>& path) {
   path.clear();
+  uint64_t print = terrain.Fingerprint();
+  for (float v : {mover.speed, mover.jumpPower, mover.gravity, mover.halfW, mover.halfH, mover.touchLeft,
+                  mover.touchRight, mover.touchTop, mover.touchBottom})
+    print = MixFloat(print, v);
+  print = Mix(Mix(Mix(print, static_cast<uint64_t>(mover.bodyRows)), static_cast<uint64_t>(columns.first)),
+              static_cast<uint64_t>(columns.last));
+  if (print != flown_) {
+    flown_ = print;
+    std::fill(landings_.begin(), landings_.end(), NOT_FLOWN);
+  }
   std::fill(cost_.begin(), cost_.end(), INT_MAX);
   std::fill(previous_.begin(), previous_.end(), -1);
   heap_.clear();
   auto index = [](int col, int row) { return row * MAP_COLUMNS + col; };
-  auto push = [&](int node, int cost, int previous, StepKind how) {
+  auto push = [&](int node, int cost, int previous, StepKind how, int toward) {
     if (cost >= cost_[node]) return;
     cost_[node] = cost;
     previous_[node] = previous;
     how_[node] = how;
+    toward_[node] = toward;
     // Smallest cost first: the heap keeps the largest, so costs go in negated.
     heap_.push_back((static_cast<uint64_t>(INT_MAX - cost) << 32) | static_cast<uint32_t>(node));
     std::push_heap(heap_.begin(), heap_.end());
   };
   const int body = mover.bodyRows;
-  // The body may stand on something the map does not hold (a block, a
-  // platform): it starts wherever it has room, floor or not.
+  // The body may stand on something the terrain does not hold (a moving
+  // block): it starts wherever it has room, floor or not.
   if (from.col < columns.first || from.col > columns.last || from.row < 1 || from.row >= MAP_ROWS) return false;
-  if (!CanStand(from.col, from.row, body) && !ColumnClear(from.col, from.row - body, from.row - 1)) return false;
-  push(index(from.col, from.row), 0, -1, StepKind::WALK);
+  if (!CanStand(terrain, from.col, from.row, body) && !ColumnClear(terrain, from.col, from.row - body, from.row - 1))
+    return false;
+  push(index(from.col, from.row), 0, -1, StepKind::WALK, -1);
   int found = -1;
   while (!heap_.empty()) {
     std::pop_heap(heap_.begin(), heap_.end());
@@ -110,51 +327,40 @@ bool PathPlanner::Plan(const Mover& mover, ColumnRange columns, Spot from, const
     for (int d : {-1, 1}) {
       const int next = col + d;
       if (next < columns.first || next > columns.last) continue;
-      if (CanStand(next, row, body)) {
-        push(index(next, row), cost + WALK_COST, node, StepKind::WALK);
-      } else if (ColumnClear(next, row - body, row)) {
-        const int land = LandingRow(next, row + 1);
-        if (land >= 0 && CanStand(next, land, body)) push(index(next, land), cost + FALL_COST, node, StepKind::FALL);
+      if (CanStand(terrain, next, row, body)) {
+        push(index(next, row), cost + WALK_COST, node, StepKind::WALK, -1);
+      } else if (ColumnClear(terrain, next, row - body, row)) {
+        const int land = LandingRow(terrain, next, row + 1);
+        if (land >= 0 && CanStand(terrain, next, land, body))
+          push(index(next, land), cost + FALL_COST, node, StepKind::FALL, -1);
       }
     }
-    if (Cell(col, row) == MAP_CELL_ONE_WAY) {
-      const int land = LandingRow(col, row + 1);
-      if (land >= 0 && CanStand(col, land, body)) push(index(col, land), cost + DROP_COST, node, StepKind::DROP);
+    if (terrain.Cell(col, row) == MAP_CELL_ONE_WAY) {
+      const int land = LandingRow(terrain, col, row + 1);
+      if (land >= 0 && CanStand(terrain, col, land, body))
+        push(index(col, land), cost + DROP_COST, node, StepKind::DROP, -1);
     }
-    // Jumps: straight up through one-way floors, up onto ledges beside, and
-    // across gaps and bumps. The body rises in its own column, moves across
-    // at the lowest height where nothing is in the way (the target's own, or
-    // higher, over a bump or a spring on it), and drops onto the target.
-    for (int up = 0; up <= mover.jumpRows; ++up) {
-      const int targetRow = row - up;
-      if (targetRow < 1) break;
-      if (!ColumnClear(col, targetRow - body - 1, row - 1)) break;
-      for (int dc = -mover.jumpCols; dc <= mover.jumpCols; ++dc) {
-        if (up == 0 && std::abs(dc) < 2) continue;   // walking does that
-        if (dc == 0 && Cell(col, targetRow) != MAP_CELL_ONE_WAY) continue;
-        const int targetCol = col + dc;
-        if (targetCol < columns.first || targetCol > columns.last) continue;
-        if (!CanStand(targetCol, targetRow, body)) continue;
-        for (int across = targetRow; across >= std::max(row - mover.jumpRows, 1); --across) {
-          // Headroom: a row over the body, but none over a bump (the body
-          // passes it on the way up).
-          const int head = across == targetRow ? across - body - 1 : across - body;
-          if (!ColumnClear(col, head, row - 1)) break;
-          bool clear = ColumnClear(targetCol, head, targetRow - 1);
-          for (int c = std::min(col, targetCol); c <= std::max(col, targetCol) && clear; ++c)
-            clear = ColumnClear(c, head, across - 1);
-          if (clear) {
-            push(index(targetCol, targetRow), cost + JUMP_COST + std::abs(dc) + (targetRow - across), node,
-                 StepKind::JUMP);
-            break;
-          }
-        }
+    // Jumps, flown toward each column within reach: up through one-way
+    // floors, onto ledges, across gaps and over bumps.
+    for (int dc = -JUMP_REACH_COLUMNS; dc <= JUMP_REACH_COLUMNS; ++dc) {
+      const int toward = col + dc;
+      if (toward < columns.first || toward > columns.last) continue;
+      int& flown = landings_[node * JUMP_CHOICES + dc + JUMP_REACH_COLUMNS];
+      if (flown == NOT_FLOWN) {
+        Spot spot;
+        flown = FlyJump(terrain, mover, columns, Spot{col, row}, toward, spot) ? index(spot.col, spot.row) : NO_LANDING;
       }
+      if (flown == NO_LANDING) continue;
+      const Spot landing{flown % MAP_COLUMNS, flown / MAP_COLUMNS};
+      if (landing.col == col && landing.row == row) continue;
+      if (std::abs(landing.col - col) < 2 && landing.row == row) continue;   // walking does that
+      const int extra = std::abs(landing.col - col) + std::abs(landing.row - row);
+      push(index(landing.col, landing.row), cost + JUMP_COST + extra, node, StepKind::JUMP, toward);
     }
   }
   if (found < 0) return false;
   for (int node = found; previous_[node] >= 0; node = previous_[node])
-    path.push_back(PathStep{Spot{node % MAP_COLUMNS, node / MAP_COLUMNS}, how_[node]});
+    path.push_back(PathStep{Spot{node % MAP_COLUMNS, node / MAP_COLUMNS}, how_[node], toward_[node]});
   std::reverse(path.begin(), path.end());
   return true;
 }

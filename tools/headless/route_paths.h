@@ -1,8 +1,9 @@
 // The pilot's paths through a room's terrain (route_pilot.h): the cells a
 // player can stand on and how it gets from one to the next (walking,
 // stepping off, dropping through a one-way floor, jumping), planned over
-// the room map as it is loaded. Blocks and stage objects are not in it: the
-// pilot jumps where they stop it.
+// the room map as it is loaded with the blocks that stand still laid into
+// it. Jumps are flown frame by frame as the player control flies them, with
+// the body steered in the air the way the pilot steers it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,46 @@
 
 namespace headless {
 
+// The cells the pilot plans over: the room map, and the blocks that stand
+// still as solid cells (a platform passable from below as a one-way cell);
+// and the springs, which a body passes through but which throw it up when
+// it falls onto them (or down when it rises into one that hangs).
+class Terrain {
+ public:
+  Terrain();
+  // The room map as it is now, with no block in it.
+  void FromRoomMap();
+  // Lays `cell` into every cell the box covers by more than a sliver.
+  void LayBox(float left, float top, float right, float bottom, int cell);
+  // The cell at column `col`, row `row`: rows held to the map as the game
+  // holds them, columns outside it empty.
+  int Cell(int col, int row) const;
+  // The cell holding the stage point, as the game's map reads it.
+  int CellAt(float x, float y) const;
+
+  // A spring: its box, and whether it throws down whoever rises into it
+  // rather than up whoever falls onto it.
+  struct Spring {
+    float left, top, right, bottom;
+    bool down;
+  };
+  static constexpr int MAX_SPRINGS = 64;
+  // False when the terrain holds as many springs as it can.
+  bool AddSpring(float left, float top, float right, float bottom, bool down);
+  int SpringCount() const { return springCount_; }
+  // A fingerprint of the cells and springs.
+  uint64_t Fingerprint() const;
+  const Spring& SpringAt(int i) const { return springs_[i]; }
+  // True when a spring's box reaches into column `col` between rows
+  // `topRow` and `bottomRow`.
+  bool SpringIn(int col, int topRow, int bottomRow) const;
+
+ private:
+  uint8_t cells_[MAP_ROWS][MAP_COLUMNS];
+  Spring springs_[MAX_SPRINGS];
+  int springCount_ = 0;
+};
+
 // A place to stand: on top of cell `row` of column `col`.
 struct Spot {
   int col = 0;
@@ -20,18 +61,32 @@ struct Spot {
 
 enum class StepKind : uint8_t { WALK, FALL, DROP, JUMP };
 
-// One step of a path: the spot it reaches and how.
+// One step of a path: the spot it reaches and how; a jump steers toward the
+// centre of column `toward`.
 struct PathStep {
   Spot to;
   StepKind kind = StepKind::WALK;
+  int toward = -1;
 };
 
-// What the planner knows of the body: the cell rows it fills when standing
-// and how far a held jump carries it.
+// What the planner knows of the body: the cell rows it fills when standing,
+// its walking speed and jump, and its box against the map (half sizes and
+// the distance from its position down to its feet). The defaults are the
+// first member's.
 struct Mover {
   int bodyRows = 2;
-  int jumpRows = 3;   // rows the feet rise onto
-  int jumpCols = 3;   // columns a jump may cross
+  float speed = 4.0f;
+  float jumpPower = 10.5f;
+  float gravity = 0.5f;
+  float halfW = 11.0f;
+  float halfH = 26.0f;
+  float offY = 4.0f;   // the box's centre below the body's position
+  // The box that touches objects (springs), from the box's centre, with the
+  // reach a spring gives it on either side.
+  float touchLeft = -10.0f;
+  float touchRight = 10.0f;
+  float touchTop = -13.0f;
+  float touchBottom = 11.0f;
 };
 
 // How many pixels a held jump lifts the feet, from the body's jump power
@@ -46,7 +101,22 @@ struct ColumnRange {
 
 // True where the body can stand: a floor cell (solid but deadly, or one-way)
 // under `bodyRows` cells a body may fill.
-bool CanStand(int col, int row, int bodyRows);
+bool CanStand(const Terrain& terrain, int col, int row, int bodyRows);
+
+// The centre of column `col` in stage pixels.
+float ColumnCentre(int col);
+
+// The way the pilot steers a body in the air whose box is centred on (cx, cy)
+// toward the centre of column `toward`: -1, 1, or 0 when it is there or a
+// solid cell stands just ahead (it rises clear first).
+int SteerDirection(const Terrain& terrain, const Mover& mover, float cx, float cy, int toward);
+
+// Flies a jump from standing on `from` (at its column's centre), the button
+// held while the body rises and the body steered toward column `toward` as
+// SteerDirection says, thrown up again by any spring it falls onto. True with
+// the spot it lands on; false when it leaves the columns, falls out of the
+// room, meets a deadly cell or lands nowhere.
+bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from, int toward, Spot& landing);
 
 class PathPlanner {
  public:
@@ -54,15 +124,22 @@ class PathPlanner {
   // The cheapest path from `from` to a spot whose goal flag is set
   // (goal[row * MAP_COLUMNS + col]); false when no goal is reachable. The
   // path starts with the step after `from`, which may stand on something
-  // the map does not hold (a block) as long as the body has room there.
-  bool Plan(const Mover& mover, ColumnRange columns, Spot from, const std::vector<uint8_t>& goal,
-            std::vector<PathStep>& path);
+  // the terrain does not hold (a moving block) as long as the body has room
+  // there.
+  bool Plan(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from,
+            const std::vector<uint8_t>& goal, std::vector<PathStep>& path);
 
  private:
   std::vector<int> cost_;
   std::vector<int> previous_;
   std::vector<StepKind> how_;
+  std::vector<int> toward_;
   std::vector<uint64_t> heap_;
+  // The jumps flown so far over the terrain, mover and columns whose
+  // fingerprint is `flown_`: per spot and column steered toward, the spot
+  // index landed on, NO_LANDING, or NOT_FLOWN.
+  uint64_t flown_ = 0;
+  std::vector<int> landings_;
 };
 
 }  // namespace headless

@@ -16,6 +16,7 @@
 #include "player/contact_boxes.h"
 #include "player/player_damage.h"
 #include "save/run_state.h"
+#include "world/blocks.h"
 #include "world/door_table.h"
 #include "world/enemy_record.h"
 #include "world/float_to_int.h"
@@ -35,6 +36,13 @@ constexpr int DOWN = PAD_INPUT_DOWN;
 constexpr int NODES = MAP_ROWS * MAP_COLUMNS;
 constexpr float CELL = static_cast<float>(MAP_CELL_SIZE);
 
+// The spring that hangs and throws down whoever rises into it.
+constexpr int HANGING_SPRING_KIND = 33001;
+// How far to either side of the touch box a spring reaches.
+constexpr float SPRING_REACH = 7.0f;
+// How near its column's centre the body stands to jump as the planner flew
+// the jump.
+constexpr float JUMP_CENTRE_SLACK = 3.0f;
 // A jump holds its button this long when the pilot jumps over what stops it.
 constexpr int STUCK_JUMP_FRAMES = 16;
 // Frames without moving that count as being stopped.
@@ -83,7 +91,28 @@ constexpr int GAP_PORTAL_FIRST = 36000;
 constexpr int GAP_PORTAL_LAST = 36099;
 
 int ColumnOf(float x) { return x < 0.0f ? -1 : TruncToInt(x) / MAP_CELL_SIZE; }
-float ColumnCentre(int col) { return col * CELL + CELL / 2.0f; }
+
+// A block a body meets that stays where it is: present, with no cycle, no
+// speed and no motion of its own but waiting to be stepped on.
+bool StandsStill(const BlockRecord& b) {
+  if (b.header.state != 1 || b.motion >= BLOCK_MOTION_LAUNCHER || b.cycleMode != 0) return false;
+  if (b.subKind == BLOCK_SUBKIND_CLOUD || b.switchColour == BLOCK_FLIPPING) return false;
+  if (IsColourBlock(b) && !IsColourBlockSolid(b)) return false;
+  if (b.header.vx != 0.0f || b.header.vy != 0.0f) return false;
+  switch (b.motion) {
+    case BLOCK_MOTION_NONE:
+    case BLOCK_MOTION_WAIT_STILL:
+    case BLOCK_MOTION_WAIT_BASE:
+    case BLOCK_MOTION_RIDE_STILL:
+    case BLOCK_MOTION_RIDE_BASE:
+      return true;
+    case BLOCK_MOTION_FREE:
+      return b.baseVx == 0.0f && b.baseVy == 0.0f && b.accelX == 0.0f && b.accelY == 0.0f &&
+             b.amplitudeX == 0.0f && b.amplitudeY == 0.0f;
+    default:
+      return false;
+  }
+}
 
 bool IsBossEnemy(const EnemyRecord& e) {
   return e.header.state == ENEMY_STATE_ACTIVE && IsBossKind(e.enemyKind) && e.aiClass < AI_CLASS_DEFEATED_BODY;
@@ -184,7 +213,10 @@ void RoutePilot::Complete() {
   path_.clear();
   pathFrom_ = Spot{-1, -1};
   jumping_ = false;
-  airTarget_ = Spot{-1, -1};
+  airToward_ = -1;
+  pathNext_ = 0;
+  nearest_ = 1e9f;
+  unnearer_ = 0;
   jumpHold_ = 0;
   stillFrames_ = 0;
 }
@@ -337,12 +369,49 @@ void RoutePilot::HoldToward(float x, float slack) {
 Mover RoutePilot::MoverOfPlayer() const {
   const ObjectHeader& h = Player().header;
   Mover mover;
-  mover.bodyRows = std::max(1, static_cast<int>(std::ceil((h.probeBottom - h.probeTop) / CELL)));
-  // A little short of the top, so that the feet clear the ledge.
-  const float rise = JumpRise(h.jumpPower, h.gravity) - 6.0f;
-  mover.jumpRows = std::clamp(static_cast<int>(rise / CELL), 0, MAP_ROWS);
-  mover.jumpCols = 3;
+  mover.bodyRows = std::max(1, static_cast<int>(std::ceil(h.hitH / CELL)));
+  mover.speed = h.speed;
+  mover.jumpPower = h.jumpPower;
+  mover.gravity = h.gravity;
+  mover.halfW = h.hitW / 2.0f;
+  mover.halfH = h.hitH / 2.0f;
+  mover.offY = h.hitOffY;
+  // The touch box from the box's centre, widened by a spring's reach.
+  const float cy = h.y + h.hitOffY;
+  const float cx = h.x + h.hitOffX;
+  const HitBox touch = TouchBoxOf(Player());
+  mover.touchLeft = touch.left - cx - SPRING_REACH;
+  mover.touchRight = touch.right - cx + SPRING_REACH;
+  mover.touchTop = touch.top - cy;
+  mover.touchBottom = touch.bottom - cy;
   return mover;
+}
+
+// The room's terrain as a player sees it now: the map, the blocks that
+// stand still (a block that moves, blinks or waits to be stepped on shows
+// it) and the springs. A change from the terrain the path was planned over plans again.
+void RoutePilot::ReadTerrain() {
+  terrain_.FromRoomMap();
+  for (const BlockRecord& b : blocks) {
+    if (!StandsStill(b)) continue;
+    const HitBox box = HitBoxOf(b.header);
+    terrain_.LayBox(box.left, box.top, box.right, box.bottom,
+                    b.switchColour == BLOCK_ONE_WAY ? MAP_CELL_ONE_WAY : MAP_CELL_SOLID);
+  }
+  // The springs that throw a body up or down (the pilot does not plan with
+  // those that push sideways).
+  for (const StageObjectRecord& o : stageObjects) {
+    const int kind = o.stageObjectKind;
+    if (o.header.state == 0 || !IsSpringKind(kind) || (kind % 4 != 0 && kind != HANGING_SPRING_KIND)) continue;
+    const HitBox box = HitBoxOf(o.header);
+    if (!terrain_.AddSpring(box.left, box.top, box.right, box.bottom, kind == HANGING_SPRING_KIND)) break;
+  }
+  const uint64_t hash = terrain_.Fingerprint();
+  if (hash != terrainHash_) {
+    terrainHash_ = hash;
+    path_.clear();
+    pathFrom_ = Spot{-1, -1};
+  }
 }
 
 ColumnRange RoutePilot::RoomColumns() const {
@@ -353,11 +422,12 @@ ColumnRange RoutePilot::RoomColumns() const {
 }
 
 void RoutePilot::SetGoalColumns(int firstCol, int lastCol) {
+  ReadTerrain();
   std::fill(goal_.begin(), goal_.end(), 0);
   const int body = MoverOfPlayer().bodyRows;
   for (int col = std::max(firstCol, 0); col <= std::min(lastCol, MAP_COLUMNS - 1); ++col)
     for (int row = 0; row < MAP_ROWS; ++row)
-      if (CanStand(col, row, body)) goal_[row * MAP_COLUMNS + col] = 1;
+      if (CanStand(terrain_, col, row, body)) goal_[row * MAP_COLUMNS + col] = 1;
   goalSet_ = true;
 }
 
@@ -368,29 +438,53 @@ void RoutePilot::SetFootDoorGoal(int col) {
   if (col < 0 || col >= MAP_COLUMNS) return;
   const int body = MoverOfPlayer().bodyRows;
   int openFrom = MAP_ROWS;
-  while (openFrom > 0 && !IsSolidCell(stageMap[openFrom - 1][col]) && stageMap[openFrom - 1][col] != MAP_CELL_ONE_WAY)
+  while (openFrom > 0 && !IsSolidCell(terrain_.Cell(col, openFrom - 1)) &&
+         terrain_.Cell(col, openFrom - 1) != MAP_CELL_ONE_WAY)
     --openFrom;
   for (int side : {col - 1, col + 1}) {
     if (side < 0 || side >= MAP_COLUMNS) continue;
     for (int row = std::max(openFrom, 1); row < MAP_ROWS; ++row)
-      if (CanStand(side, row, body)) goal_[row * MAP_COLUMNS + side] = 1;
+      if (CanStand(terrain_, side, row, body)) goal_[row * MAP_COLUMNS + side] = 1;
   }
 }
 
-// Steers the body in the air toward the spot, unless the step across would
-// take it into a solid cell (it rises clear first).
-void RoutePilot::SteerInAir(const Spot& target) {
+// Steers the body in the air toward column `toward`, as the planner flies
+// its jumps.
+void RoutePilot::SteerInAir(int toward) {
+  const ObjectHeader& h = Player().header;
+  const int dir = SteerDirection(terrain_, MoverOfPlayer(), h.x + h.hitOffX, h.y + h.hitOffY, toward);
+  if (dir != 0) Hold(dir > 0 ? RIGHT : LEFT);
+}
+
+// A jump from where the body stands, steered toward column `toward`.
+void RoutePilot::JumpToward(int toward) {
+  Tap(JumpBit());
+  if ((bits_ & JumpBit()) == 0) return;
+  jumping_ = true;
+  airToward_ = toward;
+  SteerInAir(toward);
+}
+
+// The spot the body stands on (or over, in the air): the column of its
+// centre and the row under its feet; over a ledge's end, the ledge's last
+// column, not the empty one its centre has passed into.
+Spot RoutePilot::Here() const {
   const ObjectHeader& h = Player().header;
   const float cx = h.x + h.hitOffX;
-  const float tx = ColumnCentre(target.col);
-  if (std::fabs(tx - cx) <= 2.0f) return;
-  const float dir = tx > cx ? 1.0f : -1.0f;
-  const float ahead = cx + dir * (h.hitW / 2.0f + 5.0f);
-  const float top = h.y + h.hitOffY - h.hitH / 2.0f - 2.0f;
-  const float bottom = h.y + h.hitOffY + h.hitH / 2.0f - 2.0f;
-  for (float y : {top, (top + bottom) / 2.0f, bottom})
-    if (IsSolidCell(GetMapCell(ahead, y))) return;
-  Hold(dir > 0.0f ? RIGHT : LEFT);
+  const float feet = h.y + h.hitOffY + h.hitH / 2.0f;
+  Spot here{ColumnOf(cx), TruncToInt(feet + 1.0f) / MAP_CELL_SIZE};
+  const bool inMap = here.col >= 0 && here.col < MAP_COLUMNS && here.row >= 0 && here.row < MAP_ROWS;
+  const int body = MoverOfPlayer().bodyRows;
+  if (inMap && !CanStand(terrain_, here.col, here.row, body)) {
+    for (float x : {cx - h.hitW / 2.0f + 1.0f, cx + h.hitW / 2.0f - 1.0f}) {
+      const int col = ColumnOf(x);
+      if (col >= 0 && col < MAP_COLUMNS && CanStand(terrain_, col, here.row, body)) {
+        here.col = col;
+        break;
+      }
+    }
+  }
+  return here;
 }
 
 // Toward the goal spots over the room's terrain. True while the body stands
@@ -399,20 +493,9 @@ bool RoutePilot::MoveToGoal() {
   const PlayerRecord& p = Player();
   const ObjectHeader& h = p.header;
   const float cx = h.x + h.hitOffX;
-  const float feet = h.y + h.hitOffY + h.hitH / 2.0f;
-  Spot here{ColumnOf(cx), TruncToInt(feet + 1.0f) / MAP_CELL_SIZE};
+  ReadTerrain();
+  const Spot here = Here();
   const bool inMap = here.col >= 0 && here.col < MAP_COLUMNS && here.row >= 0 && here.row < MAP_ROWS;
-  // Over a ledge's end the body still stands on the ledge: its spot is the
-  // ledge's last column, not the empty one its centre has passed into.
-  if (inMap && !CanStand(here.col, here.row, MoverOfPlayer().bodyRows)) {
-    for (float x : {cx - h.hitW / 2.0f + 1.0f, cx + h.hitW / 2.0f - 1.0f}) {
-      const int col = ColumnOf(x);
-      if (col >= 0 && col < MAP_COLUMNS && CanStand(col, here.row, MoverOfPlayer().bodyRows)) {
-        here.col = col;
-        break;
-      }
-    }
-  }
   if (jumpHold_ > 0) {
     --jumpHold_;
     Hold(JumpBit());
@@ -423,13 +506,16 @@ bool RoutePilot::MoveToGoal() {
     return false;
   }
   if (h.airborne != 0) {
-    // Up with the button held, then across to where the step leads.
+    // Up with the button held, then across to where the step leads; thrown
+    // up by something else (a spring), on toward the next step.
     if (jumping_ && h.fallSpeed < 0.0f) Hold(JumpBit());
-    if (airTarget_.col >= 0) SteerInAir(airTarget_);
+    if (airToward_ < 0 && !jumping_ && h.fallSpeed < 0.0f && !path_.empty())
+      airToward_ = path_[std::min(pathNext_, path_.size() - 1)].to.col;
+    if (airToward_ >= 0) SteerInAir(airToward_);
     return false;
   }
   jumping_ = false;
-  airTarget_ = Spot{-1, -1};
+  airToward_ = -1;
   if (inMap && goal_[here.row * MAP_COLUMNS + here.col] != 0) return true;
 
   // Where on the path the body stands; off it, plan again.
@@ -442,10 +528,11 @@ bool RoutePilot::MoveToGoal() {
   }
   if (next >= path_.size()) {
     pathFrom_ = here;
-    if (!inMap || !planner_.Plan(MoverOfPlayer(), RoomColumns(), here, goal_, path_)) {
+    if (!inMap || !planner_.Plan(terrain_, MoverOfPlayer(), RoomColumns(), here, goal_, path_)) {
       path_.clear();
-      // No path over the map (a block under the feet, or none at all):
-      // head for the nearest goal column and jump over what is in the way.
+      // No path over the terrain (none at all, or the body stands where it
+      // has no room): head for the nearest goal column and jump over what
+      // is in the way.
       int best = -1;
       for (int i = 0; i < NODES; ++i) {
         if (goal_[i] == 0) continue;
@@ -454,37 +541,51 @@ bool RoutePilot::MoveToGoal() {
       if (best >= 0) {
         HoldToward(ColumnCentre(best % MAP_COLUMNS), 2.0f);
         // A jump over what stops the walk carries on across in the air.
-        airTarget_ = Spot{best % MAP_COLUMNS, best / MAP_COLUMNS};
+        airToward_ = best % MAP_COLUMNS;
       }
       JumpWhenStuck();
       return false;
     }
     next = 0;
   }
+  if (next != pathNext_) {
+    pathNext_ = next;
+    nearest_ = 1e9f;
+    unnearer_ = 0;
+  }
   const PathStep& step = path_[next];
   switch (step.kind) {
     case StepKind::WALK:
-    case StepKind::FALL:
-      HoldToward(ColumnCentre(step.to.col), 2.0f);
-      airTarget_ = step.to;
-      JumpWhenStuck();
+    case StepKind::FALL: {
+      const float target = ColumnCentre(step.to.col);
+      HoldToward(target, 2.0f);
+      airToward_ = step.to.col;
+      // Held back (a block moving against it, a wall the terrain does not
+      // show): jump toward the step.
+      const float distance = std::fabs(target - cx);
+      if (distance < nearest_ - 0.5f) {
+        nearest_ = distance;
+        unnearer_ = 0;
+      } else if (++unnearer_ >= STUCK_AFTER) {
+        unnearer_ = 0;
+        nearest_ = 1e9f;
+        JumpToward(step.to.col);
+        jumpHold_ = STUCK_JUMP_FRAMES;
+      }
       break;
+    }
     case StepKind::DROP:
       Hold(DOWN);
       Tap(JumpBit());
       break;
     case StepKind::JUMP: {
       const float centre = ColumnCentre(here.col);
-      if (std::fabs(cx - centre) > 5.0f) {
+      if (std::fabs(cx - centre) > JUMP_CENTRE_SLACK) {
         HoldToward(centre, 1.0f);
         JumpWhenStuck();
         break;
       }
-      if ((held_ & JumpBit()) == 0) {
-        Tap(JumpBit());
-        jumping_ = true;
-        airTarget_ = step.to;
-      }
+      JumpToward(step.toward);
       break;
     }
   }
@@ -573,6 +674,7 @@ void RoutePilot::StepExit() {
     return;
   }
   if (!goalSet_) {
+    ReadTerrain();
     std::fill(goal_.begin(), goal_.end(), 0);
     const ColumnRange room = RoomColumns();
     const int body = MoverOfPlayer().bodyRows;
@@ -581,8 +683,21 @@ void RoutePilot::StepExit() {
         const int cell = stageMap[row][col];
         const bool match = up ? (cell == MAP_CELL_ENTRY_UP_A || cell == MAP_CELL_ENTRY_UP_B)
                               : (cell == MAP_CELL_ENTRY_DOWN_A || cell == MAP_CELL_ENTRY_DOWN_B);
-        if (match && CanStand(col, row + 1, body)) goal_[(row + 1) * MAP_COLUMNS + col] = 1;
+        if (match && CanStand(terrain_, col, row + 1, body)) goal_[(row + 1) * MAP_COLUMNS + col] = 1;
       }
+    }
+    // Stairs a block stands on: the foot of them as the map has it (the
+    // walk pushes the block off).
+    if (std::find(goal_.begin(), goal_.end(), 1) == goal_.end()) {
+      Terrain bare;
+      bare.FromRoomMap();
+      for (int row = 0; row + 1 < MAP_ROWS; ++row)
+        for (int col = room.first; col <= room.last; ++col) {
+          const int cell = stageMap[row][col];
+          const bool match = up ? (cell == MAP_CELL_ENTRY_UP_A || cell == MAP_CELL_ENTRY_UP_B)
+                                : (cell == MAP_CELL_ENTRY_DOWN_A || cell == MAP_CELL_ENTRY_DOWN_B);
+          if (match && CanStand(bare, col, row + 1, body)) goal_[(row + 1) * MAP_COLUMNS + col] = 1;
+        }
     }
     goalSet_ = true;
     if (std::find(goal_.begin(), goal_.end(), 1) == goal_.end()) {
@@ -618,6 +733,7 @@ void RoutePilot::StepDoor() {
   const ObjectHeader& h = p.header;
   if (!goalSet_) {
     // Every spot where the standing body touches the door.
+    ReadTerrain();
     std::fill(goal_.begin(), goal_.end(), 0);
     const HitBox target = HitBoxOf(door->header);
     const HitBox touch = TouchBoxOf(p);
@@ -633,7 +749,7 @@ void RoutePilot::StepDoor() {
         const float lo = col * CELL + 4.0f;
         const float hi = col * CELL + CELL - 4.0f;
         const bool reach = hi + halfW > target.left + 1.0f && lo - halfW < target.right - 1.0f;
-        if (reach && CanStand(col, row, body)) goal_[row * MAP_COLUMNS + col] = 1;
+        if (reach && CanStand(terrain_, col, row, body)) goal_[row * MAP_COLUMNS + col] = 1;
       }
     }
     // A door at the room's foot, below where anyone standing reaches: the
@@ -816,7 +932,9 @@ void RoutePilot::StepBoss() {
       return;
     }
     const float half = 2.1f * body->header.hitW - 2.0f;
-    const float x = std::clamp(body->header.x, cameraMinX + 2.0f * CELL, cameraMaxX + 640.0f - 2.0f * CELL);
+    // Short of the room's ends by more than a step, so as not to leave by
+    // them, but near enough to reach a body lying against a wall.
+    const float x = std::clamp(body->header.x, cameraMinX + CELL / 2.0f, cameraMaxX + 640.0f - CELL / 2.0f);
     if (std::fabs(x - h.x) > half) HoldToward(x, 0.0f);
     JumpWhenStuck();
     if (jumpHold_ > 0) {

@@ -66,7 +66,10 @@ class RoutePilot {
   bool Grounded() const;
   void HoldToward(float x, float slack);
   bool MoveToGoal();
-  void SteerInAir(const Spot& target);
+  void SteerInAir(int toward);
+  void JumpToward(int toward);
+  void ReadTerrain();
+  Spot Here() const;
   void JumpWhenStuck();
   void SetGoalColumns(int firstCol, int lastCol);
   void SetFootDoorGoal(int col);
@@ -136,14 +139,19 @@ class RoutePilot {
   float patrolHigh_ = 0.0f;
   bool patrolRight_ = true;
 
-  // Moving: the goal spots, the path to them, the jump under way.
+  // Moving: the terrain, the goal spots, the path to them, the jump under way.
+  Terrain terrain_;
+  uint64_t terrainHash_ = 0;   // of the terrain the path was planned over
   std::vector<uint8_t> goal_;
   bool goalSet_ = false;
   PathPlanner planner_;
   std::vector<PathStep> path_;
   Spot pathFrom_{-1, -1};
+  size_t pathNext_ = 0;        // the step under way
+  float nearest_ = 1e9f;       // how near the step's column the body has come
+  int unnearer_ = 0;           // frames since it came nearer
   bool jumping_ = false;
-  Spot airTarget_{-1, -1};     // where the body steers while in the air
+  int airToward_ = -1;         // the column the body steers toward in the air
   int jumpHold_ = 0;           // frames the jump button stays held
   float lastX_ = 0.0f;
   int stillFrames_ = 0;
