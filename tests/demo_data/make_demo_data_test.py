@@ -1,8 +1,9 @@
 """The placeholder block maps against what the rooms place: boxes made clear
 of solid cells (the floor row only under blocks), a cell under what stands
 on the floor, door ledges first, openings under the doors at a room's foot,
-boss rooms bare, stairs clear of blocks, and --check naming a box that still
-holds a solid cell, a foot door without its opening or a block over stairs."""
+boss rooms bare, stairs clear of blocks, room around blocks on door ledges,
+and --check naming a box that still holds a solid cell, a foot
+door without its opening or a block over stairs."""
 
 import os
 import sys
@@ -72,13 +73,18 @@ class PlacementsInTheMapTest(unittest.TestCase):
 
     def testStageObjectsAreNotClearedButStandOnACell(self):
         spring = Placed("stageObjects", 33000, (784, 368, 816, 400), stands_at=(800, 416))
+        trap = Placed("stageObjects", 32000, (1552, 368, 1584, 400), stands_at=(1568, 416))
         col = self.FindSolid(10, range(20, 40))
         machine = Placed("stageObjects", 30000, (col * 32 + 4, 324, col * 32 + 28, 344))
-        grid = demo.BuildBlockMap(STAGE, ROOM, (), (spring, machine))
+        grid = demo.BuildBlockMap(STAGE, ROOM, (), (spring, trap, machine))
         self.assertEqual(self.plain[13][25], demo.EMPTY)
-        self.assertEqual(grid[13][25], demo.SOLID)
+        self.assertEqual(self.plain[13][49], demo.EMPTY)
+        # A spring stands on a one-way cell, which a body walking along the
+        # floor under it passes; a trap on a solid one.
+        self.assertEqual(grid[13][25], demo.ONE_WAY)
+        self.assertEqual(grid[13][49], demo.SOLID)
         changed = [(r, c) for r in range(demo.MAP_H) for c in range(demo.MAP_W) if grid[r][c] != self.plain[r][c]]
-        self.assertEqual(changed, [(13, 25)])
+        self.assertEqual(changed, [(13, 25), (13, 49)])
         # On the floor itself, or on mud, nothing changes.
         for x in (800, 32 * 21):
             on_floor = Placed("stageObjects", 32000, (x, 448, x, 448), stands_at=(x, 448))
@@ -99,6 +105,19 @@ class PlacementsInTheMapTest(unittest.TestCase):
         self.assertEqual(grid[11][31], demo.ONE_WAY)
         self.assertEqual(grid[11][32], demo.ONE_WAY)
         self.assertEqual(grid, with_door)
+
+    def testABlockOnADoorsLedgeHasRoomToStepOffItsEnds(self):
+        # Stage 1313 lays a block from x 881 to 1007 where the ledge of its
+        # door at (960, 340) is (row 12); a platform of its map ends at
+        # column 26, beside the block's left end, just past the cells cleared
+        # for the ledge alone.
+        room, doors = (640, 640, "L"), ((960, 340),)
+        block = Placed("blocks", 1, (881, 385, 1007, 415))
+        self.assertEqual(demo.BuildBlockMap(1313, room, doors)[10][26], demo.SOLID)
+        grid = demo.BuildBlockMap(1313, room, doors, (block,))
+        for row in (10, 11):
+            for col in range(26, 33):
+                self.assertEqual(grid[row][col], demo.EMPTY, (row, col))
 
     def testALedgeAboveAJumpHasStepsUpToIt(self):
         # Jumps rise three rows: a door at y 212 has its ledge in row 8, six

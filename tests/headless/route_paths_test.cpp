@@ -61,5 +61,41 @@ TEST(RoutePathsTest, PlansFromWhereTheBodyHasRoomFloorOrNot) {
   EXPECT_FALSE(planner.Plan(MapTerrain(), Mover{}, ColumnRange{}, Spot{5, FLOOR}, GoalAt(9, FLOOR), path));
 }
 
+// A spring on the floor throws a body that falls onto it back up: a jump
+// steered onto it never lands there, and one steered past it flies over it.
+TEST(RoutePathsTest, AJumpOntoASpringIsThrownBackUp) {
+  FlatRoom();
+  for (const bool spring : {false, true}) {
+    SCOPED_TRACE(spring);
+    Terrain terrain = MapTerrain();
+    if (spring) terrain.AddSpring(12 * 32.0f, FLOOR * 32.0f - 32.0f, 13 * 32.0f, FLOOR * 32.0f, false);
+    Spot landing;
+    const bool lands = FlyJump(terrain, Mover{}, ColumnRange{}, Spot{9, FLOOR}, 12, 0, landing);
+    EXPECT_EQ(lands && landing.col == 12 && landing.row == FLOOR, !spring);
+    ASSERT_TRUE(FlyJump(terrain, Mover{}, ColumnRange{}, Spot{9, FLOOR}, 16, 0, landing));
+    EXPECT_EQ(landing.row, FLOOR);
+    EXPECT_GT(landing.col, 12);
+  }
+}
+
+// A ledge two rows up under a row of springs: a full jump rises into the
+// springs and is thrown back, so the path lets go of the jump early.
+TEST(RoutePathsTest, AJumpLetGoEarlyLandsUnderSprings) {
+  FlatRoom();
+  const int ledge = FLOOR - 2;
+  for (int col = 10; col <= 11; ++col) stageMap[ledge][col] = MAP_CELL_ONE_WAY;
+  Terrain terrain = MapTerrain();
+  for (int col = 6; col <= 11; ++col)
+    terrain.AddSpring(col * 32.0f, ledge * 32.0f - 80.0f, col * 32.0f + 32.0f, ledge * 32.0f - 48.0f, false);
+  Spot landing;
+  EXPECT_FALSE(FlyJump(terrain, Mover{}, ColumnRange{}, Spot{11, FLOOR}, 11, 0, landing) && landing.row == ledge);
+  PathPlanner planner;
+  std::vector<PathStep> path;
+  ASSERT_TRUE(planner.Plan(terrain, Mover{}, ColumnRange{}, Spot{13, FLOOR}, GoalAt(10, ledge), path));
+  bool shortJump = false;
+  for (const PathStep& step : path) shortJump = shortJump || (step.kind == StepKind::JUMP && step.hold > 0);
+  EXPECT_TRUE(shortJump);
+}
+
 }  // namespace
 }  // namespace headless

@@ -16,8 +16,9 @@ transparency.  Only how things are drawn (and the sizes of whole pictures)
 is chosen here.
 
 The block maps make room for what the rooms place: no solid cell is left in
-an enemy's or a block's box, and upward springs and rising spike traps get a
-solid cell to stand on.  The floor row stays whole under enemies (an enemy
+an enemy's or a block's box, rising spike traps get a solid cell to stand
+on and upward springs a one-way one (a body walking under them passes it),
+and a block lying where a door's ledge is has room to step off.  The floor row stays whole under enemies (an enemy
 box that reaches into it is a fault of the room); a block that reaches into
 it stands where its room has a pit, which the floor opens for.  --check
 fails, naming the stage, pool, kind and box, when a placed box holds a solid
@@ -533,16 +534,24 @@ DOOR_CLEAR_HALF_CELLS = 3
 DOOR_STEP_ROWS = 3
 
 
-def DoorLedges(grid, doors, first, last):
+def DoorLedges(grid, doors, first, last, placed=()):
     for x, y in doors:
         row = (y + DOOR_FEET_DROP + 31) // 32
         if y < DOOR_LEDGE_MIN_Y or row >= FLOOR_ROW:
             continue
         centre = x // 32
+        spans = [(centre - DOOR_CLEAR_HALF_CELLS, centre + DOOR_CLEAR_HALF_CELLS)]
+        # A block the room lays where the ledge is widens what its arrivals
+        # stand on: the rows above it are cleared to a cell beyond its ends.
+        for p in placed:
+            left, top, right, _ = p.box
+            if p.pool == "blocks" and MapIndex(top) == row and MapIndex(left) <= centre <= MapIndex(right):
+                spans.append((MapIndex(left) - 1, MapIndex(right) + 2))
         for r in range(max(0, row - DOOR_CLEAR_ROWS), row):
-            for col in range(centre - DOOR_CLEAR_HALF_CELLS, centre + DOOR_CLEAR_HALF_CELLS):
-                if first <= col <= last and grid[r][col] in (SOLID, ONE_WAY):
-                    grid[r][col] = EMPTY
+            for lo, hi in spans:
+                for col in range(lo, hi):
+                    if first <= col <= last and grid[r][col] in (SOLID, ONE_WAY):
+                        grid[r][col] = EMPTY
         for col in (centre - 1, centre):
             if first <= col <= last:
                 grid[row][col] = ONE_WAY
@@ -633,15 +642,22 @@ def BoxCells(box):
             yield row, col
 
 
+def IsUpwardSpring(p):
+    return p.pool == "stageObjects" and 33000 <= p.kind <= 33099 and p.kind % 4 == 0
+
+
 def StandOnFloor(grid, placed):
-    """A solid cell under each upward spring and rising spike trap, where
-    the cell is empty (a floor, wall or platform already holds them)."""
+    """A cell under each upward spring and rising spike trap, where the cell
+    is empty (a floor, wall or platform already holds them): solid under a
+    trap, a one-way floor under a spring, which whoever walks under the
+    spring passes through (springs stand in rows and fields above the floor,
+    where solid cells would wall off the way along it)."""
     for p in placed:
         if p.stands_at is None:
             continue
         cell = CellAt(*p.stands_at)
         if cell is not None and grid[cell[0]][cell[1]] == EMPTY:
-            grid[cell[0]][cell[1]] = SOLID
+            grid[cell[0]][cell[1]] = ONE_WAY if IsUpwardSpring(p) else SOLID
 
 
 def ClearPlacedBoxes(grid, placed):
@@ -662,9 +678,9 @@ def ClearPlacedBoxes(grid, placed):
 def BuildBlockMap(stage, room, doors=(), placed=(), boss=False):
     """The room's cells: a floor, platforms, a one-way patch, mud, slick
     floor, walls at the edges, stairs at the upper and lower exits, a cell
-    under what stands on the floor, a ledge under every door (before which
-    those cells give way), room for the placed enemies and blocks, and an
-    opening under every door at the room's foot.  A boss room is its floor
+    under what stands on the floor, a ledge under every door (before which those cells give way), room for the
+    placed enemies and blocks, and an opening under every door at the
+    room's foot.  A boss room is its floor
     and walls alone: its boss leaps, hovers and fires from where its
     timeline puts it, with nothing to land on but the floor."""
     lo, hi, exits = room
@@ -709,7 +725,7 @@ def BuildBlockMap(stage, room, doors=(), placed=(), boss=False):
     if "D" in exits:
         grid[FLOOR_ROW - 1][down_col] = DOWN_A
     StandOnFloor(grid, placed)
-    DoorLedges(grid, doors, max(first, 0), last)
+    DoorLedges(grid, doors, max(first, 0), last, placed)
     ClearPlacedBoxes(grid, placed)
     FootDoorOpenings(grid, doors, max(first, 0), last)
     return grid

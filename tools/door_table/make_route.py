@@ -46,14 +46,8 @@ EDGES = (("exitLeft", "left", "right,%d" % STANDING_Y), ("exitRight", "right", "
 # them by playing the route.
 UNWALKABLE = {
     (940, "door 3"): "the pilot does not time the room's rising and sinking pillars",
-    (1010, "door 1"): "the pilot finds no way to the door over the placeholder map",
-    (1312, "door 0"): "the pilot finds no way to the door over the placeholder map",
-    (1313, "exit left"): "the pilot finds no way to the edge over the placeholder map",
-    (1390, "door 0"): "the pilot falls into the room's pits on the way to the door",
-    (1580, "exit right"): "the pilot finds no way to the edge over the placeholder map",
     (1740, "door 2"): "the pilot finds no way to the door over the placeholder map",
     (1760, "door 0"): "the pilot finds no way to the door over the placeholder map",
-    (2151, "door 0"): "the pilot finds no way to the door over the placeholder map",
 }
 
 # Edges a room has but never opens before the ending: (stage, leg).

@@ -50,6 +50,16 @@ constexpr int JUMP_COST = 8;
 // The columns on either side a jump is tried toward: farther than any
 // member's jump carries.
 constexpr int JUMP_REACH_COLUMNS = 7;
+// The spots a jump may land on around where it starts, by their offset:
+// columns within a jump's reach and more, every row.
+constexpr int NEAR_COLUMNS = 2 * (JUMP_REACH_COLUMNS + 8) + 1;
+constexpr int NODES_NEAR = NEAR_COLUMNS * (2 * MAP_ROWS + 1);
+int NearIndex(int dc, int dr) {
+  const int c = dc + JUMP_REACH_COLUMNS + 8;
+  const int r = dr + MAP_ROWS;
+  if (c < 0 || c >= NEAR_COLUMNS || r < 0 || r > 2 * MAP_ROWS) return -1;
+  return r * NEAR_COLUMNS + c;
+}
 // Frames a jump is flown before it is given up as landing nowhere.
 constexpr int FLIGHT_FRAMES = 150;
 // A box covers a cell when it reaches this far into it both ways.
@@ -199,7 +209,8 @@ int SteerDirection(const Terrain& terrain, const Mover& mover, float cx, float c
 // The player control's frame in the air, over the terrain: gravity, the
 // probes of the map collision (feet, head, then the sides), the move and
 // the test for standing; the body's position is its box's centre.
-bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from, int toward, Spot& landing) {
+bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from, int toward, int hold,
+             Spot& landing) {
   const float w = mover.halfW;
   const float h = mover.halfH;
   const float q = w * 0.5f;
@@ -209,6 +220,8 @@ bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Sp
   if (terrain.CellAt(cx, cy + h + 1.0f) == MAP_CELL_MUD) fall /= 1.3f;
   for (int frame = 0; frame < FLIGHT_FRAMES; ++frame) {
     float vx = static_cast<float>(SteerDirection(terrain, mover, cx, cy, toward)) * mover.speed;
+    // The button let go while the body rises cuts the rise to a third.
+    if (hold > 0 && frame == hold && fall < 0.0f) fall /= 3.0f;
     fall += mover.gravity;
     if (fall > mover.jumpPower) fall = mover.jumpPower;
     float vy = fall;
@@ -267,12 +280,13 @@ bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Sp
   return false;
 }
 
-constexpr int JUMP_CHOICES = 2 * JUMP_REACH_COLUMNS + 1;
+constexpr int JUMP_CHOICES = (2 * JUMP_REACH_COLUMNS + 1) * JUMP_HOLD_CHOICES;
 constexpr int NOT_FLOWN = -2;
 constexpr int NO_LANDING = -1;
 
 PathPlanner::PathPlanner()
-    : cost_(NODES), previous_(NODES), how_(NODES), toward_(NODES), landings_(NODES * JUMP_CHOICES, NOT_FLOWN) {
+    : cost_(NODES), previous_(NODES), how_(NODES), toward_(NODES), hold_(NODES),
+      landings_(NODES * JUMP_CHOICES, NOT_FLOWN) {
   heap_.reserve(NODES * 16);
 }
 
@@ -293,12 +307,13 @@ bool PathPlanner::Plan(const Terrain& terrain, const Mover& mover, ColumnRange c
   std::fill(previous_.begin(), previous_.end(), -1);
   heap_.clear();
   auto index = [](int col, int row) { return row * MAP_COLUMNS + col; };
-  auto push = [&](int node, int cost, int previous, StepKind how, int toward) {
+  auto push = [&](int node, int cost, int previous, StepKind how, int toward, int hold = 0) {
     if (cost >= cost_[node]) return;
     cost_[node] = cost;
     previous_[node] = previous;
     how_[node] = how;
     toward_[node] = toward;
+    hold_[node] = hold;
     // Smallest cost first: the heap keeps the largest, so costs go in negated.
     heap_.push_back((static_cast<uint64_t>(INT_MAX - cost) << 32) | static_cast<uint32_t>(node));
     std::push_heap(heap_.begin(), heap_.end());
@@ -342,25 +357,35 @@ bool PathPlanner::Plan(const Terrain& terrain, const Mover& mover, ColumnRange c
     }
     // Jumps, flown toward each column within reach: up through one-way
     // floors, onto ledges, across gaps and over bumps.
-    for (int dc = -JUMP_REACH_COLUMNS; dc <= JUMP_REACH_COLUMNS; ++dc) {
-      const int toward = col + dc;
-      if (toward < columns.first || toward > columns.last) continue;
-      int& flown = landings_[node * JUMP_CHOICES + dc + JUMP_REACH_COLUMNS];
-      if (flown == NOT_FLOWN) {
-        Spot spot;
-        flown = FlyJump(terrain, mover, columns, Spot{col, row}, toward, spot) ? index(spot.col, spot.row) : NO_LANDING;
+    // A jump let go early is tried where no full jump lands.
+    bool landed[NODES_NEAR];
+    std::fill(std::begin(landed), std::end(landed), false);
+    for (int h = 0; h < JUMP_HOLD_CHOICES; ++h) {
+      for (int dc = -JUMP_REACH_COLUMNS; dc <= JUMP_REACH_COLUMNS; ++dc) {
+        const int toward = col + dc;
+        if (toward < columns.first || toward > columns.last) continue;
+        int& flown = landings_[(node * JUMP_HOLD_CHOICES + h) * (2 * JUMP_REACH_COLUMNS + 1) + dc + JUMP_REACH_COLUMNS];
+        if (flown == NOT_FLOWN) {
+          Spot spot;
+          flown = FlyJump(terrain, mover, columns, Spot{col, row}, toward, JUMP_HOLDS[h], spot)
+                      ? index(spot.col, spot.row)
+                      : NO_LANDING;
+        }
+        if (flown == NO_LANDING) continue;
+        const Spot landing{flown % MAP_COLUMNS, flown / MAP_COLUMNS};
+        if (landing.col == col && landing.row == row) continue;
+        if (std::abs(landing.col - col) < 2 && landing.row == row) continue;   // walking does that
+        const int near = NearIndex(landing.col - col, landing.row - row);
+        if (near >= 0 && h > 0 && landed[near]) continue;
+        if (near >= 0 && h == 0) landed[near] = true;
+        const int extra = std::abs(landing.col - col) + std::abs(landing.row - row) + h;
+        push(index(landing.col, landing.row), cost + JUMP_COST + extra, node, StepKind::JUMP, toward, JUMP_HOLDS[h]);
       }
-      if (flown == NO_LANDING) continue;
-      const Spot landing{flown % MAP_COLUMNS, flown / MAP_COLUMNS};
-      if (landing.col == col && landing.row == row) continue;
-      if (std::abs(landing.col - col) < 2 && landing.row == row) continue;   // walking does that
-      const int extra = std::abs(landing.col - col) + std::abs(landing.row - row);
-      push(index(landing.col, landing.row), cost + JUMP_COST + extra, node, StepKind::JUMP, toward);
     }
   }
   if (found < 0) return false;
   for (int node = found; previous_[node] >= 0; node = previous_[node])
-    path.push_back(PathStep{Spot{node % MAP_COLUMNS, node / MAP_COLUMNS}, how_[node], toward_[node]});
+    path.push_back(PathStep{Spot{node % MAP_COLUMNS, node / MAP_COLUMNS}, how_[node], toward_[node], hold_[node]});
   std::reverse(path.begin(), path.end());
   return true;
 }

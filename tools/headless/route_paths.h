@@ -62,12 +62,19 @@ struct Spot {
 enum class StepKind : uint8_t { WALK, FALL, DROP, JUMP };
 
 // One step of a path: the spot it reaches and how; a jump steers toward the
-// centre of column `toward`.
+// centre of column `toward`, its button held for `hold` frames from the
+// press (0: for as long as the body rises).
 struct PathStep {
   Spot to;
   StepKind kind = StepKind::WALK;
   int toward = -1;
+  int hold = 0;
 };
+
+// The lengths a jump is held for, shortest last: a full jump, then jumps let
+// go early, which rise less (under a spring, onto a ledge just above).
+constexpr int JUMP_HOLDS[] = {0, 8, 7, 6, 4};
+constexpr int JUMP_HOLD_CHOICES = sizeof JUMP_HOLDS / sizeof JUMP_HOLDS[0];
 
 // What the planner knows of the body: the cell rows it fills when standing,
 // its walking speed and jump, and its box against the map (half sizes and
@@ -112,11 +119,13 @@ float ColumnCentre(int col);
 int SteerDirection(const Terrain& terrain, const Mover& mover, float cx, float cy, int toward);
 
 // Flies a jump from standing on `from` (at its column's centre), the button
-// held while the body rises and the body steered toward column `toward` as
+// held while the body rises (or let go after `hold` frames, which cuts the
+// rise short) and the body steered toward column `toward` as
 // SteerDirection says, thrown up again by any spring it falls onto. True with
 // the spot it lands on; false when it leaves the columns, falls out of the
 // room, meets a deadly cell or lands nowhere.
-bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from, int toward, Spot& landing);
+bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from, int toward, int hold,
+             Spot& landing);
 
 class PathPlanner {
  public:
@@ -134,10 +143,11 @@ class PathPlanner {
   std::vector<int> previous_;
   std::vector<StepKind> how_;
   std::vector<int> toward_;
+  std::vector<int> hold_;
   std::vector<uint64_t> heap_;
   // The jumps flown so far over the terrain, mover and columns whose
-  // fingerprint is `flown_`: per spot and column steered toward, the spot
-  // index landed on, NO_LANDING, or NOT_FLOWN.
+  // fingerprint is `flown_`: per spot, column steered toward and hold, the
+  // spot index landed on, NO_LANDING, or NOT_FLOWN.
   uint64_t flown_ = 0;
   std::vector<int> landings_;
 };

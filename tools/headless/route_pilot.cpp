@@ -456,11 +456,14 @@ void RoutePilot::SteerInAir(int toward) {
   if (dir != 0) Hold(dir > 0 ? RIGHT : LEFT);
 }
 
-// A jump from where the body stands, steered toward column `toward`.
-void RoutePilot::JumpToward(int toward) {
+// A jump from where the body stands, steered toward column `toward`, its
+// button held for `hold` frames (0: while the body rises).
+void RoutePilot::JumpToward(int toward, int hold) {
   Tap(JumpBit());
   if ((bits_ & JumpBit()) == 0) return;
   jumping_ = true;
+  jumpFrames_ = 0;
+  jumpLength_ = hold;
   airToward_ = toward;
   SteerInAir(toward);
 }
@@ -508,7 +511,8 @@ bool RoutePilot::MoveToGoal() {
   if (h.airborne != 0) {
     // Up with the button held, then across to where the step leads; thrown
     // up by something else (a spring), on toward the next step.
-    if (jumping_ && h.fallSpeed < 0.0f) Hold(JumpBit());
+    ++jumpFrames_;
+    if (jumping_ && h.fallSpeed < 0.0f && (jumpLength_ == 0 || jumpFrames_ < jumpLength_)) Hold(JumpBit());
     if (airToward_ < 0 && !jumping_ && h.fallSpeed < 0.0f && !path_.empty())
       airToward_ = path_[std::min(pathNext_, path_.size() - 1)].to.col;
     if (airToward_ >= 0) SteerInAir(airToward_);
@@ -569,7 +573,7 @@ bool RoutePilot::MoveToGoal() {
       } else if (++unnearer_ >= STUCK_AFTER) {
         unnearer_ = 0;
         nearest_ = 1e9f;
-        JumpToward(step.to.col);
+        JumpToward(step.to.col, 0);
         jumpHold_ = STUCK_JUMP_FRAMES;
       }
       break;
@@ -585,7 +589,7 @@ bool RoutePilot::MoveToGoal() {
         JumpWhenStuck();
         break;
       }
-      JumpToward(step.toward);
+      JumpToward(step.toward, step.hold);
       break;
     }
   }

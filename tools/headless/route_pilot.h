@@ -67,7 +67,7 @@ class RoutePilot {
   void HoldToward(float x, float slack);
   bool MoveToGoal();
   void SteerInAir(int toward);
-  void JumpToward(int toward);
+  void JumpToward(int toward, int hold);
   void ReadTerrain();
   Spot Here() const;
   void JumpWhenStuck();
@@ -151,6 +151,8 @@ class RoutePilot {
   float nearest_ = 1e9f;       // how near the step's column the body has come
   int unnearer_ = 0;           // frames since it came nearer
   bool jumping_ = false;
+  int jumpFrames_ = 0;         // frames since the jump was pressed
+  int jumpLength_ = 0;         // frames its button is held (0: while rising)
   int airToward_ = -1;         // the column the body steers toward in the air
   int jumpHold_ = 0;           // frames the jump button stays held
   float lastX_ = 0.0f;
