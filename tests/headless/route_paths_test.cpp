@@ -97,5 +97,19 @@ TEST(RoutePathsTest, AJumpLetGoEarlyLandsUnderSprings) {
   EXPECT_TRUE(shortJump);
 }
 
+// An updraft lifts whoever it touches off their feet: no path stands in it,
+// and one across it jumps through it.
+TEST(RoutePathsTest, APathDoesNotStandInAnUpdraft) {
+  FlatRoom();
+  Terrain terrain = MapTerrain();
+  terrain.AddWind(10 * 32.0f, 5 * 32.0f, 13 * 32.0f, FLOOR * 32.0f, 1.7f);
+  EXPECT_TRUE(InWind(terrain, Mover{}, Spot{11, FLOOR}));
+  EXPECT_FALSE(InWind(terrain, Mover{}, Spot{8, FLOOR}));
+  PathPlanner planner;
+  std::vector<PathStep> path;
+  ASSERT_TRUE(planner.Plan(terrain, Mover{}, ColumnRange{}, Spot{6, FLOOR}, GoalAt(16, FLOOR), path));
+  for (const PathStep& step : path) EXPECT_FALSE(InWind(terrain, Mover{}, step.to)) << step.to.col;
+}
+
 }  // namespace
 }  // namespace headless

@@ -71,6 +71,9 @@ int Clip(const Terrain& terrain, float px, float py, uint8_t ignoreOneWay, float
   return ClipStepAtCell(terrain.CellAt(px + stepX, py + stepY), px, py, ignoreOneWay, stepX, stepY);
 }
 
+// How far a spring reaches past either side of the touch box (the mover's
+// touch box carries it).
+constexpr float SPRING_REACH_OF_MOVER = 7.0f;
 // What a spring gives a slow fall, in jump powers, with the jump button up.
 constexpr float SPRING_THROW = 0.9f;
 // What a hanging spring gives a slow rise, in jump powers.
@@ -91,6 +94,20 @@ bool TouchesSpring(const Terrain& terrain, const Mover& mover, float cx, float c
   return false;
 }
 
+// The lift of the updrafts the body's touch box (without a spring's reach)
+// meets, in gravities.
+float WindLift(const Terrain& terrain, const Mover& mover, float cx, float cy) {
+  float lift = 0.0f;
+  const float left = cx + mover.touchLeft + SPRING_REACH_OF_MOVER;
+  const float right = cx + mover.touchRight - SPRING_REACH_OF_MOVER;
+  for (int i = 0; i < terrain.WindCount(); ++i) {
+    const Terrain::Wind& w = terrain.WindAt(i);
+    if (right > w.left && left < w.right && cy + mover.touchBottom > w.top && cy + mover.touchTop < w.bottom)
+      lift += w.lift;
+  }
+  return lift;
+}
+
 }  // namespace
 
 Terrain::Terrain() { std::memset(cells_, MAP_CELL_EMPTY, sizeof cells_); }
@@ -98,6 +115,13 @@ Terrain::Terrain() { std::memset(cells_, MAP_CELL_EMPTY, sizeof cells_); }
 void Terrain::FromRoomMap() {
   std::memcpy(cells_, stageMap, sizeof cells_);
   springCount_ = 0;
+  windCount_ = 0;
+}
+
+bool Terrain::AddWind(float left, float top, float right, float bottom, float lift) {
+  if (windCount_ >= MAX_WINDS) return false;
+  winds_[windCount_++] = Wind{left, top, right, bottom, lift};
+  return true;
 }
 
 namespace {
@@ -120,6 +144,10 @@ uint64_t Terrain::Fingerprint() const {
     const Spring& s = springs_[i];
     for (float v : {s.left, s.top, s.right, s.bottom}) hash = MixFloat(hash, v);
     hash = Mix(hash, s.down ? 1u : 0u);
+  }
+  for (int i = 0; i < windCount_; ++i) {
+    const Wind& w = winds_[i];
+    for (float v : {w.left, w.top, w.right, w.bottom, w.lift}) hash = MixFloat(hash, v);
   }
   return hash;
 }
@@ -194,6 +222,12 @@ bool CanStand(const Terrain& terrain, int col, int row, int bodyRows) {
 
 float ColumnCentre(int col) { return col * CELL + CELL / 2.0f; }
 
+bool InWind(const Terrain& terrain, const Mover& mover, Spot spot) {
+  if (terrain.WindCount() == 0) return false;
+  const float cy = static_cast<float>(spot.row * MAP_CELL_SIZE) - 1.0f - mover.halfH;
+  return WindLift(terrain, mover, ColumnCentre(spot.col), cy) > 0.0f;
+}
+
 int SteerDirection(const Terrain& terrain, const Mover& mover, float cx, float cy, int toward) {
   const float tx = ColumnCentre(toward);
   if (std::fabs(tx - cx) <= 2.0f) return 0;
@@ -249,6 +283,12 @@ bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Sp
     // Standing: solid under either foot, or the top of a one-way cell while
     // not rising.
     const float foot = cy + h + 1.0f;
+    // An updraft lifts the body off its feet, frame after frame.
+    const float lift = WindLift(terrain, mover, cx, cy);
+    if (lift > 0.0f) {
+      fall -= lift * mover.gravity;
+      continue;
+    }
     bool stands = false;
     for (float px : {cx - w, cx + w}) {
       const int cell = terrain.CellAt(px, foot);
@@ -343,16 +383,16 @@ bool PathPlanner::Plan(const Terrain& terrain, const Mover& mover, ColumnRange c
       const int next = col + d;
       if (next < columns.first || next > columns.last) continue;
       if (CanStand(terrain, next, row, body)) {
-        push(index(next, row), cost + WALK_COST, node, StepKind::WALK, -1);
+        if (!InWind(terrain, mover, Spot{next, row})) push(index(next, row), cost + WALK_COST, node, StepKind::WALK, -1);
       } else if (ColumnClear(terrain, next, row - body, row)) {
         const int land = LandingRow(terrain, next, row + 1);
-        if (land >= 0 && CanStand(terrain, next, land, body))
+        if (land >= 0 && CanStand(terrain, next, land, body) && !InWind(terrain, mover, Spot{next, land}))
           push(index(next, land), cost + FALL_COST, node, StepKind::FALL, -1);
       }
     }
     if (terrain.Cell(col, row) == MAP_CELL_ONE_WAY) {
       const int land = LandingRow(terrain, col, row + 1);
-      if (land >= 0 && CanStand(terrain, col, land, body))
+      if (land >= 0 && CanStand(terrain, col, land, body) && !InWind(terrain, mover, Spot{col, land}))
         push(index(col, land), cost + DROP_COST, node, StepKind::DROP, -1);
     }
     // Jumps, flown toward each column within reach: up through one-way

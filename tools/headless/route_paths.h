@@ -16,7 +16,8 @@ namespace headless {
 // The cells the pilot plans over: the room map, and the blocks that stand
 // still as solid cells (a platform passable from below as a one-way cell);
 // and the springs, which a body passes through but which throw it up when
-// it falls onto them (or down when it rises into one that hangs).
+// it falls onto them (or down when it rises into one that hangs), and the
+// updrafts, which lift whoever they touch.
 class Terrain {
  public:
   Terrain();
@@ -40,7 +41,18 @@ class Terrain {
   // False when the terrain holds as many springs as it can.
   bool AddSpring(float left, float top, float right, float bottom, bool down);
   int SpringCount() const { return springCount_; }
-  // A fingerprint of the cells and springs.
+  // An updraft: its box, and how much it takes off the fall speed of a
+  // body it touches each frame, in gravities.
+  struct Wind {
+    float left, top, right, bottom, lift;
+  };
+  static constexpr int MAX_WINDS = 16;
+  // False when the terrain holds as many updrafts as it can.
+  bool AddWind(float left, float top, float right, float bottom, float lift);
+  int WindCount() const { return windCount_; }
+  const Wind& WindAt(int i) const { return winds_[i]; }
+
+  // A fingerprint of the cells, springs and updrafts.
   uint64_t Fingerprint() const;
   const Spring& SpringAt(int i) const { return springs_[i]; }
   // True when a spring's box reaches into column `col` between rows
@@ -51,6 +63,8 @@ class Terrain {
   uint8_t cells_[MAP_ROWS][MAP_COLUMNS];
   Spring springs_[MAX_SPRINGS];
   int springCount_ = 0;
+  Wind winds_[MAX_WINDS];
+  int windCount_ = 0;
 };
 
 // A place to stand: on top of cell `row` of column `col`.
@@ -109,6 +123,10 @@ struct ColumnRange {
 // True where the body can stand: a floor cell (solid but deadly, or one-way)
 // under `bodyRows` cells a body may fill.
 bool CanStand(const Terrain& terrain, int col, int row, int bodyRows);
+
+// True where a body standing on `spot` touches an updraft, which lifts it
+// off its feet.
+bool InWind(const Terrain& terrain, const Mover& mover, Spot spot);
 
 // The centre of column `col` in stage pixels.
 float ColumnCentre(int col);

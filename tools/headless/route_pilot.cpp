@@ -36,6 +36,10 @@ constexpr int DOWN = PAD_INPUT_DOWN;
 constexpr int NODES = MAP_ROWS * MAP_COLUMNS;
 constexpr float CELL = static_cast<float>(MAP_CELL_SIZE);
 
+// The updraft that lifts whoever it touches, and its lift for each degree
+// of its strength, in gravities.
+constexpr int UPDRAFT_KIND = 34500;
+constexpr float UPDRAFT_LIFT = 1.7f;
 // The spring that hangs and throws down whoever rises into it.
 constexpr int HANGING_SPRING_KIND = 33001;
 // How far to either side of the touch box a spring reaches.
@@ -389,7 +393,7 @@ Mover RoutePilot::MoverOfPlayer() const {
 
 // The room's terrain as a player sees it now: the map, the blocks that
 // stand still (a block that moves, blinks or waits to be stepped on shows
-// it) and the springs. A change from the terrain the path was planned over plans again.
+// it), the springs and the updrafts. A change from the terrain the path was planned over plans again.
 void RoutePilot::ReadTerrain() {
   terrain_.FromRoomMap();
   for (const BlockRecord& b : blocks) {
@@ -405,6 +409,12 @@ void RoutePilot::ReadTerrain() {
     if (o.header.state == 0 || !IsSpringKind(kind) || (kind % 4 != 0 && kind != HANGING_SPRING_KIND)) continue;
     const HitBox box = HitBoxOf(o.header);
     if (!terrain_.AddSpring(box.left, box.top, box.right, box.bottom, kind == HANGING_SPRING_KIND)) break;
+  }
+  // The updrafts, which lift whoever they touch by their strength.
+  for (const StageObjectRecord& o : stageObjects) {
+    if (o.header.state == 0 || o.stageObjectKind != UPDRAFT_KIND) continue;
+    const HitBox box = HitBoxOf(o.header);
+    if (!terrain_.AddWind(box.left, box.top, box.right, box.bottom, o.angleDeg * UPDRAFT_LIFT)) break;
   }
   const uint64_t hash = terrain_.Fingerprint();
   if (hash != terrainHash_) {
