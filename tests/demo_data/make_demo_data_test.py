@@ -184,6 +184,18 @@ class PlacementsInTheMapTest(unittest.TestCase):
             grid = demo.BuildBlockMap(below, (640, 640, "U"))
             self.assertEqual(grid[demo.FLOOR_ROW - 1][demo.StairColumns(below)[0]], demo.UP_A)
 
+    def testTheManifestsArrivalsByTheStairsMoveWithThem(self):
+        class Arrivals:
+            def __init__(self, **x):
+                self.arrivals = x
+        (above, below), shift = next(iter(demo.STAIRS_SHIFTED_LEFT.items()))
+        rooms = {11: Arrivals(bottom=1139.0, top=1134.0), 12: Arrivals(bottom=1139.0),
+                 above: Arrivals(bottom=1139.0 - 32 * shift, top=1134.0), below: Arrivals(top=1134.0 - 32 * shift)}
+        self.assertEqual(demo.StairArrivalProblems(rooms), [])
+        rooms[below].arrivals["top"] = 1134.0
+        self.assertEqual(demo.StairArrivalProblems(rooms),
+                         ["stage %d: the arrival from the room above is not where the stairs up stand" % below])
+
     def testABossRoomIsItsFloorAndWalls(self):
         grid = demo.BuildBlockMap(STAGE, (640, 640, "LR"), ((896, 404),), (), boss=True)
         for row in range(demo.MAP_H):

@@ -132,6 +132,7 @@ class GameManifest:
                 room = self.rooms.get(int(r["stage"]))
                 if room is not None:
                     room.placed.extend(Placed(p) for p in r["placed"])
+                    room.arrivals.update((a["name"], float(a["x"])) for a in r.get("arrivals", ()))
             files = data["stageFiles"]
             self.near_files = files["nearBackground"]
             self.far_files = files["farBackground"]
@@ -159,6 +160,7 @@ class Room:
         self.boss = int(entry["bossRoom"]) != 0
         self.doors = []   # (x, y) of every door and arrival point of the room
         self.placed = []  # a Placed for everything its handler places
+        self.arrivals = {}  # the x of each way in, by name ("top", "bottom", "door 0", ...)
 
 
 class Placed:
@@ -1234,6 +1236,27 @@ def StairProblems(stage, room, placed):
     return problems
 
 
+def StairArrivalProblems(rooms):
+    """One line per room whose arrivals by the stairs (the game manifest's,
+    where the headless tool puts a player coming up or down them) do not lie
+    where this room's stairs are: every room's arrival from below stands as
+    far from the head of its stairs down, and from above from the foot of its
+    stairs up, as every other room's."""
+    problems = []
+    for name, which, ends in (("bottom", 1, "down"), ("top", 0, "up")):
+        offsets = {}
+        for stage, room in sorted(rooms.items()):
+            if name in room.arrivals:
+                offsets.setdefault(room.arrivals[name] - 32 * StairColumns(stage)[which], []).append(stage)
+        if len(offsets) > 1:
+            usual = max(offsets, key=lambda k: len(offsets[k]))
+            for offset, stages in sorted(offsets.items()):
+                if offset != usual:
+                    problems += ["stage %d: the arrival from the %s is not where the stairs %s stand" %
+                                 (stage, "room below" if name == "bottom" else "room above", ends) for stage in stages]
+    return problems
+
+
 def Check(game, outdir):
     """Verify every file of the plan against the manifest and the file headers,
     that pictures drawn without transparency hold no key colour, that no
@@ -1295,6 +1318,7 @@ def Check(game, outdir):
     if not os.path.isdir(os.path.join(outdir, "file")):
         problems.append("missing folder: file")
     problems += looks.TableProblems(LabelledCuts(plan))
+    problems += StairArrivalProblems(game.rooms)
     summary = Summary(plan, game)
     for p in problems[:100]:
         print("check: " + p, file=sys.stderr)

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "common/room_grid.h"
 #include "app/ending.h"
 #include "app/game_loop.h"
 #include "enemy/enemies.h"
@@ -239,9 +240,27 @@ void GatherRooms() {
 // in the middle of their first cell leaves the lower room by its top edge at
 // about x 1139 (and so enters the room above at its bottom edge there), and
 // the upper room by its bottom edge at about x 1134.
+// Where a pair of rooms' stairs stand a few columns left of the usual ones
+// (STAIRS_SHIFTED_LEFT in the generator: a block lies on the room above's
+// floor over the usual head of its stairs down), the arrivals by them move
+// with them.
 constexpr float PLACEHOLDER_FLOOR_TOP = 448.0f;
 constexpr float STAIRS_UP_ARRIVAL_X = 1139.0f;
 constexpr float STAIRS_DOWN_ARRIVAL_X = 1134.0f;
+struct ShiftedStairs {
+  int above, below, columns;
+};
+constexpr ShiftedStairs STAIRS_SHIFTED_LEFT[] = {{1100, 1101, 2}};
+
+// The x of an arrival by the stairs into `stage`: from below up its stairs
+// down, from above down its stairs up.
+float StairsArrivalX(int stage, bool fromBelow) {
+  float x = fromBelow ? STAIRS_UP_ARRIVAL_X : STAIRS_DOWN_ARRIVAL_X;
+  for (const ShiftedStairs& s : STAIRS_SHIFTED_LEFT)
+    if ((fromBelow && stage == s.above) || (!fromBelow && stage == s.below))
+      x -= static_cast<float>(s.columns * MAP_CELL_SIZE);
+  return x;
+}
 
 // One way into a room: the entry values room begin places the players by,
 // and where it puts player 1 (what the handler's position tests read).
@@ -315,8 +334,8 @@ std::vector<Arrival> ArrivalsOf(const Room& room) {
   std::vector<Arrival> list;
   if (fromLeft) list.push_back(MakeArrival(room, "left", ENTRY_AT_LEFT_EDGE, 0.0f, floorY));
   if (fromRight) list.push_back(MakeArrival(room, "right", ENTRY_AT_RIGHT_EDGE, 0.0f, floorY));
-  if (fromBelow) list.push_back(MakeArrival(room, "bottom", ENTRY_AT_BOTTOM, STAIRS_UP_ARRIVAL_X, 0.0f));
-  if (fromAbove) list.push_back(MakeArrival(room, "top", ENTRY_AT_TOP, STAIRS_DOWN_ARRIVAL_X, 0.0f));
+  if (fromBelow) list.push_back(MakeArrival(room, "bottom", ENTRY_AT_BOTTOM, StairsArrivalX(room.stage, true), 0.0f));
+  if (fromAbove) list.push_back(MakeArrival(room, "top", ENTRY_AT_TOP, StairsArrivalX(room.stage, false), 0.0f));
   for (int door = 0; door < DOORS_PER_STAGE; ++door) {
     float x = 0.0f;
     float y = 0.0f;
