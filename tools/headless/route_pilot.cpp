@@ -700,19 +700,6 @@ void RoutePilot::StepExit() {
         if (match && CanStand(terrain_, col, row + 1, body)) goal_[(row + 1) * MAP_COLUMNS + col] = 1;
       }
     }
-    // Stairs a block stands on: the foot of them as the map has it (the
-    // walk pushes the block off).
-    if (std::find(goal_.begin(), goal_.end(), 1) == goal_.end()) {
-      Terrain bare;
-      bare.FromRoomMap();
-      for (int row = 0; row + 1 < MAP_ROWS; ++row)
-        for (int col = room.first; col <= room.last; ++col) {
-          const int cell = stageMap[row][col];
-          const bool match = up ? (cell == MAP_CELL_ENTRY_UP_A || cell == MAP_CELL_ENTRY_UP_B)
-                                : (cell == MAP_CELL_ENTRY_DOWN_A || cell == MAP_CELL_ENTRY_DOWN_B);
-          if (match && CanStand(bare, col, row + 1, body)) goal_[(row + 1) * MAP_COLUMNS + col] = 1;
-        }
-    }
     goalSet_ = true;
     if (std::find(goal_.begin(), goal_.end(), 1) == goal_.end()) {
       Fail(up ? "the room has no stairs up" : "the room has no stairs down");
