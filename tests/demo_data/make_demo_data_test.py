@@ -1,8 +1,8 @@
 """The placeholder block maps against what the rooms place: boxes made clear
 of solid cells (the floor row only under blocks), a cell under what stands
 on the floor, door ledges first, openings under the doors at a room's foot,
-boss rooms bare, stairs clear of blocks, room around blocks on door ledges,
-and --check naming a box that still holds a solid cell, a foot
+boss rooms bare, stairs clear of blocks, room around blocks on door ledges
+and over pits, and --check naming a box that still holds a solid cell, a foot
 door without its opening or a block over stairs."""
 
 import os
@@ -54,11 +54,21 @@ class PlacementsInTheMapTest(unittest.TestCase):
                                                   for r in range(demo.MAP_H)], (enemy, walker))
         self.assertEqual(problems, ["stage 11: enemies kind 1 box (%d, 428)-(%d, 458) holds a solid cell, "
                                     "column %d row 14 (the floor row)" % (x + 1, x + 31, col)])
-        # A block there stands over a pit: the floor opens under its box alone.
+        # A block there stands over a pit: the floor opens under its box
+        # alone, and the rows a jump across the pit flies through, a cell
+        # beyond its ends, hold no solid cell (here the platform over it).
         block = Placed("blocks", 18, (x + 1, 448 + 1, x + 127, 448 + 31))
         grid = demo.BuildBlockMap(STAGE, ROOM, (), (block,))
         changed = [(r, c) for r in range(demo.MAP_H) for c in range(demo.MAP_W) if grid[r][c] != self.plain[r][c]]
-        self.assertEqual(changed, [(demo.FLOOR_ROW, c) for c in range(col, col + 4)])
+        self.assertEqual([rc for rc in changed if rc[0] == demo.FLOOR_ROW],
+                         [(demo.FLOOR_ROW, c) for c in range(col, col + 4)])
+        over = [rc for rc in changed if rc[0] != demo.FLOOR_ROW]
+        self.assertTrue(over)
+        self.assertTrue(all(demo.FLOOR_ROW - demo.PIT_CLEAR_ROWS <= r < demo.FLOOR_ROW and col - 1 <= c <= col + 4
+                            and self.plain[r][c] in demo.SOLID_CELLS for r, c in over), over)
+        for r in range(demo.FLOOR_ROW - demo.PIT_CLEAR_ROWS, demo.FLOOR_ROW):
+            for c in range(col - 1, col + 5):
+                self.assertNotIn(grid[r][c], demo.SOLID_CELLS, (r, c))
         self.assertEqual(demo.PlacementProblems(STAGE, [[Solid(grid, r, c) for c in range(demo.MAP_W)]
                                                         for r in range(demo.MAP_H)], (block,)), [])
 

@@ -18,7 +18,8 @@ is chosen here.
 The block maps make room for what the rooms place: no solid cell is left in
 an enemy's or a block's box, rising spike traps get a solid cell to stand
 on and upward springs a one-way one (a body walking under them passes it),
-and a block lying where a door's ledge is has room to step off.  The floor row stays whole under enemies (an enemy
+a block lying where a door's ledge is has room to step off, and a pit has
+room above it to be jumped across.  The floor row stays whole under enemies (an enemy
 box that reaches into it is a fault of the room); a block that reaches into
 it stands where its room has a pit, which the floor opens for.  --check
 fails, naming the stage, pool, kind and box, when a placed box holds a solid
@@ -677,12 +678,35 @@ def ClearPlacedBoxes(grid, placed):
                 grid[row][col] = EMPTY
 
 
+# The rows over a pit kept clear of solid cells: a jump's height and a body's
+# (105 and 52 pixels) above the floor.
+PIT_CLEAR_ROWS = 5
+
+
+def PitHeadroom(grid, placed, first, last):
+    """No solid cell in the rows a jump across a pit flies through, over the
+    pit and a cell beyond each end: a platform there would stop the jump, and
+    nobody could cross.  A pit is where a placed block reaches into the floor
+    row; the cells things stand on stay."""
+    kept = {CellAt(*p.stands_at) for p in placed if p.stands_at is not None}
+    for p in placed:
+        if p.pool != "blocks":
+            continue
+        cols = sorted({col for row, col in BoxCells(p.box) if row == FLOOR_ROW})
+        if not cols:
+            continue
+        for row in range(FLOOR_ROW - PIT_CLEAR_ROWS, FLOOR_ROW):
+            for col in range(max(cols[0] - 1, first), min(cols[-1] + 1, last) + 1):
+                if (row, col) not in kept and grid[row][col] in SOLID_CELLS:
+                    grid[row][col] = EMPTY
+
+
 def BuildBlockMap(stage, room, doors=(), placed=(), boss=False):
     """The room's cells: a floor, platforms, a one-way patch, mud, slick
     floor, walls at the edges, stairs at the upper and lower exits, a cell
     under what stands on the floor, a ledge under every door (before which those cells give way), room for the
-    placed enemies and blocks, and an opening under every door at the
-    room's foot.  A boss room is its floor
+    placed enemies and blocks, room over the pits they open, and an
+    opening under every door at the room's foot.  A boss room is its floor
     and walls alone: its boss leaps, hovers and fires from where its
     timeline puts it, with nothing to land on but the floor."""
     lo, hi, exits = room
@@ -729,6 +753,7 @@ def BuildBlockMap(stage, room, doors=(), placed=(), boss=False):
     StandOnFloor(grid, placed)
     DoorLedges(grid, doors, max(first, 0), last, placed)
     ClearPlacedBoxes(grid, placed)
+    PitHeadroom(grid, placed, max(first, 0), last)
     FootDoorOpenings(grid, doors, max(first, 0), last)
     return grid
 
