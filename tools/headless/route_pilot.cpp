@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "app/game_loop.h"
@@ -395,6 +396,26 @@ Mover RoutePilot::MoverOfPlayer() const {
 // stand still (a block that moves, blinks or waits to be stepped on shows
 // it), the springs and the updrafts. A change from the terrain the path was planned over plans again.
 void RoutePilot::ReadTerrain() {
+  // Unchanged since the last frame (the map and what is laid into it, by
+  // their boxes): nothing to read again.
+  uint64_t laid = 1469598103934665603ull;
+  auto mix = [&laid](float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    laid = (laid ^ bits) * 1099511628211ull;
+  };
+  auto mixBox = [&mix](const HitBox& box, float what) {
+    for (float v : {box.left, box.top, box.right, box.bottom, what}) mix(v);
+  };
+  for (const BlockRecord& b : blocks)
+    if (StandsStill(b)) mixBox(HitBoxOf(b.header), b.switchColour == BLOCK_ONE_WAY ? 1.0f : 0.0f);
+  for (const StageObjectRecord& o : stageObjects)
+    if (o.header.state != 0 && (IsSpringKind(o.stageObjectKind) || o.stageObjectKind == UPDRAFT_KIND))
+      mixBox(HitBoxOf(o.header), static_cast<float>(o.stageObjectKind) + o.angleDeg);
+  if (laid == laidSeen_ && std::memcmp(mapSeen_, stageMap, sizeof mapSeen_) == 0) return;
+  laidSeen_ = laid;
+  std::memcpy(mapSeen_, stageMap, sizeof mapSeen_);
+
   terrain_.FromRoomMap();
   for (const BlockRecord& b : blocks) {
     if (!StandsStill(b)) continue;

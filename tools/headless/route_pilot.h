@@ -142,6 +142,8 @@ class RoutePilot {
   // Moving: the terrain, the goal spots, the path to them, the jump under way.
   Terrain terrain_;
   uint64_t terrainHash_ = 0;   // of the terrain the path was planned over
+  uint64_t laidSeen_ = 0;      // of the blocks, springs and updrafts last laid
+  uint8_t mapSeen_[MAP_ROWS][MAP_COLUMNS] = {};   // the room map last read
   std::vector<uint8_t> goal_;
   bool goalSet_ = false;
   PathPlanner planner_;
