@@ -14,6 +14,7 @@
 #include "app/title.h"
 #include "headless/place.h"
 #include "patches.h"
+#include "platform/backend.h"
 #include "platform/crt.h"
 #include "played_room.h"
 #include "save/run_state.h"
@@ -27,6 +28,11 @@ constexpr int PLACED_STAGE = 11;
 constexpr int PLAYED_FRAMES = 24;
 // What the players hold, frame by frame: walk, jump, attack, both ways.
 constexpr int PAD_STEPS[] = {0x04 | 0x10, 0x04 | 0x20, 0x02 | 0x10, 0x02 | 0x40, 0x08 | 0x20, 0x01 | 0x10};
+
+// The game folder is empty, so every picture and sound the room asks for
+// fails to load. The first input finds that out through the loaders (a
+// search of the folder for each name); later ones are told at once.
+int NothingLoads(const platform::LoadRequest&) { return -1; }
 
 }  // namespace
 
@@ -71,5 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return pad == 0 ? step : step ^ 0x06;
       },
       [] {});
+  platform::SetLoadStandIn(&NothingLoads);
+  // The calls are let go here rather than when the next input replaces
+  // them: an input that leaves more allocated than it found has the fuzzer
+  // run it again and then search the heap for a leak.
+  place::PlaceAfterSetup(PLACED_STAGE, {});
   return 0;
 }

@@ -37,6 +37,12 @@ list(REMOVE_ITEM WIVEL_FUZZ_PLAY_SOURCES ${CMAKE_SOURCE_DIR}/src/save/settings.c
 set_source_files_properties(${WIVEL_FUZZ_PLAY_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}
   PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 
+# Code every input runs the same way, left uncounted (the list says why).
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/sound.cpp DIRECTORY ${CMAKE_SOURCE_DIR} APPEND
+  PROPERTY COMPILE_OPTIONS -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/uncovered.txt)
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/sound.cpp DIRECTORY ${CMAKE_SOURCE_DIR} APPEND
+  PROPERTY OBJECT_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/uncovered.txt)
+
 function(wivel_fuzz_libraries target)
   target_link_libraries(${target} PRIVATE wivel_platform)
   foreach(library wivel_archive wivel_game)
