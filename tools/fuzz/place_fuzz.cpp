@@ -76,7 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int step = PAD_STEPS[(frame / 4) % (sizeof PAD_STEPS / sizeof PAD_STEPS[0])];
         return pad == 0 ? step : step ^ 0x06;
       },
-      [] {});
+      [] {},
+      // Whatever of the rasteriser stage 11's arrival meets, the last frame
+      // meets too: pixels in the first frames only cost time.
+      fuzz::ArrivalPixels::SKIPPED);
   platform::SetLoadStandIn(&NothingLoads);
   // The calls are let go here rather than when the next input replaces
   // them: an input that leaves more allocated than it found has the fuzzer

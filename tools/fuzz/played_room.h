@@ -93,17 +93,23 @@ inline bool OpenKit() {
   return true;
 }
 
+// What PlayRoom writes pixels in besides the last frame.
+enum class ArrivalPixels { DRAWN, SKIPPED };
+
 // Sets currentStage up as the game loop does, calls `beforePlay`, then plays
 // `frames` frames with the pads `pads(frame, pad)` says. Every frame is
 // drawn, but pixels are written only in the first two frames (the arrival
-// and the pick-ups' effects) and the last (what the room has come to): the
-// drawing calls and all they change run each frame, the rasteriser where
-// it meets the most.
+// and the pick-ups' effects; unless `arrival` skips them) and the last (what
+// the room has come to): the drawing calls and all they change run each
+// frame, the rasteriser where it meets the most.
 template <typename Pads, typename BeforePlay>
-void PlayRoom(uint64_t frames, Pads pads, BeforePlay beforePlay) {
+void PlayRoom(uint64_t frames, Pads pads, BeforePlay beforePlay, ArrivalPixels arrival = ArrivalPixels::DRAWN) {
   platform::HeadlessConfig config;
   platform::Headless().ClearInput();
-  const auto pixelsOff = [frames](uint64_t frame) { return frame > 2 && frame != frames; };
+  const uint64_t lastArrivalFrame = arrival == ArrivalPixels::DRAWN ? 2 : 0;
+  const auto pixelsOff = [frames, lastArrivalFrame](uint64_t frame) {
+    return frame > lastArrivalFrame && frame != frames;
+  };
   platform::SetPixelsOff(pixelsOff(1));
   config.readsFrame = [](uint64_t) { return false; };
   config.onFrame = [&](uint64_t frame, const uint32_t*) {
