@@ -603,7 +603,9 @@ void SetupStage1760() {
   BeginStage();
   PlaceTreasure(0, 14, 5000, 704, 176);
   using namespace stages_1760_1812;
-  PlaceObjectAt(O1, {}, {{864, 256}, {1088, 256}});   // x ours
+  // x ours: the first lifts a player to the treasure; both stand clear of
+  // the stairs, where an updraft would hold whoever walks down them.
+  PlaceObjectAt(O1, {}, {{704, 256}, {1088, 256}});
 }
 
 void SetupStage1761() {

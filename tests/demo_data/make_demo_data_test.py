@@ -3,7 +3,8 @@ of solid cells (the floor row only under blocks), a cell under what stands
 on the floor, door ledges first, openings under the doors at a room's foot,
 boss rooms bare, stairs clear of blocks, room around blocks on door ledges
 and over pits, and --check naming a box that still holds a solid cell, a foot
-door without its opening or a block over stairs."""
+door without its opening, a block over stairs or an updraft that catches a
+player on them."""
 
 import os
 import sys
@@ -205,6 +206,26 @@ class PlacementsInTheMapTest(unittest.TestCase):
         rooms[below].arrivals["top"] = 1134.0
         self.assertEqual(demo.StairArrivalProblems(rooms),
                          ["stage %d: the arrival from the room above is not where the stairs up stand" % below])
+
+    def testNoUpdraftCatchesAPlayerOnTheStairs(self):
+        # Stairs up whose top is stepped onto at x 1134: a player on them
+        # passes (915, 219) on the way down. An updraft there holds it in the
+        # air over the stairs for good; one over the floor beside the foot
+        # of the stairs, or above their top, lets it by.
+        class Arrivals:
+            arrivals = {"top": 1134.0}
+        draft = lambda x, y: Placed("stageObjects", demo.UPDRAFT_KIND, (x - 48, y - 96, x + 48, y + 96))
+        self.assertEqual(demo.UpdraftOverStairsProblems(STAGE, Arrivals, [draft(864, 256)]),
+                         ["stage 11: the updraft stageObjects kind 34500 box (816, 160)-(912, 352) catches a "
+                          "player on its stairs at (915, 219)"])
+        self.assertEqual(demo.UpdraftOverStairsProblems(STAGE, Arrivals, [draft(704, 256), draft(1088, 256)]), [])
+        current = Placed("stageObjects", 34000, (816, 160, 912, 352))
+        self.assertEqual(demo.UpdraftOverStairsProblems(STAGE, Arrivals, [current]), [])
+        # Stairs down from the floor: only the cells they sink through.
+        class Below:
+            arrivals = {"bottom": 1139.0}
+        self.assertEqual(len(demo.UpdraftOverStairsProblems(STAGE, Below, [draft(1170, 420)])), 1)
+        self.assertEqual(demo.UpdraftOverStairsProblems(STAGE, Below, [draft(1170, 256)]), [])
 
     def testABossRoomIsItsFloorAndWalls(self):
         grid = demo.BuildBlockMap(STAGE, (640, 640, "LR"), ((896, 404),), (), boss=True)

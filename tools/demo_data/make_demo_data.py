@@ -1261,6 +1261,47 @@ def StairProblems(stage, room, placed):
     return problems
 
 
+# A player on stairs is held there by neither gravity nor the map, but an
+# updraft it touches throws it off them into the air, and stairs carry only
+# a player standing on them: whoever an updraft catches on the stairs hangs
+# there for good. The touch boxes of all the members on a stair step lie in
+# this box about the step's centre (left, top, right, bottom).
+STAIR_TOUCH_BOX = (-4.0, -10.0, 4.0, 16.0)
+# A player standing on the floor: its centre 31 px above the floor row.
+STANDING_Y = FLOOR_ROW * 32 - 31
+UPDRAFT_KIND = 34500
+
+
+def StairCentres(room):
+    """The centres a player takes walking the room's stairs, a pixel apart:
+    the stairs rise to the right at 45 degrees between the floor (a standing
+    player's centre at y STANDING_Y) and the edge the stairs lead through."""
+    lines = []
+    if "top" in room.arrivals:
+        lines.append((room.arrivals["top"], 0))
+    if "bottom" in room.arrivals:
+        lines.append((room.arrivals["bottom"] + MAP_H * 32, MAP_H * 32))
+    for c, edge in lines:
+        lo, hi = sorted((edge, STANDING_Y))
+        for y in range(lo, hi + 1):
+            yield c - y, y
+
+
+def UpdraftOverStairsProblems(stage, room, placed):
+    """One line per updraft that a player on the room's stairs touches."""
+    problems = []
+    drafts = [p for p in placed if p.pool == "stageObjects" and p.kind == UPDRAFT_KIND]
+    for p in drafts:
+        left, top, right, bottom = p.box
+        for x, y in StairCentres(room):
+            if (x + STAIR_TOUCH_BOX[0] < right and left < x + STAIR_TOUCH_BOX[2] and
+                    y + STAIR_TOUCH_BOX[1] < bottom and top < y + STAIR_TOUCH_BOX[3]):
+                problems.append("stage %d: the updraft %s catches a player on its stairs at (%d, %d)" %
+                                (stage, p.Describe(), x, y))
+                break
+    return problems
+
+
 def StairArrivalProblems(rooms):
     """One line per room whose arrivals by the stairs (the game manifest's,
     where the headless tool puts a player coming up or down them) do not lie
@@ -1330,6 +1371,7 @@ def Check(game, outdir):
                     problems += PlacementProblems(info["stage"], solid, info["placed"])
                     problems += FootDoorProblems(info["stage"], solid, info["room"], info["doors"])
                     problems += StairProblems(info["stage"], info["room"], info["placed"])
+                    problems += UpdraftOverStairsProblems(info["stage"], game.rooms[info["stage"]], info["placed"])
         else:
             head = ReadWavHeader(path)
             if head is None or head[:3] != (1, SAMPLE_RATE, 16) or head[3] == 0:
