@@ -138,6 +138,12 @@ bool IsDefeatedBody(const EnemyRecord& e) {
   return e.header.state == ENEMY_STATE_ACTIVE && e.aiClass >= AI_CLASS_DEFEATED_BODY;
 }
 
+// A press before the swing is ready waits and swings later: ready, it swings
+// at once.
+bool SwingReady(const PlayerRecord& p) {
+  return p.attackKind == 0 && p.attackTimer >= p.attackFrames + p.attackCooldown;
+}
+
 // Objects that take a player out of the room on touch.
 bool LeadsOut(const StageObjectRecord& o) {
   const int kind = o.stageObjectKind;
@@ -882,8 +888,7 @@ void RoutePilot::LeapAtDoor(const StageObjectRecord& door) {
     if (h.fallSpeed < 0.0f) Hold(JumpBit());
     HoldToward(x, 1.0f);
     const bool open = door.header.state == DOOR_OPEN || door.header.state == DOOR_HIDDEN_OPEN;
-    const bool ready = p.attackKind == 0 && p.attackTimer >= p.attackFrames + p.attackCooldown;
-    if (!open && ready && TouchesOrMeets(MeleeBoxOf(p, 2), HitBoxOf(door.header))) Tap(AttackBit());
+    if (!open && SwingReady(p) && TouchesOrMeets(MeleeBoxOf(p, 2), HitBoxOf(door.header))) Tap(AttackBit());
     return;
   }
   leaping_ = false;
@@ -1019,8 +1024,7 @@ void RoutePilot::StepBoss() {
     // A press before the swing is ready waits and swings later, wherever the
     // body then stands: the pilot presses only when it swings at once.
     const PlayerRecord& p = Player();
-    const bool ready = p.attackKind == 0 && p.attackTimer >= p.attackFrames + p.attackCooldown;
-    if (ready && !WayOutInFront(true)) Tap(AttackBit());
+    if (SwingReady(p) && !WayOutInFront(true)) Tap(AttackBit());
     return;
   }
   if (body != nullptr) {
