@@ -16,6 +16,7 @@
 #include "platform/kit.h"
 #include "player/contact_boxes.h"
 #include "player/player_damage.h"
+#include "player/player_melee.h"
 #include "save/run_state.h"
 #include "world/blocks.h"
 #include "world/door_table.h"
@@ -137,6 +138,12 @@ bool IsDefeatedBody(const EnemyRecord& e) {
   return e.header.state == ENEMY_STATE_ACTIVE && e.aiClass >= AI_CLASS_DEFEATED_BODY;
 }
 
+// A press before the swing is ready waits and swings later: ready, it swings
+// at once.
+bool SwingReady(const PlayerRecord& p) {
+  return p.attackKind == 0 && p.attackTimer >= p.attackFrames + p.attackCooldown;
+}
+
 // Objects that take a player out of the room on touch.
 bool LeadsOut(const StageObjectRecord& o) {
   const int kind = o.stageObjectKind;
@@ -215,6 +222,8 @@ void RoutePilot::Complete() {
   gaugeStill_ = 0;
   lastGauge_ = 0.0f;
   goalSet_ = false;
+  doorByJump_ = false;
+  leaping_ = false;
   path_.clear();
   pathFrom_ = Spot{-1, -1};
   jumping_ = false;
@@ -774,6 +783,9 @@ void RoutePilot::StepDoor() {
         if (reach && CanStand(terrain_, col, row, body)) goal_[row * MAP_COLUMNS + col] = 1;
       }
     }
+    // A door above where this member standing reaches (a short member, a
+    // door on the floor): the spots under it from which a jump reaches it.
+    if (std::find(goal_.begin(), goal_.end(), 1) == goal_.end()) SetDoorJumpGoal(target);
     // A door at the room's foot, below where anyone standing reaches: the
     // spots beside the opening over it, from which a step toward the door
     // falls into it.
@@ -783,6 +795,10 @@ void RoutePilot::StepDoor() {
       Fail("nowhere to stand at door " + std::to_string(leg.door));
       return;
     }
+  }
+  if (doorByJump_) {
+    LeapAtDoor(*door);
+    return;
   }
   // At the door's arrival point the body touches the door, whatever the
   // planner makes of the cells there.
@@ -815,6 +831,75 @@ void RoutePilot::StepDoor() {
   }
   Hold(dx > 0.0f ? RIGHT : LEFT);
   JumpWhenStuck();
+}
+
+// The spots from which a jump straight up, from near the x nearest the door
+// the spot's column allows, carries the touch box into the door's box
+// before anything overhead stops the rise.
+void RoutePilot::SetDoorJumpGoal(const HitBox& door) {
+  const PlayerRecord& p = Player();
+  const ObjectHeader& h = p.header;
+  const HitBox touch = TouchBoxOf(p);
+  const Mover mover = MoverOfPlayer();
+  const float feetBelowY = h.hitOffY + h.hitH / 2.0f;
+  for (int row = 1; row < MAP_ROWS; ++row) {
+    const float y = row * CELL - 1.0f - feetBelowY;
+    const float head = y + h.hitOffY - h.hitH / 2.0f;
+    for (int col = 0; col < MAP_COLUMNS; ++col) {
+      const float x = std::clamp(doorX_, col * CELL + 4.0f, col * CELL + CELL - 4.0f);
+      // Within the slack the pilot jumps from, on either side of x.
+      const float slack = JUMP_CENTRE_SLACK + 1.0f;
+      if (!(x + (touch.right - h.x) > door.left + slack && x + (touch.left - h.x) < door.right - slack)) continue;
+      if (!CanStand(terrain_, col, row, mover.bodyRows)) continue;
+      // Mud holds a jump back, and the first solid cell over the body's
+      // width stops it.
+      const float power = terrain_.Cell(col, row) == MAP_CELL_MUD ? h.jumpPower / 1.3f : h.jumpPower;
+      float rise = JumpRise(power, h.gravity);
+      const int firstCol = ColumnOf(x + h.hitOffX - mover.halfW);
+      const int lastCol = ColumnOf(x + h.hitOffX + mover.halfW);
+      for (int r = row - mover.bodyRows - 1; r >= 0; --r) {
+        bool solid = false;
+        for (int c = firstCol; c <= lastCol; ++c) solid = solid || IsSolidCell(terrain_.Cell(c, r));
+        if (solid) {
+          rise = std::min(rise, head - (r + 1) * CELL);
+          break;
+        }
+      }
+      const float top = y - rise + (touch.top - h.y);
+      const float bottom = y + (touch.bottom - h.y);
+      if (top < door.bottom - 1.0f && door.top + 1.0f < bottom) {
+        goal_[row * MAP_COLUMNS + col] = 1;
+        doorByJump_ = true;
+      }
+    }
+  }
+}
+
+// From a spot under a door only a jump reaches: at the x nearest the door
+// the column allows, straight up with the button held; a door still shut is
+// struck in the air as the swing meets it, an open one takes the body as
+// its touch box meets it.
+void RoutePilot::LeapAtDoor(const StageObjectRecord& door) {
+  const PlayerRecord& p = Player();
+  const ObjectHeader& h = p.header;
+  const Spot here = Here();
+  const float x = std::clamp(doorX_, here.col * CELL + 4.0f, here.col * CELL + CELL - 4.0f);
+  if (leaping_ && h.airborne != 0) {
+    if (h.fallSpeed < 0.0f) Hold(JumpBit());
+    HoldToward(x, 1.0f);
+    const bool open = door.header.state == DOOR_OPEN || door.header.state == DOOR_HIDDEN_OPEN;
+    if (!open && SwingReady(p) && TouchesOrMeets(MeleeBoxOf(p, 2), HitBoxOf(door.header))) Tap(AttackBit());
+    return;
+  }
+  leaping_ = false;
+  if (!MoveToGoal()) return;
+  if (std::fabs(h.x - x) > JUMP_CENTRE_SLACK) {
+    HoldToward(x, 1.0f);
+    JumpWhenStuck();
+    return;
+  }
+  Tap(JumpBit());
+  leaping_ = (bits_ & JumpBit()) != 0;
 }
 
 // A swing reaches from the body's front as far as the member's attack box;
@@ -939,8 +1024,7 @@ void RoutePilot::StepBoss() {
     // A press before the swing is ready waits and swings later, wherever the
     // body then stands: the pilot presses only when it swings at once.
     const PlayerRecord& p = Player();
-    const bool ready = p.attackKind == 0 && p.attackTimer >= p.attackFrames + p.attackCooldown;
-    if (ready && !WayOutInFront(true)) Tap(AttackBit());
+    if (SwingReady(p) && !WayOutInFront(true)) Tap(AttackBit());
     return;
   }
   if (body != nullptr) {

@@ -24,7 +24,9 @@
 #include "headless/route_paths.h"
 
 struct EnemyRecord;
+struct HitBox;
 struct PlayerRecord;
+struct StageObjectRecord;
 
 namespace headless {
 
@@ -73,6 +75,8 @@ class RoutePilot {
   void JumpWhenStuck();
   void SetGoalColumns(int firstCol, int lastCol);
   void SetFootDoorGoal(int col);
+  void SetDoorJumpGoal(const HitBox& door);
+  void LeapAtDoor(const StageObjectRecord& door);
   Mover MoverOfPlayer() const;
   ColumnRange RoomColumns() const;
 
@@ -135,6 +139,8 @@ class RoutePilot {
   std::vector<uint8_t> figureSeen_;  // by enemy slot: a figure on the frame before
   float doorX_ = 0.0f;
   float doorY_ = 0.0f;
+  bool doorByJump_ = false;    // door: reached only by jumping into it
+  bool leaping_ = false;       // door: in a jump at it
   float patrolLow_ = 0.0f;
   float patrolHigh_ = 0.0f;
   bool patrolRight_ = true;
