@@ -45,7 +45,6 @@ EDGES = (("exitLeft", "left", "right,%d" % STANDING_Y), ("exitRight", "right", "
 # them as a teleport to where the link arrives.  find_unwalkable.py finds
 # them by playing the route.
 UNWALKABLE = {
-    (940, "door 3"): "the pilot does not time the room's rising and sinking pillars",
     (1760, "door 0"): "the stairs down from 1761 cross an updraft, which holds whoever is on them",
 }
 
