@@ -258,6 +258,8 @@ void BlockWatch::Fill(Timing& timing) {
     // Never seen to move, or still for all the history: the pilot leaves it
     // to the terrain (or out of it) as before.
     if (s.moved < 0 || s.moved >= HISTORY || s.run == 0) continue;
+    // Bobbing in place all along: no matter of timing, and not looked at.
+    if (!s.vanished && Bobs(s.first, s.all)) continue;
     if (s.period == 0 && s.tried == 0) {
       FindPeriod(i);
       s.tried = FIND_EVERY;
@@ -266,7 +268,7 @@ void BlockWatch::Fill(Timing& timing) {
       // The box k + 1 frames from now is the one a period before that.
       for (int k = 0; k < s.period; ++k) boxes[k] = At(i, s.period - 1 - k);
       timing.AddRepeating(i, s.period, boxes);
-    } else if (s.run < HISTORY && s.all.what == SeenBox::PRESENT && (s.vanished || !Bobs(s.first, s.all))) {
+    } else if (s.run < HISTORY && s.all.what == SeenBox::PRESENT) {
       timing.AddUnlearned(s.all.left, s.all.top, s.all.right, s.all.bottom);
     }
   }
