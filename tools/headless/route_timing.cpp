@@ -198,8 +198,8 @@ void BlockWatch::Watch(int stage, float viewLeft, float viewRight) {
   if (stage != stage_) {
     // Another room: what was seen is forgotten.
     stage_ = stage;
+    // (A slot's history is read only as far back as its run.)
     std::fill(slots_.begin(), slots_.end(), Slot{});
-    std::fill(history_.begin(), history_.end(), SeenBox{});
   }
   now_ = (now_ + 1) % HISTORY;
   for (int i = 0; i < BLOCK_COUNT; ++i) {
@@ -210,7 +210,6 @@ void BlockWatch::Watch(int stage, float viewLeft, float viewRight) {
     if (h.state == 0) {
       // Gone: whatever takes the slot next is another block.
       if (s.run != 0 || s.period != 0 || s.moved >= 0) s = Slot{};
-      seen = SeenBox{};
       continue;
     }
     const HitBox box = HitBoxOf(h);
@@ -268,7 +267,7 @@ void BlockWatch::Fill(Timing& timing) {
       // The box k + 1 frames from now is the one a period before that.
       for (int k = 0; k < s.period; ++k) boxes[k] = At(i, s.period - 1 - k);
       timing.AddRepeating(i, s.period, boxes);
-    } else if (s.run < HISTORY && s.all.what == SeenBox::PRESENT) {
+    } else if (s.vanished && s.run < HISTORY && s.all.what == SeenBox::PRESENT) {
       timing.AddUnlearned(s.all.left, s.all.top, s.all.right, s.all.bottom);
     }
   }

@@ -82,9 +82,11 @@ class BlockWatch {
   // After a presented frame: the blocks as the screen between viewLeft and
   // viewRight shows them.
   void Watch(int stage, float viewLeft, float viewRight);
-  // The blocks that repeat and those still being learned, as of now. A block
-  // watched for all of the history without repeating is left out, as the
-  // pilot has always left out the blocks that move.
+  // The blocks that repeat, and those still being learned that have been
+  // seen to vanish (a way that opens and shuts is watched before it is
+  // taken; a block that only moves is learned on the way), as of now. A
+  // block watched for all of the history without repeating is left out, as
+  // the pilot has always left out the blocks that move.
   void Fill(Timing& timing);
 
  private:
