@@ -668,11 +668,11 @@ bool RoutePilot::WaitForTheMoment(const PathStep& step, Spot here) {
   }
   const bool wait = timing_.MeetsUnlearned(stepFlight_, mover) ||
                     (!timing_.ClearAt(stepFlight_, mover, 0) && timing_.ClearSometime(stepFlight_, mover));
-  if (!wait || ++waited_ > LONGEST_WAIT) {
+  if (!wait) {
     waited_ = 0;
     return false;
   }
-  return true;
+  return ++waited_ <= LONGEST_WAIT;
 }
 
 // Walking but not moving: jump, holding the way.
