@@ -43,9 +43,8 @@ EDGES = (("exitLeft", "left", "right,%d" % STANDING_Y), ("exitRight", "right", "
 
 # Links the pilot cannot walk: (stage, leg) -> the reason.  The route takes
 # them as a teleport to where the link arrives.  find_unwalkable.py finds
-# them by playing the route.
+# them by playing the route.  None today.
 UNWALKABLE = {
-    (940, "door 3"): "the pilot does not time the room's rising and sinking pillars",
 }
 
 # Edges a room has but never opens before the ending: (stage, leg).

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "headless/route_timing.h"
 #include "world/float_to_int.h"
 #include "world/map_collision.h"
 #include "world/room_map.h"
@@ -61,7 +62,7 @@ int NearIndex(int dc, int dr) {
   return r * NEAR_COLUMNS + c;
 }
 // Frames a jump is flown before it is given up as landing nowhere.
-constexpr int FLIGHT_FRAMES = 150;
+constexpr int FLIGHT_FRAMES = Flight::MAX_FRAMES;
 // A box covers a cell when it reaches this far into it both ways.
 constexpr float COVER_SLIVER = 4.0f;
 
@@ -222,6 +223,40 @@ bool CanStand(const Terrain& terrain, int col, int row, int bodyRows) {
 
 float ColumnCentre(int col) { return col * CELL + CELL / 2.0f; }
 
+void Flight::Add(float x, float y) {
+  if (frames >= MAX_FRAMES) return;
+  if (frames == 0) {
+    left = right = x;
+    top = bottom = y;
+  }
+  cx[frames] = x;
+  cy[frames] = y;
+  ++frames;
+  left = std::min(left, x);
+  right = std::max(right, x);
+  top = std::min(top, y);
+  bottom = std::max(bottom, y);
+}
+
+void SweepStep(const Mover& mover, float cx, float cy, Spot to, StepKind kind, Flight& flight) {
+  flight.Clear();
+  const float tx = kind == StepKind::DROP ? cx : ColumnCentre(to.col);
+  const float ty = static_cast<float>(to.row * MAP_CELL_SIZE) - 1.0f - mover.halfH;
+  // The column it leaves: it falls once its box is off it.
+  const float colLeft = static_cast<float>(ColumnOf(cx) * MAP_CELL_SIZE);
+  const float colRight = colLeft + CELL;
+  float x = cx, y = cy, fall = 0.0f;
+  while (flight.frames < Flight::MAX_FRAMES && (x != tx || y < ty)) {
+    x += std::clamp(tx - x, -mover.speed, mover.speed);
+    const bool off = kind == StepKind::DROP || x == tx || x - mover.halfW >= colRight || x + mover.halfW <= colLeft;
+    if (off && y < ty) {
+      fall = std::min(fall + mover.gravity, mover.jumpPower);
+      y = std::min(y + fall, ty);
+    }
+    flight.Add(x, y);
+  }
+}
+
 bool InWind(const Terrain& terrain, const Mover& mover, Spot spot) {
   if (terrain.WindCount() == 0) return false;
   const float cy = static_cast<float>(spot.row * MAP_CELL_SIZE) - 1.0f - mover.halfH;
@@ -244,7 +279,8 @@ int SteerDirection(const Terrain& terrain, const Mover& mover, float cx, float c
 // probes of the map collision (feet, head, then the sides), the move and
 // the test for standing; the body's position is its box's centre.
 bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from, int toward, int hold,
-             Spot& landing) {
+             Spot& landing, Flight* flight) {
+  if (flight != nullptr) flight->Clear();
   const float w = mover.halfW;
   const float h = mover.halfH;
   const float q = w * 0.5f;
@@ -275,6 +311,7 @@ bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Sp
       Clip(terrain, cx + w, py, 0, vx, stepY);
     }
     cx += vx;
+    if (flight != nullptr) flight->Add(cx, cy);
     const int col = ColumnOf(cx);
     if (col < columns.first || col > columns.last || cy - h > static_cast<float>(MAP_ROWS * MAP_CELL_SIZE)) return false;
     for (float px : {cx - w, cx + w})
@@ -323,26 +360,44 @@ bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Sp
 constexpr int JUMP_CHOICES = (2 * JUMP_REACH_COLUMNS + 1) * JUMP_HOLD_CHOICES;
 constexpr int NOT_FLOWN = -2;
 constexpr int NO_LANDING = -1;
+// Whether some moment lets a jump through the blocks that repeat.
+constexpr int8_t TIMED_UNKNOWN = 0;
+constexpr int8_t TIMED_CLEAR = 1;
+constexpr int8_t TIMED_BLOCKED = 2;
 
 PathPlanner::PathPlanner()
     : cost_(NODES), previous_(NODES), how_(NODES), toward_(NODES), hold_(NODES),
-      landings_(NODES * JUMP_CHOICES, NOT_FLOWN) {
+      landings_(NODES * JUMP_CHOICES, NOT_FLOWN), timedClear_(NODES * JUMP_CHOICES, TIMED_UNKNOWN) {
   heap_.reserve(NODES * 16);
 }
 
 bool PathPlanner::Plan(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from,
-                       const std::vector<uint8_t>& goal, std::vector<PathStep>& path) {
+                       const std::vector<uint8_t>& goal, std::vector<PathStep>& path, const Timing* timing) {
   path.clear();
+  if (timing != nullptr && !timing->Repeats()) timing = nullptr;
   uint64_t print = terrain.Fingerprint();
   for (float v : {mover.speed, mover.jumpPower, mover.gravity, mover.halfW, mover.halfH, mover.touchLeft,
                   mover.touchRight, mover.touchTop, mover.touchBottom})
     print = MixFloat(print, v);
   print = Mix(Mix(Mix(print, static_cast<uint64_t>(mover.bodyRows)), static_cast<uint64_t>(columns.first)),
               static_cast<uint64_t>(columns.last));
+  const uint64_t timed = timing != nullptr ? Mix(print, timing->Fingerprint()) : 0;
   if (print != flown_) {
     flown_ = print;
     std::fill(landings_.begin(), landings_.end(), NOT_FLOWN);
   }
+  if (timing != nullptr && timed != timed_) {
+    timed_ = timed;
+    std::fill(timedClear_.begin(), timedClear_.end(), TIMED_UNKNOWN);
+  }
+  // A walk, a step off or a drop that no moment lets past the blocks that
+  // repeat.
+  auto blocked = [&](int col, int row, Spot to, StepKind kind) {
+    if (timing == nullptr) return false;
+    SweepStep(mover, ColumnCentre(col), static_cast<float>(row * MAP_CELL_SIZE) - 1.0f - mover.halfH, to, kind,
+              flight_);
+    return !timing->ClearSometime(flight_, mover);
+  };
   std::fill(cost_.begin(), cost_.end(), INT_MAX);
   std::fill(previous_.begin(), previous_.end(), -1);
   heap_.clear();
@@ -383,16 +438,19 @@ bool PathPlanner::Plan(const Terrain& terrain, const Mover& mover, ColumnRange c
       const int next = col + d;
       if (next < columns.first || next > columns.last) continue;
       if (CanStand(terrain, next, row, body)) {
-        if (!InWind(terrain, mover, Spot{next, row})) push(index(next, row), cost + WALK_COST, node, StepKind::WALK, -1);
+        if (!InWind(terrain, mover, Spot{next, row}) && !blocked(col, row, Spot{next, row}, StepKind::WALK))
+          push(index(next, row), cost + WALK_COST, node, StepKind::WALK, -1);
       } else if (ColumnClear(terrain, next, row - body, row)) {
         const int land = LandingRow(terrain, next, row + 1);
-        if (land >= 0 && CanStand(terrain, next, land, body) && !InWind(terrain, mover, Spot{next, land}))
+        if (land >= 0 && CanStand(terrain, next, land, body) && !InWind(terrain, mover, Spot{next, land}) &&
+            !blocked(col, row, Spot{next, land}, StepKind::FALL))
           push(index(next, land), cost + FALL_COST, node, StepKind::FALL, -1);
       }
     }
     if (terrain.Cell(col, row) == MAP_CELL_ONE_WAY) {
       const int land = LandingRow(terrain, col, row + 1);
-      if (land >= 0 && CanStand(terrain, col, land, body) && !InWind(terrain, mover, Spot{col, land}))
+      if (land >= 0 && CanStand(terrain, col, land, body) && !InWind(terrain, mover, Spot{col, land}) &&
+          !blocked(col, row, Spot{col, land}, StepKind::DROP))
         push(index(col, land), cost + DROP_COST, node, StepKind::DROP, -1);
     }
     // Jumps, flown toward each column within reach: up through one-way
@@ -404,7 +462,8 @@ bool PathPlanner::Plan(const Terrain& terrain, const Mover& mover, ColumnRange c
       for (int dc = -JUMP_REACH_COLUMNS; dc <= JUMP_REACH_COLUMNS; ++dc) {
         const int toward = col + dc;
         if (toward < columns.first || toward > columns.last) continue;
-        int& flown = landings_[(node * JUMP_HOLD_CHOICES + h) * (2 * JUMP_REACH_COLUMNS + 1) + dc + JUMP_REACH_COLUMNS];
+        const int choice = (node * JUMP_HOLD_CHOICES + h) * (2 * JUMP_REACH_COLUMNS + 1) + dc + JUMP_REACH_COLUMNS;
+        int& flown = landings_[choice];
         if (flown == NOT_FLOWN) {
           Spot spot;
           flown = FlyJump(terrain, mover, columns, Spot{col, row}, toward, JUMP_HOLDS[h], spot)
@@ -417,6 +476,15 @@ bool PathPlanner::Plan(const Terrain& terrain, const Mover& mover, ColumnRange c
         if (std::abs(landing.col - col) < 2 && landing.row == row) continue;   // walking does that
         const int near = NearIndex(landing.col - col, landing.row - row);
         if (near >= 0 && h > 0 && landed[near]) continue;
+        if (timing != nullptr) {
+          int8_t& clear = timedClear_[choice];
+          if (clear == TIMED_UNKNOWN) {
+            Spot spot;
+            FlyJump(terrain, mover, columns, Spot{col, row}, toward, JUMP_HOLDS[h], spot, &flight_);
+            clear = timing->ClearSometime(flight_, mover) ? TIMED_CLEAR : TIMED_BLOCKED;
+          }
+          if (clear == TIMED_BLOCKED) continue;
+        }
         if (near >= 0 && h == 0) landed[near] = true;
         const int extra = std::abs(landing.col - col) + std::abs(landing.row - row) + h;
         push(index(landing.col, landing.row), cost + JUMP_COST + extra, node, StepKind::JUMP, toward, JUMP_HOLDS[h]);

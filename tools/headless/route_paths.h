@@ -131,6 +131,26 @@ bool InWind(const Terrain& terrain, const Mover& mover, Spot spot);
 // The centre of column `col` in stage pixels.
 float ColumnCentre(int col);
 
+// Where a body's box is centred on each frame of a step, from the first
+// frame it moves on, and the box those centres span.
+struct Flight {
+  static constexpr int MAX_FRAMES = 150;
+  int frames = 0;
+  float cx[MAX_FRAMES];
+  float cy[MAX_FRAMES];
+  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+  void Clear() { frames = 0; }
+  void Add(float x, float y);
+};
+
+// The frames of a walk, a step off a ledge or a drop through a one-way
+// floor, from the body's box centred on (cx, cy) to standing on `to`: along
+// at the body's speed, then down as gravity pulls it (what the terrain does
+// to the body on the way is not flown).
+void SweepStep(const Mover& mover, float cx, float cy, Spot to, StepKind kind, Flight& flight);
+
+class Timing;
+
 // The way the pilot steers a body in the air whose box is centred on (cx, cy)
 // toward the centre of column `toward`: -1, 1, or 0 when it is there or a
 // solid cell stands just ahead (it rises clear first).
@@ -142,8 +162,9 @@ int SteerDirection(const Terrain& terrain, const Mover& mover, float cx, float c
 // SteerDirection says, thrown up again by any spring it falls onto. True with
 // the spot it lands on; false when it leaves the columns, falls out of the
 // room, meets a deadly cell or lands nowhere.
+// With `flight`, the body's centre on each frame flown.
 bool FlyJump(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from, int toward, int hold,
-             Spot& landing);
+             Spot& landing, Flight* flight = nullptr);
 
 class PathPlanner {
  public:
@@ -152,9 +173,11 @@ class PathPlanner {
   // (goal[row * MAP_COLUMNS + col]); false when no goal is reachable. The
   // path starts with the step after `from`, which may stand on something
   // the terrain does not hold (a moving block) as long as the body has room
-  // there.
+  // there. With `timing`, a step that meets a block that repeats is taken
+  // only when some moment of the block's period lets it through: the body
+  // waits for it where the step starts.
   bool Plan(const Terrain& terrain, const Mover& mover, ColumnRange columns, Spot from,
-            const std::vector<uint8_t>& goal, std::vector<PathStep>& path);
+            const std::vector<uint8_t>& goal, std::vector<PathStep>& path, const Timing* timing = nullptr);
 
  private:
   std::vector<int> cost_;
@@ -168,6 +191,11 @@ class PathPlanner {
   // spot index landed on, NO_LANDING, or NOT_FLOWN.
   uint64_t flown_ = 0;
   std::vector<int> landings_;
+  // Per jump as landings_: whether some moment lets it through the blocks
+  // that repeat (TIMED_*), for the timing whose fingerprint is `timed_`.
+  uint64_t timed_ = 0;
+  std::vector<int8_t> timedClear_;
+  Flight flight_;
 };
 
 }  // namespace headless

@@ -53,6 +53,9 @@ constexpr float JUMP_CENTRE_SLACK = 3.0f;
 constexpr int STUCK_JUMP_FRAMES = 16;
 // Frames without moving that count as being stopped.
 constexpr int STUCK_AFTER = 20;
+// The longest the pilot waits for the moment to take a step: long enough to
+// learn the slowest block it times and to wait out its period.
+constexpr int LONGEST_WAIT = BlockWatch::HISTORY + Timing::MAX_PERIOD;
 // The wait's patrol keeps this far from the room's ends and from anything
 // that would take the players out of the room (doors, the gap portal): a
 // door out of a swing's reach even after a knock back.
@@ -233,6 +236,7 @@ void RoutePilot::Complete() {
   unnearer_ = 0;
   jumpHold_ = 0;
   stillFrames_ = 0;
+  waited_ = 0;
 }
 
 void RoutePilot::EndRun(uint64_t frame) {
@@ -339,6 +343,8 @@ InputLine RoutePilot::Step(uint64_t frame) {
     } else if (actingFrom_ != 0 && !InTitle() && screenState == SCREEN_PLAY) {
       ++played_;
     }
+    // The blocks as the screen shows them after the frame.
+    if (!InTitle() && screenState == SCREEN_PLAY) watch_.Watch(currentStage, cameraX, cameraX + SCREEN_WIDTH);
     if (frame - legBegan_ - paused_ > leg.budget) {
       Fail("not done within " + std::to_string(leg.budget) + " frames");
     } else {
@@ -562,6 +568,13 @@ bool RoutePilot::MoveToGoal() {
   airToward_ = -1;
   if (inMap && goal_[here.row * MAP_COLUMNS + here.col] != 0) return true;
 
+  // The blocks that repeat, as learned by now: a new lesson plans again.
+  watch_.Fill(timing_);
+  if (timing_.Fingerprint() != timingPlanned_) {
+    timingPlanned_ = timing_.Fingerprint();
+    path_.clear();
+    pathFrom_ = Spot{-1, -1};
+  }
   // Where on the path the body stands; off it, plan again.
   size_t next = path_.size();
   if (here.col == pathFrom_.col && here.row == pathFrom_.row) {
@@ -572,7 +585,11 @@ bool RoutePilot::MoveToGoal() {
   }
   if (next >= path_.size()) {
     pathFrom_ = here;
-    if (!inMap || !planner_.Plan(terrain_, MoverOfPlayer(), RoomColumns(), here, goal_, path_)) {
+    // Timed by the blocks that repeat; where no moment of theirs lets the
+    // body through, as if they were not there.
+    const Mover mover = MoverOfPlayer();
+    if (!inMap || (!planner_.Plan(terrain_, mover, RoomColumns(), here, goal_, path_, &timing_) &&
+                   !planner_.Plan(terrain_, mover, RoomColumns(), here, goal_, path_))) {
       path_.clear();
       // No path over the terrain (none at all, or the body stands where it
       // has no room): head for the nearest goal column and jump over what
@@ -601,6 +618,11 @@ bool RoutePilot::MoveToGoal() {
   switch (step.kind) {
     case StepKind::WALK:
     case StepKind::FALL: {
+      if (WaitForTheMoment(step, here)) {
+        nearest_ = 1e9f;
+        unnearer_ = 0;
+        break;
+      }
       const float target = ColumnCentre(step.to.col);
       HoldToward(target, 2.0f);
       airToward_ = step.to.col;
@@ -619,6 +641,7 @@ bool RoutePilot::MoveToGoal() {
       break;
     }
     case StepKind::DROP:
+      if (WaitForTheMoment(step, here)) break;
       Hold(DOWN);
       Tap(JumpBit());
       break;
@@ -629,11 +652,36 @@ bool RoutePilot::MoveToGoal() {
         JumpWhenStuck();
         break;
       }
+      if (WaitForTheMoment(step, here)) break;
       JumpToward(step.toward, step.hold);
       break;
     }
   }
   return false;
+}
+
+// A step that meets a block that comes and goes or moves waits on the
+// ground where it starts for a moment that lets it through: while the block
+// is still being learned, and while a later moment of its period would let
+// the step through when this one does not. A step no moment lets through is
+// taken at once, as is one waited for too long.
+bool RoutePilot::WaitForTheMoment(const PathStep& step, Spot here) {
+  if (timing_.Empty()) return false;
+  const ObjectHeader& h = Player().header;
+  const Mover mover = MoverOfPlayer();
+  if (step.kind == StepKind::JUMP) {
+    Spot landing;
+    FlyJump(terrain_, mover, RoomColumns(), here, step.toward, step.hold, landing, &stepFlight_);
+  } else {
+    SweepStep(mover, h.x + h.hitOffX, h.y + h.hitOffY, step.to, step.kind, stepFlight_);
+  }
+  const bool wait = timing_.MeetsUnlearned(stepFlight_, mover) ||
+                    (!timing_.ClearAt(stepFlight_, mover, 0) && timing_.ClearSometime(stepFlight_, mover));
+  if (!wait) {
+    waited_ = 0;
+    return false;
+  }
+  return ++waited_ <= LONGEST_WAIT;
 }
 
 // Walking but not moving: jump, holding the way.

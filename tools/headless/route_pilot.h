@@ -22,6 +22,7 @@
 #include "headless/input_script.h"
 #include "headless/route.h"
 #include "headless/route_paths.h"
+#include "headless/route_timing.h"
 
 struct EnemyRecord;
 struct HitBox;
@@ -73,6 +74,7 @@ class RoutePilot {
   void ReadTerrain();
   Spot Here() const;
   void JumpWhenStuck();
+  bool WaitForTheMoment(const PathStep& step, Spot here);
   void SetGoalColumns(int firstCol, int lastCol);
   void SetFootDoorGoal(int col);
   void SetDoorJumpGoal(const HitBox& door);
@@ -163,6 +165,13 @@ class RoutePilot {
   int jumpLength_ = 0;         // frames its button is held (0: while rising)
   int airToward_ = -1;         // the column the body steers toward in the air
   int jumpHold_ = 0;           // frames the jump button stays held
+  // The blocks that come and go or move, watched on the screen; the timing
+  // the path was planned with, and how long the body has waited for a step.
+  BlockWatch watch_;
+  Timing timing_;
+  uint64_t timingPlanned_ = 0;
+  Flight stepFlight_;
+  int waited_ = 0;
   float lastX_ = 0.0f;
   int stillFrames_ = 0;
 };
