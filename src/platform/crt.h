@@ -33,7 +33,8 @@ double sqrt(double x);
 double pow(double x, double y);
 
 // Removes a game file (resolved as fopen_s resolves it). Returns 0, or -1
-// when it failed. Files are written whole by ReplaceGameFile (files.h).
+// when it failed. Files are written whole by ReplaceGameFile or the writer's
+// QueueReplaceGameFiles (files.h).
 int RemoveGameFile(const char* gamePath);
 // The error fopen_s would give opening the game path for reading ("rb") or
 // for update ("r+b"): 0 when it opens. The file is not kept open.

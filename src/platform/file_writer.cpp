@@ -29,7 +29,7 @@ namespace {
 constexpr int QUEUE_LENGTH = 8;
 
 struct QueuedWrite {
-  char target[REPLACEMENT_TARGET_MAX];
+  char target[HOST_PATH_MAX];
   size_t size;
   int groupSize;   // on a group's first file: the files of the group; 0 on the others
   uint8_t bytes[QUEUED_FILE_MAX];
@@ -59,12 +59,22 @@ class Locked {
 
 QueuedWrite& Job(int n) { return queue[(first + n) % QUEUE_LENGTH]; }
 
+// Called with `lock` held. The first file of a group is always written; each
+// other one only when the file before it was.
+bool GoesAhead(bool startsGroup) { return startsGroup || previousSucceeded; }
+
+// Called with `lock` held.
+void RecordWrite(bool succeeded) {
+  previousSucceeded = succeeded;
+  if (!succeeded) anyFailed = true;
+}
+
 void* RunWriter(void*) {
   pthread_mutex_lock(&lock);
   for (;;) {
     while (count == 0 || held) pthread_cond_wait(&changed, &lock);
     QueuedWrite& job = Job(0);
-    const bool goAhead = job.groupSize > 0 || previousSucceeded;
+    const bool goAhead = GoesAhead(job.groupSize > 0);
     // The job stays in the queue while it is written, marked begun: its
     // buffer is not handed out or taken over, and waiters see it as not done.
     writing = true;
@@ -73,8 +83,7 @@ void* RunWriter(void*) {
     const bool succeeded = goAhead && ReplaceHostFile(job.target, job.bytes, job.size);
 
     pthread_mutex_lock(&lock);
-    previousSucceeded = succeeded;
-    if (!succeeded) anyFailed = true;
+    RecordWrite(succeeded);
     writing = false;
     first = (first + 1) % QUEUE_LENGTH;
     --count;
@@ -123,7 +132,7 @@ void WaitLocked() {
 // Called with `lock` held. The position of the latest queued group that
 // replaces any of `targets`, when it replaces exactly these, in this order,
 // and has not begun; -1 otherwise (none, or one that must be kept).
-int GroupToTakeOver(const char (*targets)[REPLACEMENT_TARGET_MAX], int files) {
+int GroupToTakeOver(const char (*targets)[HOST_PATH_MAX], int files) {
   for (int n = count - 1; n >= 0; --n) {
     if (Job(n).groupSize == 0) continue;
     const int size = Job(n).groupSize;
@@ -149,7 +158,7 @@ void StartFileWriter() {
 
 bool QueueReplaceGameFiles(const GameFileImage* files, int fileCount) {
   if (!files || fileCount < 1 || fileCount > QUEUED_GROUP_MAX) return false;
-  static char targets[QUEUED_GROUP_MAX][REPLACEMENT_TARGET_MAX];
+  static char targets[QUEUED_GROUP_MAX][HOST_PATH_MAX];
   Locked locked;   // also keeps `targets` to one caller
   for (int i = 0; i < fileCount; ++i) {
     const GameFileImage& file = files[i];
@@ -158,14 +167,10 @@ bool QueueReplaceGameFiles(const GameFileImage* files, int fileCount) {
   }
   StartLocked();
   if (!started) {
-    // No thread: the files are replaced here, in the order they came.
-    WaitLocked();
-    for (int i = 0; i < fileCount; ++i) {
-      const bool chained = i > 0 ? previousSucceeded : true;
-      const bool succeeded = chained && ReplaceHostFile(targets[i], files[i].bytes, files[i].size);
-      previousSucceeded = succeeded;
-      if (!succeeded) anyFailed = true;
-    }
+    // No thread (so nothing queued): the files are replaced here, in the
+    // order they came.
+    for (int i = 0; i < fileCount; ++i)
+      RecordWrite(GoesAhead(i == 0) && ReplaceHostFile(targets[i], files[i].bytes, files[i].size));
     return true;
   }
   int at = GroupToTakeOver(targets, fileCount);

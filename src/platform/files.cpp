@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr size_t HOST_PATH_MAX = 4096;
+using platform::HOST_PATH_MAX;
+
 // The current directory as the archive layer reads it: 256 bytes with the
 // terminator, "C:\" included.
 constexpr size_t GAME_DIR_MAX = 256;
@@ -656,7 +657,7 @@ bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size) {
   // What was handed to the writer before goes to the disk first.
   WaitForQueuedWrites();
   char target[HOST_PATH_MAX];
-  if (writesStopped || !ResolveReplacementTarget(gamePath, target, sizeof target)) return false;
+  if (!ResolveReplacementTarget(gamePath, target, sizeof target)) return false;
   return ReplaceHostFile(target, bytes, size);
 }
 
@@ -789,9 +790,8 @@ WholeFile::~WholeFile() {
 void ResetFiles() {
   currentGameDir[0] = '\0';
   allocationsUntilFailure = 0;
-  FaultNthWriteStep(0, false);
-  HoldQueuedWrites(false);
-  FinishQueuedWrites();
+  FaultNthWriteStep(0, false);   // waits for the queue and lets go of a hold
+  FinishQueuedWrites();          // forgets a failed write
   activeStreams = PLAIN_STREAMS;
   loadStandIn = nullptr;
 }

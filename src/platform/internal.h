@@ -63,12 +63,13 @@ struct WholeFile {
   uintptr_t openHandle_ = 0;   // the archived file whose content `bytes` shows
 };
 void ResetFiles();           // also clears the load stand-in
+// The longest host path the file layer builds, its terminator included.
+constexpr size_t HOST_PATH_MAX = 4096;
 // ReplaceGameFile's parts: the host path a game path is replaced at (false
 // when it does not resolve or leaves no room for the temporary file's
 // name), and the replacement of that host file.
 bool ResolveReplacementTarget(const char* gamePath, char* target, size_t size);
 bool ReplaceHostFile(const char* target, const void* bytes, size_t size);
-constexpr size_t REPLACEMENT_TARGET_MAX = 4096;
 // True while SetPixelsOff is set: the drawing operations return at once.
 bool PixelsOff();
 // The load stand-in in force (SetLoadStandIn), or null.

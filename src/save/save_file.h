@@ -1,7 +1,8 @@
 // What the settings and save files share: the filler blocks that open and
 // close them, little-endian field access over a whole-file buffer, and the
 // checks of whether a file can be written. Every file is written whole by the
-// platform's ReplaceGameFile, so that a crash leaves the old file or the new.
+// platform's ReplaceGameFile or its writer (QueueReplaceGameFiles), so that a
+// crash leaves the old file or the new.
 #pragma once
 
 #include <cstddef>

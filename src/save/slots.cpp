@@ -353,8 +353,8 @@ void LoadSlotSummaries() {
     const bool read = SummaryFilePath(slot, path, sizeof path) && ReadWholeSaveFile(path, bytes, sizeof bytes);
     ReadSlotSummaryBytes(bytes, read ? sizeof bytes : 0, slotSummaries[slot]);
     // A save stopped between its two files leaves a new slot under an old
-    // summary (or none): what the list shows comes from the slot when the
-    // slot is there to load.
+    // summary (or none): what the list shows comes from the slot file when
+    // it is there and sound.
     if (ReadSlotFile(slot, slotBytes)) SummaryFromSlotImage(slotBytes, SLOT_FILE_SIZE, slotSummaries[slot]);
   }
 }

@@ -656,10 +656,7 @@ TEST_F(SlotsTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldSlotOrTheNewOneAndThe
 // The list takes its values from the slot file only where that file is a
 // sound one; otherwise the summary shows as it is, as before.
 TEST_F(SlotsTest, TheListKeepsTheSummaryWhereTheSlotFileIsNotSound) {
-  saveSlot = 0;
-  score = 5;
-  ASSERT_TRUE(SaveSlot());
-  Bytes slot = Read("data1.dat");
+  Bytes slot = SaveFirstSlot(5).slot;
   slot[SLOT_OFFSET_DIFFICULTY] = 9;   // refused by the load
   PutI32At(slot, SLOT_OFFSET_SCORE, 6);
   testsupport::WriteHostFile(Path("data1.dat"), slot);
