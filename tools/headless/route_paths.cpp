@@ -30,7 +30,7 @@ bool ColumnClear(const Terrain& terrain, int col, int topRow, int bottomRow) {
 }
 
 // The first floor a body falling down column `col` from row `row` lands on;
-// -1 when it falls out of the room or onto something deadly.
+// -1 when it falls out of the room, onto something deadly or onto a spring.
 int LandingRow(const Terrain& terrain, int col, int row) {
   for (int r = std::max(row, 0); r < MAP_ROWS; ++r) {
     const int cell = terrain.Cell(col, r);
@@ -39,8 +39,6 @@ int LandingRow(const Terrain& terrain, int col, int row) {
   }
   return -1;
 }
-
-int ColumnOf(float x) { return x < 0.0f ? -1 : TruncToInt(x) / MAP_CELL_SIZE; }
 
 // Costs: a jump costs more than the walk beside it, so that the pilot walks
 // where it can.
@@ -72,9 +70,6 @@ int Clip(const Terrain& terrain, float px, float py, uint8_t ignoreOneWay, float
   return ClipStepAtCell(terrain.CellAt(px + stepX, py + stepY), px, py, ignoreOneWay, stepX, stepY);
 }
 
-// How far a spring reaches past either side of the touch box (the mover's
-// touch box carries it).
-constexpr float SPRING_REACH_OF_MOVER = 7.0f;
 // What a spring gives a slow fall, in jump powers, with the jump button up.
 constexpr float SPRING_THROW = 0.9f;
 // What a hanging spring gives a slow rise, in jump powers.
@@ -99,8 +94,8 @@ bool TouchesSpring(const Terrain& terrain, const Mover& mover, float cx, float c
 // meets, in gravities.
 float WindLift(const Terrain& terrain, const Mover& mover, float cx, float cy) {
   float lift = 0.0f;
-  const float left = cx + mover.touchLeft + SPRING_REACH_OF_MOVER;
-  const float right = cx + mover.touchRight - SPRING_REACH_OF_MOVER;
+  const float left = cx + mover.touchLeft + SPRING_REACH;
+  const float right = cx + mover.touchRight - SPRING_REACH;
   for (int i = 0; i < terrain.WindCount(); ++i) {
     const Terrain::Wind& w = terrain.WindAt(i);
     if (right > w.left && left < w.right && cy + mover.touchBottom > w.top && cy + mover.touchTop < w.bottom)
@@ -125,20 +120,8 @@ bool Terrain::AddWind(float left, float top, float right, float bottom, float li
   return true;
 }
 
-namespace {
-
-uint64_t Mix(uint64_t hash, uint64_t value) { return (hash ^ value) * 1099511628211ull; }
-
-uint64_t MixFloat(uint64_t hash, float value) {
-  uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return Mix(hash, bits);
-}
-
-}  // namespace
-
 uint64_t Terrain::Fingerprint() const {
-  uint64_t hash = 1469598103934665603ull;
+  uint64_t hash = FINGERPRINT_START;
   for (int row = 0; row < MAP_ROWS; ++row)
     for (int col = 0; col < MAP_COLUMNS; ++col) hash = Mix(hash, cells_[row][col]);
   for (int i = 0; i < springCount_; ++i) {
@@ -222,6 +205,8 @@ bool CanStand(const Terrain& terrain, int col, int row, int bodyRows) {
 }
 
 float ColumnCentre(int col) { return col * CELL + CELL / 2.0f; }
+
+int ColumnOf(float x) { return x < 0.0f ? -1 : TruncToInt(x) / MAP_CELL_SIZE; }
 
 void Flight::Add(float x, float y) {
   if (frames >= MAX_FRAMES) return;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "common/room_grid.h"
@@ -130,6 +131,22 @@ bool InWind(const Terrain& terrain, const Mover& mover, Spot spot);
 
 // The centre of column `col` in stage pixels.
 float ColumnCentre(int col);
+// The column holding stage x `x`; -1 left of the map.
+int ColumnOf(float x);
+
+// How far a spring reaches past either side of a player's touch box: the
+// pilot's mover carries it in its touch box.
+constexpr float SPRING_REACH = 7.0f;
+
+// The fingerprints by which the pilot knows what it has seen before: a
+// 64-bit FNV-1a over values.
+constexpr uint64_t FINGERPRINT_START = 1469598103934665603ull;
+inline uint64_t Mix(uint64_t hash, uint64_t value) { return (hash ^ value) * 1099511628211ull; }
+inline uint64_t MixFloat(uint64_t hash, float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return Mix(hash, bits);
+}
 
 // Where a body's box is centred on each frame of a step, from the first
 // frame it moves on, and the box those centres span.

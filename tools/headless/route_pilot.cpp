@@ -44,8 +44,6 @@ constexpr int UPDRAFT_KIND = 34500;
 constexpr float UPDRAFT_LIFT = 1.7f;
 // The spring that hangs and throws down whoever rises into it.
 constexpr int HANGING_SPRING_KIND = 33001;
-// How far to either side of the touch box a spring reaches.
-constexpr float SPRING_REACH = 7.0f;
 // How near its column's centre the body stands to jump as the planner flew
 // the jump.
 constexpr float JUMP_CENTRE_SLACK = 3.0f;
@@ -98,8 +96,6 @@ constexpr uint64_t PAUSE_ANSWER_FRAMES = 600;
 constexpr int GRID_COLUMNS = 5;   // the pause's member grid
 constexpr int GAP_PORTAL_FIRST = 36000;
 constexpr int GAP_PORTAL_LAST = 36099;
-
-int ColumnOf(float x) { return x < 0.0f ? -1 : TruncToInt(x) / MAP_CELL_SIZE; }
 
 // A block a body meets that stays where it is: present, with no cycle, no
 // speed and no motion of its own but waiting to be stepped on.
@@ -413,14 +409,9 @@ Mover RoutePilot::MoverOfPlayer() const {
 void RoutePilot::ReadTerrain() {
   // Unchanged since the last frame (the map and what is laid into it, by
   // their boxes): nothing to read again.
-  uint64_t laid = 1469598103934665603ull;
-  auto mix = [&laid](float v) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    laid = (laid ^ bits) * 1099511628211ull;
-  };
-  auto mixBox = [&mix](const HitBox& box, float what) {
-    for (float v : {box.left, box.top, box.right, box.bottom, what}) mix(v);
+  uint64_t laid = FINGERPRINT_START;
+  auto mixBox = [&laid](const HitBox& box, float what) {
+    for (float v : {box.left, box.top, box.right, box.bottom, what}) laid = MixFloat(laid, v);
   };
   for (const BlockRecord& b : blocks)
     if (StandsStill(b)) mixBox(HitBoxOf(b.header), b.switchColour == BLOCK_ONE_WAY ? 1.0f : 0.0f);
@@ -675,8 +666,7 @@ bool RoutePilot::WaitForTheMoment(const PathStep& step, Spot here) {
   } else {
     SweepStep(mover, h.x + h.hitOffX, h.y + h.hitOffY, step.to, step.kind, stepFlight_);
   }
-  const bool wait = timing_.MeetsUnlearned(stepFlight_, mover) ||
-                    (!timing_.ClearAt(stepFlight_, mover, 0) && timing_.ClearSometime(stepFlight_, mover));
+  const bool wait = timing_.MeetsUnlearned(stepFlight_, mover) || timing_.FirstClearDelay(stepFlight_, mover) > 0;
   if (!wait) {
     waited_ = 0;
     return false;
@@ -1148,7 +1138,7 @@ const EnemyRecord* RoutePilot::BossFigure() {
       float nearest = 0.0f;
       for (int i = ENEMY_COUNT - 1; i >= 0; --i) {
         const EnemyRecord& e = enemies[i];
-        if (!LooksLikeABoss(e) || passedOver_[i] != 0) continue;
+        if (figureSeen_[i] == 0 || passedOver_[i] != 0) continue;   // seen above, this frame
         const float d = std::fabs(e.header.x - h.x) + std::fabs(e.header.y - h.y);
         if (figure_ < 0 || d < nearest) {
           figure_ = i;

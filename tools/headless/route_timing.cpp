@@ -53,14 +53,6 @@ bool Overlap(const SeenBox& box, float left, float top, float right, float botto
          top < box.bottom;
 }
 
-uint64_t Mix(uint64_t hash, uint64_t value) { return (hash ^ value) * 1099511628211ull; }
-
-uint64_t MixFloat(uint64_t hash, float value) {
-  uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return Mix(hash, bits);
-}
-
 // The box the body sweeps over the whole flight, kept clear of blocks.
 void Swept(const Flight& flight, const Mover& mover, float& left, float& top, float& right, float& bottom) {
   left = flight.left - mover.halfW - CLEARANCE;
@@ -84,7 +76,7 @@ Timing::Timing() : blocks_(MAX_BLOCKS) { Clear(); }
 void Timing::Clear() {
   count_ = 0;
   unlearned_ = 0;
-  fingerprint_ = 1469598103934665603ull;
+  fingerprint_ = FINGERPRINT_START;
 }
 
 bool Timing::AddRepeating(int slot, int period, const SeenBox* boxes) {
@@ -165,16 +157,20 @@ bool Timing::ClearAt(const Flight& flight, const Mover& mover, int delay) const 
   return ClearAt(flight, mover, delay, Near(flight, mover));
 }
 
-bool Timing::ClearSometime(const Flight& flight, const Mover& mover) const {
+int Timing::FirstClearDelay(const Flight& flight, const Mover& mover) const {
   const uint32_t near = Near(flight, mover);
-  if (near == 0) return true;
-  if (MeetsCore(flight, mover, near)) return false;
+  if (near == 0) return 0;
+  if (MeetsCore(flight, mover, near)) return -1;
   int common = 1;
   for (int i = 0; i < count_; ++i)
     if ((near & (1u << i)) != 0) common = std::min(std::lcm(common, blocks_[i].period), LONGEST_COMMON_PERIOD);
   for (int delay = 0; delay < common; ++delay)
-    if (ClearAt(flight, mover, delay, near)) return true;
-  return false;
+    if (ClearAt(flight, mover, delay, near)) return delay;
+  return -1;
+}
+
+bool Timing::ClearSometime(const Flight& flight, const Mover& mover) const {
+  return FirstClearDelay(flight, mover) >= 0;
 }
 
 bool Timing::MeetsUnlearned(const Flight& flight, const Mover& mover) const {

@@ -44,6 +44,8 @@ class Timing {
   // True when some delay within the blocks' common period lets it through
   // (always, when it meets none of their places).
   bool ClearSometime(const Flight& flight, const Mover& mover) const;
+  // The first such delay, from 0; -1 when none lets it through.
+  int FirstClearDelay(const Flight& flight, const Mover& mover) const;
   // True when it passes where a block still being learned has been.
   bool MeetsUnlearned(const Flight& flight, const Mover& mover) const;
   // Of the repeating blocks' periods and places, whatever the moment.
