@@ -23,8 +23,10 @@ room above it to be jumped across.  The floor row stays whole under enemies (an 
 box that reaches into it is a fault of the room); a block that reaches into
 it stands where its room has a pit, which the floor opens for.  --check
 fails, naming the stage, pool, kind and box, when a placed box holds a solid
-cell or a placed block lies over the cell from which stairs are stepped onto
-(the stairs between such rooms stand elsewhere: STAIRS_SHIFTED_LEFT).
+cell, a placed block lies over the cell from which stairs are stepped onto
+(the stairs between such rooms stand elsewhere: STAIRS_SHIFTED_LEFT) or an
+updraft reaches a player on the stairs; and when the game manifest's
+arrivals by the stairs do not stand where the stairs are.
 
 The asset folders are rebuilt from scratch on every run; OUTDIR/file (saves and
 records) and OUTDIR/config.ini are never touched, and an empty OUTDIR/file is

@@ -29,6 +29,7 @@
 #include "platform/kit.h"
 #include "played_room.h"
 #include "player/player_damage.h"
+#include "save/areas.h"
 #include "save/run_state.h"
 #include "save/slots.h"
 #include "stages/stage_table.h"
@@ -44,9 +45,9 @@ constexpr size_t LEGS_MAX = 4;
 constexpr uint64_t LEG_FRAMES_MAX = 600;
 
 bool InWorld(int stage) {
-  if (stage < 0 || !StageHasRoom(stage)) return false;
+  if (!StageHasRoom(stage)) return false;
   for (int area : WORLD_AREAS)
-    if (stage / 10 == area) return true;
+    if (AreaOf(stage) == area) return true;
   return false;
 }
 

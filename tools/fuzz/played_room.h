@@ -17,6 +17,7 @@
 #include "app/game_loop.h"
 #include "boss/boss_frame.h"
 #include "common/screen.h"
+#include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
@@ -54,20 +55,25 @@ inline void PrepareEmptyGame(const char* pattern) {
 
 // StartNewGame, with the treasure census of every room's set-up run only
 // for the first new game of each difficulty: the census gives every new
-// game the same treasure slots and counts, and running the set-up of every
-// room again is most of what an input would cost.
+// game begun from the same random state the same treasure slots and leaves
+// the same random state behind (the items its set-ups place draw from it),
+// and running the set-up of every room again is most of what an input would
+// cost. A new game begun from another random state runs the census again.
 inline void StartNewGameWithKnownCensus() {
   struct Census {
     bool taken = false;
+    uint32_t randBefore = 0;
+    uint32_t randAfter = 0;
     signed char slots[sizeof treasureSlots];
-    int counts[sizeof treasureCounts / sizeof treasureCounts[0]];
   };
   static Census census[4];
   Census& known = census[difficulty & 3];
-  if (!known.taken) {
+  const uint32_t randBefore = platform::GetRandState();
+  if (!known.taken || known.randBefore != randBefore) {
     StartNewGame();
     std::memcpy(known.slots, treasureSlots, sizeof treasureSlots);
-    std::memcpy(known.counts, treasureCounts, sizeof treasureCounts);
+    known.randBefore = randBefore;
+    known.randAfter = platform::GetRandState();
     known.taken = true;
     return;
   }
@@ -78,7 +84,7 @@ inline void StartNewGameWithKnownCensus() {
   StartNewGame();
   std::memcpy(stageSetupTable, rooms, sizeof rooms);
   std::memcpy(treasureSlots, known.slots, sizeof treasureSlots);
-  std::memcpy(treasureCounts, known.counts, sizeof treasureCounts);
+  platform::SetRandState(known.randAfter);
 }
 
 // Opens the kit for a run on the headless backend; the first run loads
