@@ -162,9 +162,10 @@ void RestartFromBeginning() {
 bool LoadSlot() {
   // Static: too large for the stack, and nothing is allocated during play.
   static uint8_t bytes[SLOT_FILE_SIZE];
-  // Only the stage table knows which stages have a room; a run continued in
-  // one without would stand in an empty room.
-  if (!ReadSlotFile(saveSlot, bytes) || !StageHasRoom(SlotFileStage(bytes)) ||
+  // The slot list shows a slot as used by this same rule. Only the stage
+  // table knows which stages have a room; a run continued in one without
+  // would stand in an empty room.
+  if (!ReadSlotFile(saveSlot, bytes) || !SlotImageLoads(bytes, SLOT_FILE_SIZE, StageHasRoom) ||
       !ReadSlotFileBytes(bytes, SLOT_FILE_SIZE))
     return false;
   ForgetLinksNoDoorMakes();

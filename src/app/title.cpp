@@ -15,6 +15,7 @@
 #include "save/run_state.h"
 #include "save/settings.h"
 #include "save/slots.h"
+#include "stages/stage_table.h"
 #include "world/float_to_int.h"
 #include "world/music.h"
 #include "world/number_drawing.h"
@@ -154,7 +155,7 @@ bool MainMenuInput() {
     case 0:
     case 1:
       newGameTwoPlayers = mainMenuCursor == 1 ? 1 : 0;
-      LoadSlotSummaries();
+      LoadSlotSummaries(StageHasRoom);
       ChangeTitleScreen(TITLE_SLOT_SELECT);
       break;
     case 2: ChangeTitleScreen(TITLE_EXTRA); break;

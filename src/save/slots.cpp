@@ -154,6 +154,19 @@ bool Saved(bool written) {
   return written;
 }
 
+// A save never writes an arrival point its own load refuses: the new game's
+// start takes its place in both files (the run state is left as it is).
+void HoldSavedEntry(uint8_t* slotBytes, uint8_t* summaryBytes) {
+  if (EntryInRoom(PeekF32(slotBytes, SLOT_OFFSET_ENTRY_X), PeekF32(slotBytes, SLOT_OFFSET_ENTRY_Y))) return;
+  size_t at = SLOT_OFFSET_CURRENT_STAGE;   // the stage, the point and the stair flag follow each other
+  PutI32(slotBytes, at, NEW_GAME_STAGE);
+  PutF32(slotBytes, at, NEW_GAME_ENTRY_X);
+  PutF32(slotBytes, at, NEW_GAME_ENTRY_Y);
+  PutU8(slotBytes, at, 0);
+  at = SLOT_SUMMARY_OFFSET_CURRENT_STAGE;
+  PutI32(summaryBytes, at, NEW_GAME_STAGE);
+}
+
 }  // namespace
 
 bool IsSlotUsed(int slot) {
@@ -301,12 +314,10 @@ bool SummaryFromSlotImage(const uint8_t* bytes, size_t size, SlotSummary& summar
 
 bool ReadSlotSummaryBytes(const uint8_t* bytes, size_t size, SlotSummary& summary) {
   summary = SlotSummary{};
-  constexpr size_t STAGE = 221;
-  constexpr size_t DIFFICULTY = 225;
   // The difficulty picks a picture cell and the stage's digits pick digit
   // cells: out of range, the summary is not shown.
-  if (size != SLOT_SUMMARY_FILE_SIZE || !InRange(PeekI32(bytes, STAGE), 0, LAST_STAGE) ||
-      !InRange(bytes[DIFFICULTY], 0, LAST_DIFFICULTY))
+  if (size != SLOT_SUMMARY_FILE_SIZE || !InRange(PeekI32(bytes, SLOT_SUMMARY_OFFSET_CURRENT_STAGE), 0, LAST_STAGE) ||
+      !InRange(bytes[SLOT_SUMMARY_OFFSET_DIFFICULTY], 0, LAST_DIFFICULTY))
     return false;
   size_t at = 0;
   GetSaveFileHeaderWordFirst(bytes, at);
@@ -338,13 +349,19 @@ bool SaveSlot() {
   uint8_t summaryBytes[SLOT_SUMMARY_FILE_SIZE];
   BuildSlotFileBytes(slotBytes);
   BuildSlotSummaryBytes(summaryBytes);
+  HoldSavedEntry(slotBytes, summaryBytes);
   // The slot first, and its summary only over a slot that was written.
   const platform::GameFileImage files[] = {{slotPath, slotBytes, sizeof slotBytes},
                                            {summaryPath, summaryBytes, sizeof summaryBytes}};
   return Saved(platform::QueueReplaceGameFiles(files, 2));
 }
 
-void LoadSlotSummaries() {
+bool SlotImageLoads(const uint8_t* bytes, size_t size, StageRoomTest stageHasRoom) {
+  return bytes != nullptr && size == SLOT_FILE_SIZE && IsSlotImageSound(bytes) && stageHasRoom != nullptr &&
+         stageHasRoom(SlotFileStage(bytes));
+}
+
+void LoadSlotSummaries(StageRoomTest stageHasRoom) {
   // Static: too large for the stack.
   static uint8_t slotBytes[SLOT_FILE_SIZE];
   for (int slot = 0; slot < SAVE_SLOT_COUNT; ++slot) {
@@ -352,10 +369,15 @@ void LoadSlotSummaries() {
     uint8_t bytes[SLOT_SUMMARY_FILE_SIZE];
     const bool read = SummaryFilePath(slot, path, sizeof path) && ReadWholeSaveFile(path, bytes, sizeof bytes);
     ReadSlotSummaryBytes(bytes, read ? sizeof bytes : 0, slotSummaries[slot]);
-    // A save stopped between its two files leaves a new slot under an old
-    // summary (or none): what the list shows comes from the slot file when
-    // it is there and sound.
-    if (ReadSlotFile(slot, slotBytes)) SummaryFromSlotImage(slotBytes, SLOT_FILE_SIZE, slotSummaries[slot]);
+    // The list shows what a load gives. A save stopped between its two files
+    // leaves a new slot under an old summary (or none): the values come from
+    // the slot file. A slot file that does not load shows the slot empty, as
+    // one that cannot be continued but could be started afresh.
+    if (ReadSlotFile(slot, slotBytes) && SlotImageLoads(slotBytes, SLOT_FILE_SIZE, stageHasRoom)) {
+      SummaryFromSlotImage(slotBytes, SLOT_FILE_SIZE, slotSummaries[slot]);
+    } else {
+      slotSummaries[slot] = SlotSummary{};
+    }
   }
 }
 

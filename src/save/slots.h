@@ -34,6 +34,10 @@ constexpr size_t SLOT_OFFSET_DIFFICULTY = 109717;
 constexpr size_t SLOT_OFFSET_SAVE_SLOT = 109718;
 constexpr size_t SLOT_OFFSET_TRAILER = 109719;
 
+// Offsets of the summary file's parts the list checks.
+constexpr size_t SLOT_SUMMARY_OFFSET_CURRENT_STAGE = 221;
+constexpr size_t SLOT_SUMMARY_OFFSET_DIFFICULTY = 225;
+
 struct SlotSummary {
   float playTime = 0.0f;
   uint8_t joined[ROSTER_SIZE] = {};
@@ -59,14 +63,29 @@ bool IsSlotUsed(int slot);
 // state (recounting areasReachedCount first): the slot file, then its
 // summary, made only when the slot file was. A failure raises cannotSave
 // (when the writer is done: FinishSaves) and leaves the previous files whole.
-// False when the files could not be handed over.
+// False when the files could not be handed over. An arrival point the load
+// would refuse (not a number, or more than a screen off the room's grid:
+// only stairs that never end carry a player there) is never written: both
+// files then hold the new game's start instead (stage 10 at its door, off the
+// stairs), as a restart after a game over would, and the rest of the run as
+// it stands; the run state itself is not changed.
 bool SaveSlot();
-// Reads the ten summaries. A summary file that is missing, not exactly 354
-// bytes, or names a difficulty outside 0..3 reads as an empty slot. Where
-// the slot file is there and sound, the values shown are the slot file's
-// own (SummaryFromSlotImage), which a save stopped between its two files
-// leaves newer than the summary; the summary's filler is read all the same.
-void LoadSlotSummaries();
+// Whether a stage has a room to continue in. The stage table answers it
+// (StageHasRoom), above the saves: the slot rules are handed its answer.
+using StageRoomTest = bool (*)(int stage);
+// Whether a slot file image can be continued: exactly SLOT_FILE_SIZE bytes,
+// every value the game indexes with in range, an arrival point on or near
+// the room's grid, and a stage with a room. The one rule behind LoadSlot and
+// the slot list.
+bool SlotImageLoads(const uint8_t* bytes, size_t size, StageRoomTest stageHasRoom);
+// Reads the ten summaries. The list shows a slot as what loads: where the
+// slot file loads (SlotImageLoads), the values shown are the slot file's own
+// (SummaryFromSlotImage), which a save stopped between its two files leaves
+// newer than the summary; where it does not (missing, of another size,
+// damaged, in a stage without a room), the slot reads as empty, whatever its
+// summary says, so that deciding on it starts a new game whose first save
+// replaces both files. The summary's filler is read all the same.
+void LoadSlotSummaries(StageRoomTest stageHasRoom);
 // Reads the whole file of slot `slot` (SLOT_FILE_SIZE bytes) into bytes.
 // False when it is missing or of another size. Loading it into play is
 // LoadSlot (app/new_game.h).

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "app/new_game.h"
 #include "platform/files.h"
 #include "save/slots.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -138,6 +140,84 @@ TEST_F(TitleTest, ASlotThatCannotBeLoadedKeepsTheTitle) {
   EXPECT_TRUE(Heard(cancelSound));
   EXPECT_EQ(titleState, TITLE_SLOT_SELECT);
   EXPECT_EQ(appFlow, FLOW_QUIT);
+}
+
+// The slot list shows a slot as used exactly when it loads: a slot file that
+// is missing, of another size or in a stage without a room reads as empty
+// whatever its summary says, and deciding on it goes on to a new game there;
+// a sound slot file shows its own values over a stale summary, or none.
+TEST_F(TitleTest, TheSlotListShowsWhatLoadsAndDecidingLoadsItOrStartsANewGame) {
+  using Bytes = std::vector<uint8_t>;
+  StartNewGame();
+  saveSlot = 0;
+  score = 555;
+  ASSERT_TRUE(SaveSlot());
+  platform::FinishQueuedWrites();
+  const std::string slotPath = root_ + "/file/data1.dat";
+  const std::string summaryPath = root_ + "/file/setdata1.dat";
+  const Bytes slot = testsupport::ReadHostFile(slotPath);
+  const Bytes summary = testsupport::ReadHostFile(summaryPath);
+  ASSERT_EQ(slot.size(), static_cast<size_t>(SLOT_FILE_SIZE));
+  const auto withI32 = [](Bytes b, size_t at, int32_t value) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    return b;
+  };
+  Bytes erasedSlot = slot;
+  erasedSlot[SLOT_OFFSET_MEMBERS] = 0;   // member 0 not joined
+  Bytes erasedSummary = summary;
+  erasedSummary[164] = 0;
+  Bytes shortSlot = slot;
+  shortSlot.pop_back();
+  Bytes longSlot = slot;
+  longSlot.push_back(0);
+  struct Case {
+    const char* what;
+    Bytes slotFile;   // empty: none
+    Bytes summaryFile;
+    bool loads;
+    int32_t shownScore;   // an erased slot loads all the same, as an empty one
+  };
+  const Case cases[] = {
+      {"a sound pair", slot, summary, true, 555},
+      {"a stale summary over a sound slot", slot, withI32(summary, 189, 1), true, 555},
+      {"a sound slot without its summary", slot, {}, true, 555},
+      {"no slot file", {}, summary, false, 0},
+      {"a slot file a byte short", shortSlot, summary, false, 0},
+      {"a slot file a byte long", longSlot, summary, false, 0},
+      {"a slot file of another version's size", Bytes(100000, 0), summary, false, 0},
+      {"a slot in a stage without a room", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 5), summary, false, 0},
+      {"a slot in a stage beyond the table", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 2300), summary, false, 0},
+      {"an erased slot", erasedSlot, erasedSummary, false, 555},
+      {"an erased slot under a stale summary", erasedSlot, summary, false, 555},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(slotPath);
+    std::filesystem::remove(summaryPath);
+    if (!c.slotFile.empty()) testsupport::WriteHostFile(slotPath, c.slotFile);
+    if (!c.summaryFile.empty()) testsupport::WriteHostFile(summaryPath, c.summaryFile);
+
+    EnterTitleMenu();
+    for (int frame = 0; frame < 4; ++frame) Frame();
+    slotCursor = 0;
+    ASSERT_TRUE(Frame(PAD_B0));   // one player: the slot list
+    ASSERT_EQ(titleState, TITLE_SLOT_SELECT);
+    EXPECT_EQ(IsSlotUsed(0), c.loads);
+    EXPECT_EQ(slotSummaries[0].score, c.shownScore);
+    WaitUntilTitleTimer(32);
+    Frame();
+    score = 0;
+    const bool going = Frame(PAD_B0);
+    if (c.loads) {
+      EXPECT_FALSE(going);
+      EXPECT_EQ(appFlow, FLOW_PLAY);
+      EXPECT_EQ(score, 555);
+    } else {
+      EXPECT_TRUE(going);
+      EXPECT_EQ(titleState, TITLE_DIFFICULTY);
+    }
+    EXPECT_EQ(saveSlot, 0);
+  }
 }
 
 TEST_F(TitleTest, TheCannotSaveNoticeShowsWhenTheSaveFolderIsNotWritable) {

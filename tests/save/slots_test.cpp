@@ -319,6 +319,46 @@ TEST_F(SlotsTest, AStairFlagLoadsOnlyWhereAStairArrivalSavesIt) {
   }
 }
 
+// The game never saves a slot its own load refuses: an arrival point the
+// load would refuse (only stairs that never end carry a player there) is
+// saved as the new game's start, off the stairs, in both files; the run
+// state and every other saved value stay as they are, and the slot loads.
+TEST_F(SlotsTest, AnArrivalTheLoadWouldRefuseIsSavedAsTheNewGamesStart) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    float x, y;
+    bool held;
+  };
+  const Case cases[] = {
+      {2560.0f, 1840.0f, true}, {1480.0f, -1343.0f, true}, {nan, 300.0f, true},     {-700.0f, 300.0f, true},
+      {-640.0f, 960.0f, false}, {10880.0f, -480.0f, false}, {640.5f, 480.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "entry (" << c.x << ", " << c.y << ")");
+    MakeDistinctRun();
+    entryX = c.x;
+    entryY = c.y;
+    saveSlot = 0;
+    ASSERT_TRUE(SaveSlot());
+    EXPECT_EQ(FloatBits(entryX), FloatBits(c.x));   // the run goes on where it is
+    EXPECT_EQ(currentStage, 1234);
+    EXPECT_EQ(entryFlag, 2);
+    const Bytes slot = Read("data1.dat");
+    const Bytes summary = Read("setdata1.dat");
+    EXPECT_EQ(I32At(slot, 109700), c.held ? NEW_GAME_STAGE : 1234);
+    EXPECT_EQ(I32At(slot, 109704), FloatBits(c.held ? NEW_GAME_ENTRY_X : c.x));
+    EXPECT_EQ(I32At(slot, 109708), FloatBits(c.held ? NEW_GAME_ENTRY_Y : c.y));
+    EXPECT_EQ(slot[109712], c.held ? 0 : 2);
+    EXPECT_EQ(I32At(slot, 109713), 1);   // the facing stays
+    EXPECT_EQ(I32At(summary, 221), I32At(slot, 109700));
+    EXPECT_EQ(I32At(slot, 1214), 123456);
+    StartNewGame();
+    ASSERT_TRUE(LoadSlot());
+    EXPECT_EQ(currentStage, c.held ? NEW_GAME_STAGE : 1234);
+    EXPECT_EQ(score, 123456);
+  }
+}
+
 // A member not in play keeps what a team pick-up gave it above the capped
 // maxima until it plays: the load keeps that too.
 TEST_F(SlotsTest, HitPointsAndGaugesOfTheLevelsAboveTheCapLoadAsSaved) {
@@ -517,7 +557,7 @@ TEST_F(SlotsTest, SummariesShowUsedSlotsAndRefuseDamagedOnes) {
   std::filesystem::remove(Path("data3.dat"));
   std::filesystem::remove(Path("data4.dat"));
 
-  LoadSlotSummaries();
+  LoadSlotSummaries(StageHasRoom);
   EXPECT_TRUE(IsSlotUsed(0));
   EXPECT_EQ(slotSummaries[0].score, 777);
   EXPECT_EQ(slotSummaries[0].difficulty, 3);
@@ -540,7 +580,7 @@ TEST_F(SlotsTest, SummariesShowUsedSlotsAndRefuseDamagedOnes) {
   ASSERT_TRUE(SaveSlot());
   platform::WaitForQueuedWrites();
   std::filesystem::remove(Path("setdata6.dat"));
-  LoadSlotSummaries();
+  LoadSlotSummaries(StageHasRoom);
   for (int slot : {2, 5}) {
     EXPECT_TRUE(IsSlotUsed(slot)) << slot;
     EXPECT_EQ(slotSummaries[slot].score, 777) << slot;
@@ -637,7 +677,7 @@ TEST_F(SlotsTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldSlotOrTheNewOneAndThe
         EXPECT_EQ(cannotSave, step > STEPS ? 0 : 1);
 
         older.Apply();   // what the list and the load show must come from the files
-        LoadSlotSummaries();
+        LoadSlotSummaries(StageHasRoom);
         if (!slotThere) {
           EXPECT_FALSE(IsSlotUsed(0));
           EXPECT_FALSE(LoadSlot());
@@ -653,9 +693,10 @@ TEST_F(SlotsTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldSlotOrTheNewOneAndThe
   cannotSave = 0;
 }
 
-// The list takes its values from the slot file only where that file is a
-// sound one; otherwise the summary shows as it is, as before.
-TEST_F(SlotsTest, TheListKeepsTheSummaryWhereTheSlotFileIsNotSound) {
+// The list shows a slot as used only where its slot file loads: a sound
+// summary over a slot file that is refused, of another size, or in a stage
+// without a room shows an empty slot, one a new game can be started in.
+TEST_F(SlotsTest, TheListShowsASlotWhoseFileDoesNotLoadAsEmpty) {
   Bytes slot = SaveFirstSlot(5).slot;
   slot[SLOT_OFFSET_DIFFICULTY] = 9;   // refused by the load
   PutI32At(slot, SLOT_OFFSET_SCORE, 6);
@@ -663,12 +704,20 @@ TEST_F(SlotsTest, TheListKeepsTheSummaryWhereTheSlotFileIsNotSound) {
   saveSlot = 1;
   score = 7;
   ASSERT_TRUE(SaveSlot());
+  platform::WaitForQueuedWrites();
   testsupport::WriteHostFile(Path("data2.dat"), Bytes(100, 0));   // short
-  LoadSlotSummaries();
-  EXPECT_EQ(slotSummaries[0].score, 5);
-  EXPECT_EQ(slotSummaries[1].score, 7);
-  EXPECT_TRUE(IsSlotUsed(0));
-  EXPECT_TRUE(IsSlotUsed(1));
+  saveSlot = 2;
+  ASSERT_TRUE(SaveSlot());
+  Bytes roomless = Read("data3.dat");
+  PutI32At(roomless, SLOT_OFFSET_CURRENT_STAGE, 11);   // no room in this world
+  testsupport::WriteHostFile(Path("data3.dat"), roomless);
+  LoadSlotSummaries(StageHasRoom);
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_FALSE(IsSlotUsed(s)) << s;
+    EXPECT_EQ(slotSummaries[s].score, 0) << s;
+    saveSlot = s;
+    EXPECT_FALSE(LoadSlot()) << s;
+  }
 }
 
 // A save hands its files to the writer and returns. Held back (a disk slower
@@ -683,7 +732,7 @@ TEST_F(SlotsTest, TheListAndALoadWaitForASaveInFlight) {
   ASSERT_TRUE(SaveSlot());
   EXPECT_EQ(testsupport::ReadHostFile(Path("data1.dat")), oldSlot);
   EXPECT_EQ(testsupport::ReadHostFile(Path("setdata1.dat")), oldSummary);
-  LoadSlotSummaries();
+  LoadSlotSummaries(StageHasRoom);
   EXPECT_EQ(slotSummaries[0].score, 2);
 
   platform::HoldQueuedWrites(true);

@@ -61,9 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::ResetRand();   // each input plays the same way every time
   StartRun();
   score = 12345;
-  // As LoadSlot: the stage table says whether the stage has a room.
-  const bool hasRoom = imageSize == SLOT_FILE_SIZE && StageHasRoom(SlotFileStage(image));
-  if (!hasRoom || !ReadSlotFileBytes(image, imageSize)) {
+  // As LoadSlot, by the rule the slot list shows slots by.
+  if (!SlotImageLoads(image, imageSize, StageHasRoom) || !ReadSlotFileBytes(image, imageSize)) {
     Check(score == 12345 && currentStage == 10 && saveSlot == 0);
     return 0;
   }
