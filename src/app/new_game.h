@@ -17,8 +17,10 @@ void ReviveParty();
 // that is missing, not exactly 109,847 bytes, or holds a member, stage,
 // difficulty, slot number or facing out of range, a stage without a room, or
 // an entry position that is not a number or lies off the room grid (by more
-// than a screen), is refused: false, and nothing changes (the title plays the
+// than a screen), is refused (SlotImageLoads, by which the slot list shows
+// such a slot empty): false, and nothing changes (the title plays the
 // cancel sound). The values it loads are held to what play can produce
-// (ReadSlotFileBytes), and the area links no door makes are forgotten.
+// (ReadSlotFileBytes), and the area links no door makes are forgotten; the
+// stair flag is kept by room begin only where the players stand on stairs.
 // saveSlot stays the slot chosen on screen whatever the file's byte says.
 bool LoadSlot();

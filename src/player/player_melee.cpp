@@ -243,7 +243,8 @@ namespace {
 // Stage 172's warp, the only way into the refill rooms 173 to 175: a player
 // standing on the ground and holding up, while nobody dies, touches a body
 // of class 51 whose hit points, 1100 to 1102, name the room. It walks in as
-// from the room beside, which 173 to 175 name on their left.
+// from the room beside, which 173 to 175 name on their left, off the stairs
+// as every warp leaves a player.
 bool WarpsToRefillRoom(const PlayerRecord& player, const EnemyRecord& body) {
   if (currentStage != WARP_STAGE || body.aiClass != AI_CLASS_REFILL_WARP) return false;
   if (body.hp < FIRST_REFILL_HP || body.hp > FIRST_REFILL_HP + 2) return false;
@@ -252,6 +253,7 @@ bool WarpsToRefillRoom(const PlayerRecord& player, const EnemyRecord& body) {
   if (player.header.airborne != 0 || IsAnyPlayerDown()) return false;
   if (!HitBoxesOverlap(HitBoxOf(body.header), ContactBoxOf(player))) return false;
   ChangeRoomFrom(player, FIRST_REFILL_ROOM + (body.hp - FIRST_REFILL_HP), ENTRY_AT_LEFT_EDGE);
+  entryFlag = 0;
   return true;
 }
 

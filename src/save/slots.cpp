@@ -117,9 +117,10 @@ float GaugeWithin(float gauge, float most) {
 // levels stop where the pick-ups refuse them, the maxima where the pick-ups
 // cap them, hit points and gauges between 0 and their maxima, the lives at
 // their cap plus the extends, the counts at what the world's pick-ups can
-// give, the stair flag where the players stand on stairs. A value outside takes what a new game gives, or, where the field's
-// meaning asks for it, the nearest value within. A slot the game wrote keeps
-// every value.
+// give, the stair flag at a stair mode (whether the arrival point stands on
+// stairs only the room's map tells: room begin asks it). A value outside
+// takes what a new game gives, or, where the field's meaning asks for it, the
+// nearest value within. A slot the game wrote keeps every value.
 void HoldRunValues() {
   for (int m = 0; m < ROSTER_SIZE; ++m) {
     RosterEntry& r = roster[m];
@@ -142,11 +143,7 @@ void HoldRunValues() {
   for (int* count : {&hpUpCount, &gaugeUpCount, &powerUpCount, &teamHpUpCount, &teamGaugeUpCount})
     *count = WithinOr(*count, 0, PICKUP_COUNT_MAX, 0);
   for (int& count : treasureCounts) count = WithinOr(count, 0, TREASURE_SLOT_COUNT, 0);
-  // The stairs are kept only where a game is saved on them: after an arrival
-  // through the upper or lower edge, which stands the players at y 0 or 480.
-  // Anywhere else a stair mode has no stairs to end on and would never end.
-  const bool stairArrival = entryY == 0.0f || entryY == static_cast<float>(MAP_ROWS * MAP_CELL_SIZE);
-  if (entryFlag > 2 || !stairArrival) entryFlag = 0;
+  if (entryFlag > 2) entryFlag = 0;
 }
 
 bool Saved(bool written) {

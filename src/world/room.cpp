@@ -44,6 +44,43 @@ void PlaceBoth(float x, float y) {
   }
 }
 
+// Stairs have no cells between their ends: a foot, the cell a player steps
+// on from below, and a head, from above. A player in a stair mode walks a
+// 45-degree line through the map (mode 2 rising to the right, mode 1 to the
+// left) and leaves it where its feet meet a foot walking down or a head
+// walking up. Standing where it is, it is on stairs when that line meets
+// such an end within the room's rows one way or the other.
+bool StandsOnStairs(const PlayerRecord& player, uint8_t stairMode) {
+  const ObjectHeader& h = player.header;
+  const float feetX = h.x + h.hitOffX;
+  const float feetY = h.y + h.hitOffY + h.hitH / 2.0f - 1.0f;
+  const float rightUp = stairMode == 2 ? 1.0f : -1.0f;
+  constexpr float ROOM_BOTTOM = MAP_ROWS * MAP_CELL_SIZE;
+  // Far enough for feet a screen above or below the room to cross all of it.
+  constexpr int REACH = 3 * MAP_ROWS * MAP_CELL_SIZE;
+  for (int d = 0; d <= REACH; ++d) {
+    const float step = static_cast<float>(d);
+    const float upY = feetY - step;
+    if (upY >= 0.0f && upY < ROOM_BOTTOM) {
+      const int cell = GetMapCell(feetX + rightUp * step, upY);
+      if (cell == MAP_CELL_ENTRY_DOWN_A || cell == MAP_CELL_ENTRY_DOWN_B) return true;
+    }
+    const float downY = feetY + step;
+    if (downY >= 0.0f && downY < ROOM_BOTTOM) {
+      const int cell = GetMapCell(feetX - rightUp * step, downY);
+      if (cell == MAP_CELL_ENTRY_UP_A || cell == MAP_CELL_ENTRY_UP_B) return true;
+    }
+  }
+  return false;
+}
+
+// Every player in play stands on stairs of the room in that mode.
+bool PlayersStandOnStairs(uint8_t stairMode) {
+  const bool one = playMode != PLAY_MODE_SECOND;
+  const bool two = playMode != PLAY_MODE_FIRST;
+  return (!one || StandsOnStairs(players[0], stairMode)) && (!two || StandsOnStairs(players[1], stairMode));
+}
+
 }  // namespace
 
 void EmptyRoomPools() {
@@ -126,6 +163,11 @@ void BeginStage() {
   EmptyRoomPools();
   LoadStageMap();
   PlacePlayersByEntry();
+  // Only a loaded slot arrives at a position with a stair flag (doors, warps
+  // and starts clear it). Its players keep the stairs only where they stand
+  // on stairs of this room: elsewhere a stair mode would find no end and
+  // carry them through the map for good.
+  if (entryKind == ENTRY_AT_POSITION && entryFlag != 0 && !PlayersStandOnStairs(entryFlag)) entryFlag = 0;
   for (PlayerRecord& p : players) {
     p.respawnX = p.header.x;
     p.respawnY = p.header.y;

@@ -360,6 +360,24 @@ TEST_F(DefeatedBodyTest, SomeBodiesStay) {
   EXPECT_EQ(roster[23].joined, 0);
 }
 
+// Stage 172's warp into a refill room leaves the players off the stairs, as
+// every warp does: a stair mode carried in would find no stairs there.
+TEST_F(DefeatedBodyTest, TheRefillWarpLeavesTheStairsBehind) {
+  currentStage = 172;
+  One().stairMode = 1;
+  heldInput[0] = PAD_INPUT_UP;
+  EnemyRecord& warp = Body(ENEMY_KIND_TOLKA, 0);
+  warp.header.x = One().header.x;
+  warp.header.y = One().header.y;
+  warp.aiClass = 51;
+  warp.hp = 1101;
+  Contacts();
+  EXPECT_EQ(currentStage, 174);
+  EXPECT_EQ(entryKind, ENTRY_AT_LEFT_EDGE);
+  EXPECT_EQ(screenState, SCREEN_ROOM_CHANGE);
+  EXPECT_EQ(entryFlag, 0);
+}
+
 TEST_F(DefeatedBodyTest, PracticeEndsAtTheBodysAge60) {
   bossPractice = 1;
   entryX = 300.0f;

@@ -287,10 +287,10 @@ TEST_F(SlotsTest, ValuesPlayCannotProduceAreHeldOnLoading) {
   }
 }
 
-// Play saves the players on stairs only where an arrival through the upper
-// or lower edge stands them: at y 0 or 480. Any other stair flag loads as 0,
-// so that no stair mode begins where no stairs end.
-TEST_F(SlotsTest, AStairFlagLoadsOnlyWhereAStairArrivalSavesIt) {
+// A stair flag loads as saved when it is a stair mode, else as 0. Whether
+// the arrival point stands on stairs only the room's map can tell: room
+// begin keeps the flag by it (tested with the room).
+TEST_F(SlotsTest, AStairFlagLoadsWhenItIsAStairMode) {
   MakeDistinctRun();
   saveSlot = 0;
   ASSERT_TRUE(SaveSlot());
@@ -301,8 +301,7 @@ TEST_F(SlotsTest, AStairFlagLoadsOnlyWhereAStairArrivalSavesIt) {
     uint8_t loaded;
   };
   const Case cases[] = {
-      {1, 480.0f, 1}, {2, 480.0f, 2}, {1, 0.0f, 1},   {2, 0.0f, 2},     {0, 480.0f, 0},  {0, 400.0f, 0},
-      {1, 400.0f, 0}, {2, 479.5f, 0}, {1, 32.0f, 0},  {2, -480.0f, 0},  {3, 480.0f, 0},  {255, 0.0f, 0},
+      {1, 480.0f, 1}, {2, 0.0f, 2}, {2, 400.0f, 2}, {1, -480.0f, 1}, {0, 480.0f, 0}, {3, 480.0f, 0}, {255, 0.0f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "flag " << int{c.flag} << " at y " << c.y);
