@@ -605,16 +605,37 @@ bool SyncFolderOf(const char* hostPath) {
   return synced;
 }
 
+// Every open for writing here is non-blocking, so that a pipe with no
+// reader is refused instead of waited on (files ignore the flag).
+int OpenForWriting(const char* hostPath, int flags) {
+  return open(hostPath, O_WRONLY | O_NONBLOCK | O_CLOEXEC | flags, 0666);
+}
+
 // A target that is there must open for writing to be replaced: a rename
 // would otherwise replace a file the player made read-only, or a folder.
-// Non-blocking, so that a pipe with no reader is refused instead of waited on.
 bool TargetReplaceable(const char* target) {
-  const int fd = open(target, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = OpenForWriting(target, 0);
   if (fd >= 0) {
     close(fd);
     return true;
   }
   return errno == ENOENT;
+}
+
+bool TemporaryNameOf(const char* target, char (&temp)[HOST_PATH_MAX]) {
+  const int n = std::snprintf(temp, sizeof temp, "%s.tmp", target);
+  return n >= 0 && static_cast<size_t>(n) < sizeof temp;
+}
+
+// The temporary name belongs to the game, and whatever stands there is
+// replaced, never opened: a file a stopped save left, a link (removed itself,
+// never what it points at, so nothing outside the folder is written) or a
+// pipe (which an open would wait on) is removed and the file created afresh,
+// exclusively. What cannot be removed so, a folder, makes the creation fail,
+// and with it the save.
+int CreateTemporary(const char* temp) {
+  unlink(temp);   // what it leaves in place fails the exclusive create
+  return OpenForWriting(temp, O_CREAT | O_EXCL | O_NOFOLLOW);
 }
 
 }  // namespace
@@ -628,13 +649,12 @@ bool ResolveReplacementTarget(const char* gamePath, char* target, size_t size) {
 bool ReplaceHostFile(const char* target, const void* bytes, size_t size) {
   if ((!bytes && size > 0) || writesStopped) return false;
   char temp[HOST_PATH_MAX];
-  const int n = std::snprintf(temp, sizeof temp, "%s.tmp", target);
-  if (n < 0 || static_cast<size_t>(n) >= sizeof temp) return false;
+  if (!TemporaryNameOf(target, temp)) return false;
   if (!TargetReplaceable(target)) return false;
 
   // Each step runs only while the ones before it succeeded.
   if (!StepGoesAhead()) return false;
-  const int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = CreateTemporary(temp);
   if (fd < 0) return false;
   bool ok = StepGoesAhead() && WriteAll(fd, static_cast<const uint8_t*>(bytes), size);
   ok = ok && StepGoesAhead() && fsync(fd) == 0;
@@ -646,7 +666,7 @@ bool ReplaceHostFile(const char* target, const void* bytes, size_t size) {
   ok = ok && closed && StepGoesAhead() && std::rename(temp, target) == 0;
   if (writesStopped) return false;
   if (!ok) {
-    std::remove(temp);
+    unlink(temp);
     return false;
   }
   // The new file is in place; only the folder's sync can still fail.
@@ -659,6 +679,18 @@ bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size) {
   char target[HOST_PATH_MAX];
   if (!ResolveReplacementTarget(gamePath, target, sizeof target)) return false;
   return ReplaceHostFile(target, bytes, size);
+}
+
+bool CanCreateTemporaryFor(const char* gamePath) {
+  // The writer may be making a file under that name.
+  WaitForQueuedWrites();
+  char target[HOST_PATH_MAX];
+  char temp[HOST_PATH_MAX];
+  if (!ResolveReplacementTarget(gamePath, target, sizeof target) || !TemporaryNameOf(target, temp)) return false;
+  const int fd = CreateTemporary(temp);
+  if (fd < 0) return false;
+  close(fd);
+  return unlink(temp) == 0;
 }
 
 void FaultNthWriteStep(int n, bool stop) {

@@ -97,10 +97,17 @@ bool ResolveGamePath(const char* gamePath, char* hostPath, size_t hostPathSize);
 // bytes go to gamePath + ".tmp" in the same folder, which is synced to the
 // disk, closed and renamed over the target; then the folder is synced so the
 // rename lasts. A target that exists but does not open for writing (made
-// read-only, a folder) is not replaced. False when any step failed: before
-// the rename the old file is kept and the temporary one removed; a failed
-// sync of the folder after it leaves the new file in place, unsynced.
+// read-only, a folder) is not replaced. Whatever stands at the temporary
+// name is replaced, never opened or followed: a file, a link or a pipe is
+// removed and the file created anew; a folder there fails the replacement.
+// False when any step failed: before the rename the old file is kept and
+// the temporary one removed; a failed sync of the folder after it leaves the
+// new file in place, unsynced.
 bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size);
+// True when the temporary file of a replacement of gamePath can be created
+// now: it is created, as ReplaceGameFile creates it, and removed again. The
+// target is not touched.
+bool CanCreateTemporaryFor(const char* gamePath);
 // Saving during play goes through the writer: one thread, started with the
 // kit (or by the first queued replacement), that makes the replacements
 // handed to it one after the other, in the order they were handed, each as

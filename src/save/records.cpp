@@ -107,7 +107,7 @@ bool SaveMedals() {
 void TestSaveWritable() {
   bool writable = false;
   if (CanUpdateSaveFile(MEDAL_PATH)) {
-    writable = CanCreateBeside(MEDAL_PATH);
+    writable = platform::CanCreateTemporaryFor(MEDAL_PATH);
   } else {
     // Absent (or unreadable): create it. A medal file that exists but is
     // read-only is refused by the write and stays as it is.

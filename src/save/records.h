@@ -46,9 +46,10 @@ bool SaveBossData();
 bool LoadMedals();
 // Hands "file\medaldata.dat" to the writer, as SaveBossData.
 bool SaveMedals();
-// Whether the game can save, without changing any file that exists: the
-// medal file must open for update and a file must be creatable beside it.
-// A missing medal file is written (with the medals in memory). Sets
+// Whether the game can save, without changing any save file that exists:
+// the medal file must open for update and its temporary file must be
+// creatable beside it (as a save creates it, replacing what stood at that
+// name). A missing medal file is written (with the medals in memory). Sets
 // cannotSave to 0 or 1.
 void TestSaveWritable();
 

@@ -60,24 +60,6 @@ bool ReadWholeSaveFile(const char* gamePath, uint8_t* buffer, size_t size) {
   return got == size && beyond == 0;
 }
 
-namespace {
-
-bool TempPathFor(const char* gamePath, char* tempPath, size_t size) {
-  const int n = std::snprintf(tempPath, size, "%s.tmp", gamePath);
-  return n >= 0 && static_cast<size_t>(n) < size;
-}
-
-}  // namespace
-
 // The write test at start-up (TestSaveWritable); saving itself goes through
 // the platform's writer (platform::QueueReplaceGameFiles).
 bool CanUpdateSaveFile(const char* gamePath) { return platform::GameFileOpenError(gamePath, true) == 0; }
-
-bool CanCreateBeside(const char* gamePath) {
-  char tempPath[300];
-  if (!TempPathFor(gamePath, tempPath, sizeof tempPath)) return false;
-  FILE* file = nullptr;
-  if (fopen_s(&file, tempPath, "wb") != 0 || file == nullptr) return false;
-  std::fclose(file);
-  return platform::RemoveGameFile(tempPath) == 0;
-}

@@ -76,6 +76,3 @@ void GetSaveFileTrailer(const uint8_t* buffer, size_t& offset, int32_t* words);
 bool ReadWholeSaveFile(const char* gamePath, uint8_t* buffer, size_t size);
 // True when gamePath exists and opens for update, which leaves it unchanged.
 bool CanUpdateSaveFile(const char* gamePath);
-// True when a new file can be created (and removed again) in the folder of
-// gamePath: what every write through a temporary file needs.
-bool CanCreateBeside(const char* gamePath);

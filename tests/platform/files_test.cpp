@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/files.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
@@ -398,6 +400,63 @@ TEST_F(FilesTest, ReplacingRefusesWhatDoesNotOpenForWriting) {
   // An empty file is a file like any other.
   EXPECT_TRUE(platform::ReplaceGameFile("empty.dat", nullptr, 0));
   EXPECT_EQ(std::filesystem::file_size(root + "/empty.dat"), 0u);
+}
+
+// Whatever stands at the temporary name is replaced, never opened: a link is
+// not followed out of the game's folder (nor a dangling one made to create
+// what it names), a pipe is not waited on, a file a stopped save left is not
+// reused. Only a folder, which cannot be removed so, fails the replacement.
+// The same holds for a replacement made here, one made by the writer and the
+// start-up's test of the temporary name.
+TEST_F(FilesTest, WhateverStandsAtTheTemporaryNameIsReplacedNeverOpened) {
+  const std::string outside = testsupport::MakeTempDir("outside");
+  const std::string victim = outside + "/victim";
+  const std::string absent = outside + "/absent";
+  const std::string target = root + "/file/data.dat";
+  const std::string temp = target + ".tmp";
+  const std::string fresh = "the new content";
+  enum Standing { STALE_FILE, PIPE, LINK_OUT, DANGLING_LINK, FOLDER };
+  const struct {
+    const char* name;
+    Standing standing;
+  } cases[] = {{"a stale file", STALE_FILE},
+               {"a pipe", PIPE},
+               {"a link to a file outside", LINK_OUT},
+               {"a dangling link", DANGLING_LINK},
+               {"a folder", FOLDER}};
+  enum Way { HERE, BY_THE_WRITER, START_UP_TEST };
+  for (Way way : {HERE, BY_THE_WRITER, START_UP_TEST}) {
+    for (const auto& c : cases) {
+      static const char* const WAY_NAMES[] = {", here", ", by the writer", ", tested at start-up"};
+      SCOPED_TRACE(std::string(c.name) + WAY_NAMES[way]);
+      std::filesystem::remove(temp);
+      Write("file/data.dat", "old");
+      testsupport::WriteHostFile(victim, Bytes("outside"));
+      switch (c.standing) {
+        case STALE_FILE: Write("file/data.dat.tmp", "left by a stopped save"); break;
+        case PIPE: ASSERT_EQ(mkfifo(temp.c_str(), 0666), 0); break;
+        case LINK_OUT: std::filesystem::create_symlink(victim, temp); break;
+        case DANGLING_LINK: std::filesystem::create_symlink(absent, temp); break;
+        case FOLDER: std::filesystem::create_directory(temp); break;
+      }
+      bool succeeded = false;
+      switch (way) {
+        case HERE: succeeded = platform::ReplaceGameFile("file\\data.dat", fresh.data(), fresh.size()); break;
+        case BY_THE_WRITER:
+          succeeded = platform::QueueReplaceGameFile("file\\data.dat", fresh.data(), fresh.size()) &&
+                      platform::FinishQueuedWrites();
+          break;
+        case START_UP_TEST: succeeded = platform::CanCreateTemporaryFor("file\\data.dat"); break;
+      }
+      const bool replaced = c.standing != FOLDER;
+      EXPECT_EQ(succeeded, replaced);
+      EXPECT_EQ(testsupport::ReadHostText(target), replaced && way != START_UP_TEST ? fresh : "old");
+      EXPECT_EQ(testsupport::ReadHostText(victim), "outside");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);   // nothing created there
+      EXPECT_EQ(std::filesystem::symlink_status(temp).type(),
+                replaced ? std::filesystem::file_type::not_found : std::filesystem::file_type::directory);
+    }
+  }
 }
 
 TEST_F(FilesTest, IncompleteTablesAreRefused) {
