@@ -83,6 +83,13 @@ TEST(HeadlessRunTest, BadOptionsAndInputFilesExitWithTwoAndOneLine) {
     const char* line;
   } refused[] = {
       {"--slot 1 --frames 1", 2, "--slot, --difficulty, "},   // the default slot too needs --start
+      // Without --start an arrival point is not looked up: the door the
+      // stage has and the one it lacks alike need --start.
+      {"--entry door,1 --frames 1", 2, "--entry, --joined, --invulnerable, --boss-hp, --frame-counts and "
+                                       "--no-pixels need --start"},
+      {"--entry door,16 --frames 1", 2, "--entry, --joined, --invulnerable, --boss-hp, --frame-counts and "
+                                        "--no-pixels need --start"},
+      {"--shot 0:a.png --frames 1", 2, "--shot 0:a.png: frames count from 1"},
       {"--start new --entry door,16 --frames 1", 2, "--entry door,16: stage 10 has no such arrival point"},
       {"--start new --stage 11 --entry door,99999 --frames 1", 2, "stage 11 has no such arrival point"},
       {"--frames 3 --shot 4:a.png", 2, "--shot 4: the run ends after --frames 3"},

@@ -254,9 +254,10 @@ Options ParseOptions(int argc, char** argv) {
       const std::string v = value(i);
       const size_t colon = v.find(':');
       Shot shot;
-      if (colon == std::string::npos || !ParseUnsigned(v.substr(0, colon), shot.frame) ||
-          shot.frame == 0 || colon + 1 >= v.size())
+      if (colon == std::string::npos || !ParseUnsigned(v.substr(0, colon), shot.frame) || colon + 1 >= v.size())
         Fail(EXIT_USAGE, "--shot needs N:FILE.png, not '" + v + "'");
+      if (shot.frame == 0)
+        Fail(EXIT_USAGE, "--shot " + v + ": frames count from 1, the first presented frame");
       shot.path = v.substr(colon + 1);
       options.shots.push_back(shot);
     } else if (option == "--fail-init") {
@@ -353,6 +354,12 @@ Options ParseOptions(int argc, char** argv) {
                         options.entryGiven || !options.joined.empty() || options.invulnerable ||
                         !options.bossHp.empty() || !options.frameCounts.empty() || options.noPixels;
   if (!options.manifest.empty() && argc != 3) Fail(EXIT_USAGE, "--manifest takes no other option");
+  // Whether the options go together at all comes before what they name: an
+  // --entry without --start needs --start, whatever its door.
+  if (options.start.empty() && startOnly)
+    Fail(EXIT_USAGE,
+         "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable, --boss-hp, "
+         "--frame-counts and --no-pixels need --start");
   if (options.entryDoor >= 0) {
     // The arrival point is read from the door table now, so that a door the
     // stage does not have is refused before the game starts.
@@ -364,10 +371,6 @@ Options ParseOptions(int argc, char** argv) {
   }
   if (!options.route.empty() && !options.input.empty()) Fail(EXIT_USAGE, "--route and --input both drive the pads");
   if (!options.routeLog.empty() && options.route.empty()) Fail(EXIT_USAGE, "--route-log needs --route");
-  if (options.start.empty() && startOnly)
-    Fail(EXIT_USAGE,
-         "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable, --boss-hp, "
-         "--frame-counts and --no-pixels need --start");
   if (options.noPixels && !options.shots.empty()) Fail(EXIT_USAGE, "--no-pixels draws no frame to --shot");
   for (const Shot& shot : options.shots) {
     if (options.frames != 0 && shot.frame > options.frames)
