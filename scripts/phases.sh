@@ -1,6 +1,7 @@
-# Sourced by scripts/test and scripts/play: each phase of the run says when it
-# begins and how long it took, and the run closes with its total, so that a
-# first run (a full build) says what it is doing and for how long.
+# Sourced by scripts/test, scripts/play and scripts/screenshots: each phase
+# of the run says when it begins and how long it took, and the run closes with
+# its total, so that a first run (a full build) says what it is doing and for
+# how long.
 #
 #   phase NAME     ends the phase before (printing its time) and begins NAME
 #   phases_end     ends the last phase and prints the total
@@ -40,10 +41,12 @@ phases_end() {
 }
 
 # A script that leaves work running beside it defines phases_stop_beside,
-# which the exit runs.
+# and one with a scratch folder to remove defines phases_clean_up; the exit
+# runs them.
 phases_on_exit() {
   local status=$?
   if declare -F phases_stop_beside >/dev/null; then phases_stop_beside; fi
+  if declare -F phases_clean_up >/dev/null; then phases_clean_up; fi
   [ "$status" -eq 0 ] || phase_close "stopped (exit status $status) after"
 }
 trap phases_on_exit EXIT

@@ -7,6 +7,7 @@
 #include "archive/archive_routing.h"
 #include "platform/crt.h"
 #include "platform/files.h"
+#include "platform/kit.h"
 
 bool gameDataRequired = true;
 
@@ -119,4 +120,11 @@ void ReportNoGameData() {
                "wivel: no game data in %s: start wivel in the folder that holds gr.dat, title.dat, "
                "sddata.dat and the other archives\n",
                platform::GetGameRoot());
+}
+
+bool EndStartWithoutGameData() {
+  if (!gameDataRequired || !NothingOfTheDataLoaded()) return false;
+  ReportNoGameData();
+  DxLib_End();
+  return true;
 }

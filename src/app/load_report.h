@@ -14,11 +14,16 @@ int UnreadableDataLines();
 // Forgets which archives were reported (tests).
 void ResetLoadReport();
 
-// When nothing of the data set loaded at start-up, WinMain says so and ends
-// with exit status 1. On by default; wivel-headless and the tests that run
-// the program in empty folders turn it off.
+// When nothing of the data set loaded at start-up, the program says so and
+// ends with exit status 1. On by default (wivel-headless keeps it, so that it
+// ends where the game would); the tests that run the program in empty
+// folders in-process turn it off.
 extern bool gameDataRequired;
 // True when the last LoadAllResources loaded no sheet, picture or sound.
 bool NothingOfTheDataLoaded();
 // The line that ends a start-up without data.
 void ReportNoGameData();
+// The check every start-up makes once it has loaded: when the data set is
+// required and nothing of it loaded, writes the line, ends the kit and
+// returns true; the program then returns 1.
+bool EndStartWithoutGameData();

@@ -60,11 +60,7 @@ int WinMain() {
     // copies first so they do not pile up.
     if (restartPass) platform::ReleaseAllPicturesAndSounds();
     ShowSplashAndLoad();
-    if (gameDataRequired && NothingOfTheDataLoaded()) {
-      ReportNoGameData();
-      DxLib_End();
-      return 1;
-    }
+    if (EndStartWithoutGameData()) return 1;
     PlayPrologue();
     InitMedalGrades();
 

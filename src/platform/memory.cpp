@@ -83,13 +83,17 @@ int NewChunk(size_t size) {
 // The heap is told to keep what is freed (not to give the top back to the
 // system, nor to map large blocks of their own): the libraries' temporaries
 // at start-up, SDL's sound conversion above all, then reuse pages already
-// touched instead of faulting in fresh ones for every sound.
+// touched instead of faulting in fresh ones for every sound. Under a
+// sanitizer that serves the heap itself the C library's heap is not the one
+// in use, and it is left as it is.
 __attribute__((constructor(101))) void PrepareMemoryAtLoad() {
   const uintptr_t begin = RoundUp(reinterpret_cast<uintptr_t>(__bss_start), HUGE_PAGE);
   const uintptr_t end = reinterpret_cast<uintptr_t>(_end) / HUGE_PAGE * HUGE_PAGE;
   if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#if !defined(WIVEL_SANITIZER_HEAP)
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
 }
 
 }  // namespace

@@ -21,6 +21,19 @@
 #define WIVEL_ADDRESS_SANITIZER 1
 #endif
 #endif
+// ThreadSanitizer, like AddressSanitizer, brings a heap of its own: what
+// replaces or tunes the C library's heap stands aside under either.
+#if defined(__SANITIZE_THREAD__)
+#define WIVEL_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define WIVEL_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(WIVEL_ADDRESS_SANITIZER) || defined(WIVEL_THREAD_SANITIZER)
+#define WIVEL_SANITIZER_HEAP 1
+#endif
+
 #if defined(WIVEL_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define WIVEL_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))

@@ -21,9 +21,10 @@ TEST(DamagedSettings, StillStartAGameWithTheDefaultButtons) {
     state = state * 1103515245u + 12345u;
     b = static_cast<uint8_t>(state >> 16);
   }
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
   for (const auto& settings : {zeros, noise}) {
     SCOPED_TRACE(settings == zeros ? "zero-filled" : "noise");
-    GameFolder folder("damaged-settings", {.data = false});
+    GameFolder folder("damaged-settings");
     testsupport::WriteHostFile(folder.Path("config.ini"), settings);
     folder.Write("input.txt",
                  "135 p1=b0\n136\n"    // skip the prologue

@@ -19,7 +19,8 @@ namespace headlesstest {
 namespace {
 
 TEST(HeadlessRunTest, TheSameInputGivesTheSameTrace) {
-  GameFolder folder("same-input", {.data = false});
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  GameFolder folder("same-input");
   // Player 1 skips the prologue on its frame 8, with a comment and keys.
   folder.Write("input.txt",
                "# skip the prologue\n"
@@ -38,8 +39,7 @@ TEST(HeadlessRunTest, TheSameInputGivesTheSameTrace) {
   EXPECT_NE(a, folder.Lines("c.txt"));
 }
 
-// The tool's own lines on stderr (the game's "wivel: cannot read" lines for
-// the missing data set left aside).
+// The tool's own lines on stderr (the game's "wivel: ..." lines left aside).
 std::vector<std::string> ToolLines(const GameFolder& folder) {
   std::vector<std::string> lines = folder.Lines("err.txt");
   lines.erase(std::remove_if(lines.begin(), lines.end(),
@@ -83,6 +83,13 @@ TEST(HeadlessRunTest, BadOptionsAndInputFilesExitWithTwoAndOneLine) {
     const char* line;
   } refused[] = {
       {"--slot 1 --frames 1", 2, "--slot, --difficulty, "},   // the default slot too needs --start
+      // Without --start an arrival point is not looked up: the door the
+      // stage has and the one it lacks alike need --start.
+      {"--entry door,1 --frames 1", 2, "--entry, --joined, --invulnerable, --boss-hp, --frame-counts and "
+                                       "--no-pixels need --start"},
+      {"--entry door,16 --frames 1", 2, "--entry, --joined, --invulnerable, --boss-hp, --frame-counts and "
+                                        "--no-pixels need --start"},
+      {"--shot 0:a.png --frames 1", 2, "--shot 0:a.png: frames count from 1"},
       {"--start new --entry door,16 --frames 1", 2, "--entry door,16: stage 10 has no such arrival point"},
       {"--start new --stage 11 --entry door,99999 --frames 1", 2, "stage 11 has no such arrival point"},
       {"--frames 3 --shot 4:a.png", 2, "--shot 4: the run ends after --frames 3"},
@@ -98,9 +105,10 @@ TEST(HeadlessRunTest, BadOptionsAndInputFilesExitWithTwoAndOneLine) {
 }
 
 TEST(HeadlessRunTest, SoundsLogsEveryOperationWithItsFrame) {
-  // Without data every load fails, all in the one splash frame that loads.
+  // Without data every load fails, all in the one splash frame that loads,
+  // and the run ends there as the game does; what it heard is written.
   GameFolder bare("sounds-bare", {.data = false});
-  ASSERT_EQ(bare.Run("--frames 20 --sounds a.txt"), 0) << bare.Text("err.txt");
+  ASSERT_EQ(bare.Run("--frames 20 --sounds a.txt"), 1) << bare.Text("err.txt");
   const std::vector<std::string> failed = bare.Lines("a.txt");
   ASSERT_FALSE(failed.empty());
   const std::string frame = failed.front().substr(0, failed.front().find(' '));
@@ -128,7 +136,8 @@ TEST(HeadlessRunTest, SoundsLogsEveryOperationWithItsFrame) {
 // An output that cannot be written, or an input file or folder that cannot
 // be read, fails the run with 1 and one line; nothing aborts.
 TEST(HeadlessRunTest, UnwritableOutputsAndUnreadableInputsFail) {
-  GameFolder folder("bad-paths", {.data = false});
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  GameFolder folder("bad-paths");
   std::filesystem::create_directory(folder.Path("afolder"));
   // A device that takes no byte, of the folder's own (so that a tool that
   // removes what it failed to write could only take this one away).
@@ -190,7 +199,8 @@ TEST(HeadlessRunTest, HelpListsEveryOptionAsTheReadmeDoes) {
 }
 
 TEST(HeadlessRunTest, PlaceWithStartLoadPlacesIntoTheLoadedRoom) {
-  GameFolder folder("place-after-load", {.data = false});
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  GameFolder folder("place-after-load");
   ASSERT_EQ(folder.Run("--start new --stage 11 --entry 1296,353 --frames 20"), 0) << folder.Text("err.txt");
   folder.Write("place.txt", "item 1500 300 3 -0.111\nitem 1600 300 3 -0.111\n");
   ASSERT_EQ(folder.Run("--start load --frames 20 --state plain.json"), 0) << folder.Text("err.txt");
@@ -215,8 +225,28 @@ TEST(HeadlessRunTest, MissingRoomArchivesAreNamedOnStderr) {
   EXPECT_EQ(lines.size(), 2u) << folder.Text("err.txt");
 }
 
+// A folder without the data set ends the run at start-up with the game's own
+// last line and exit status 1, however the run starts and whether or not it
+// is given a length (the title would otherwise wait for ever).
+TEST(HeadlessRunTest, AFolderWithoutTheDataSetEndsAsTheGameDoes) {
+  GameFolder folder("no-data", {.data = false});
+  const std::string lastLine = "wivel: no game data in " + std::filesystem::canonical(folder.Dir()).string() + ": ";
+  for (const char* options : {"", "--frames 10", "--start new", "--start new --frames 10", "--start load --slot 2",
+                              "--start new --stage 11 --entry 1296,353 --invulnerable"}) {
+    SCOPED_TRACE(options);
+    EXPECT_EQ(folder.Run(options), 1) << folder.Text("err.txt");
+    const std::vector<std::string> lines = folder.Lines("err.txt");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind(lastLine, 0), 0u) << lines.back();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "wivel: cannot read gr.dat: No such file or directory"), 1)
+        << folder.Text("err.txt");
+    EXPECT_TRUE(ToolLines(folder).empty()) << folder.Text("err.txt");
+  }
+}
+
 TEST(HeadlessRunTest, ANewGameLeftLoadsBackToTheSameState) {
-  GameFolder folder("new-then-load", {.data = false});
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  GameFolder folder("new-then-load");
   ASSERT_EQ(folder.Run("--start new --slot 3 --difficulty 2 --frames 20 --state new.json"), 0)
       << folder.Text("err.txt");
   const std::vector<uint8_t> slot = folder.Bytes("file/data3.dat");
@@ -244,7 +274,8 @@ TEST(HeadlessRunTest, ANewGameLeftLoadsBackToTheSameState) {
 }
 
 TEST(HeadlessRunTest, ADamagedSlotIsNotLoadedNorTouched) {
-  GameFolder folder("damaged-slot", {.data = false});
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  GameFolder folder("damaged-slot");
   ASSERT_EQ(folder.Run("--start new --slot 5 --frames 5"), 0) << folder.Text("err.txt");
   std::vector<uint8_t> slot = folder.Bytes("file/data5.dat");
   slot.resize(1000);

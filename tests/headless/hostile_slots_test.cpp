@@ -113,7 +113,8 @@ class HostileSlots : public ::testing::TestWithParam<uint32_t> {};
 constexpr uint32_t SLOTS_PER_BATCH = 8;
 
 TEST_P(HostileSlots, AreRefusedOrPlayCleanly) {
-  GameFolder folder("hostile-slots", {.data = false});
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  GameFolder folder("hostile-slots");
   ASSERT_EQ(folder.Run("--start new --frames 3"), 0) << folder.Text("err.txt");
   const Bytes base = folder.Bytes("file/data1.dat");
   ASSERT_EQ(base.size(), 109847u);

@@ -92,32 +92,5 @@ TEST(RouteTest, LinesNotUnderstoodAreRefusedNamingTheLine) {
   }
 }
 
-// What an editor may leave in a file: a UTF-8 byte-order mark before the
-// first line is no part of it; a control byte in a line not understood is
-// shown as its value, and a NUL does not end the message.
-TEST(RouteTest, AByteOrderMarkIsSkippedAndControlBytesAreShown) {
-  std::vector<Leg> legs;
-  std::string error;
-  ASSERT_TRUE(ParseRoute("\xEF\xBB\xBF" "10 exit left\n11 wait 5\n", "r.txt", legs, error)) << error;
-  ASSERT_EQ(legs.size(), 2u);
-  EXPECT_EQ(legs[0].stage, 10);
-  EXPECT_EQ(legs[0].text, "10 exit left");
-
-  const struct {
-    std::string text;
-    std::string error;
-  } cases[] = {
-      // A mark anywhere else is a byte of its line.
-      {"10 exit left\n\xEF\xBB\xBF" "11 wait 5\n",
-       "r.txt:2: expected a stage below 2300, 'ending' or 'title', not '\xEF\xBB\xBF" "11'"},
-      {std::string("10 exit le\0ft\n", 14), "r.txt:1: an exit is left, right, up or down, not 'le\\x00ft'"},
-      {"10 fl\x01y\x7f\n", "r.txt:1: unknown leg 'fl\\x01y\\x7f'"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_FALSE(ParseRoute(c.text, "r.txt", legs, error));
-    EXPECT_EQ(error, c.error);
-  }
-}
-
 }  // namespace
 }  // namespace headless

@@ -1,13 +1,15 @@
 // Counts the process's heap allocations for --frame-costs.
 //
-// Under AddressSanitizer the sanitizer owns malloc; it calls the hooks
-// installed here on every allocation it serves. Without it this program puts
+// Under AddressSanitizer or ThreadSanitizer the sanitizer owns malloc; it
+// calls the hooks installed here on every allocation it serves (a malloc of
+// our own in front of it would take the calls its runtime relies on, and the
+// program would fall over at start-up). Without one this program puts
 // its own malloc family in front of the C library's (the dynamic linker binds
 // every library's calls to the program's definitions) and forwards to the C
 // library's internal entry points.
 #include "heap_counter.h"
 
-#include "platform/memory.h"   // WIVEL_ADDRESS_SANITIZER
+#include "platform/memory.h"   // WIVEL_SANITIZER_HEAP
 
 #include <atomic>
 #include <cerrno>
@@ -26,7 +28,7 @@ void Count(size_t bytes) {
 
 }  // namespace
 
-#if defined(WIVEL_ADDRESS_SANITIZER)
+#if defined(WIVEL_SANITIZER_HEAP)
 
 // The sanitizer runtime's hook registration (not in every compiler's headers).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),

@@ -9,7 +9,7 @@ struct HeapCount {
   uint64_t bytes = 0;   // bytes they asked for
 };
 
-// Counting runs from the start of the process; under AddressSanitizer it
-// starts here.
+// Counting runs from the start of the process; under AddressSanitizer or
+// ThreadSanitizer it starts here.
 void StartHeapCounter();
 HeapCount ReadHeapCount();

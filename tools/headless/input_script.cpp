@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "headless/text_file.h"
 #include "platform/kit.h"
 
 namespace headless {
@@ -62,13 +63,12 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 bool ParseInputScript(const std::string& text, const std::string& name, std::vector<InputLine>& lines,
                       std::string& error) {
   lines.clear();
-  std::istringstream in(text);
-  std::string raw;
-  int number = 0;
-  while (std::getline(in, raw)) {
-    ++number;
+  TextLines in(text);
+  std::string_view written;
+  while (in.Next(written)) {
+    std::string raw(written);
     auto fail = [&](const std::string& what) {
-      error = name + ":" + std::to_string(number) + ": " + what;
+      error = LineError(name, in.Number(), what);
       return false;
     };
     const size_t hash = raw.find('#');

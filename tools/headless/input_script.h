@@ -17,8 +17,9 @@ struct InputLine {
   std::vector<int> keys;
 };
 
-// Parses a whole script. False with one line in `error` ("NAME:LINE: what")
-// for the first line that is not understood; frame numbers must start at 1
+// Parses a whole script (a byte-order mark at its start skipped). False with
+// one line in `error` ("NAME:LINE: what", control bytes shown as \xNN) for
+// the first line that is not understood; frame numbers must start at 1
 // and increase, and each of p1, p2 and keys may come once a line.
 bool ParseInputScript(const std::string& text, const std::string& name, std::vector<InputLine>& lines,
                       std::string& error);

@@ -15,12 +15,13 @@
 // a route, leg by leg, through the pads (route.h, route_pilot.h);
 // --route-log FILE writes when each leg began and ended.
 //
-// Exit status: the program's own (0, or 255 for -1); 1 when a file or folder
-// it is given cannot be read (--input, --place, --data) or an output cannot
-// be written (--trace, --shot, --sounds, --state, --manifest), or anything
-// else goes wrong, or a route's leg is not done (within its budget, or at
-// all), or the run ends before a frame --shot asks for; 2 for a malformed
-// option or input file, or a slot that --start load cannot load.
+// Exit status: the program's own (0, or 255 for -1; 1, as the game's, when
+// nothing of the data set loads); 1 when a file or folder it is given cannot
+// be read (--input, --place, --data) or an output cannot be written (--trace,
+// --shot, --sounds, --state, --manifest), or anything else goes wrong, or a
+// route's leg is not done (within its budget, or at all), or the run ends
+// before a frame --shot asks for; 2 for a malformed option or input file, or
+// a slot that --start load cannot load.
 #include <cerrno>
 #include <ctime>
 #include <cinttypes>
@@ -196,10 +197,11 @@ const char USAGE[] =
     "\n"
     "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable,\n"
     "--boss-hp, --frame-counts and --no-pixels need --start.\n"
-    "Exit status: the program's own (0, or 255 for -1); 1 when a file cannot be read\n"
-    "or written, a leg of --route is not done, or the run ends before a --shot frame;\n"
-    "2 for a malformed option, input, place or route file, or a slot that --start load\n"
-    "cannot load. README.md gives the formats, the --place lines and the route's legs.\n";
+    "Exit status: the program's own (0, or 255 for -1; 1 when the folder holds no game\n"
+    "data); 1 when a file cannot be read or written, a leg of --route is not done, or\n"
+    "the run ends before a --shot frame; 2 for a malformed option, input, place or\n"
+    "route file, or a slot that --start load cannot load. README.md gives the formats,\n"
+    "the --place lines and the route's legs.\n";
 
 [[noreturn]] void Fail(int code, const std::string& message) {
   std::fprintf(stderr, "wivel-headless: %s\n", message.c_str());
@@ -252,9 +254,10 @@ Options ParseOptions(int argc, char** argv) {
       const std::string v = value(i);
       const size_t colon = v.find(':');
       Shot shot;
-      if (colon == std::string::npos || !ParseUnsigned(v.substr(0, colon), shot.frame) ||
-          shot.frame == 0 || colon + 1 >= v.size())
+      if (colon == std::string::npos || !ParseUnsigned(v.substr(0, colon), shot.frame) || colon + 1 >= v.size())
         Fail(EXIT_USAGE, "--shot needs N:FILE.png, not '" + v + "'");
+      if (shot.frame == 0)
+        Fail(EXIT_USAGE, "--shot " + v + ": frames count from 1, the first presented frame");
       shot.path = v.substr(colon + 1);
       options.shots.push_back(shot);
     } else if (option == "--fail-init") {
@@ -351,6 +354,12 @@ Options ParseOptions(int argc, char** argv) {
                         options.entryGiven || !options.joined.empty() || options.invulnerable ||
                         !options.bossHp.empty() || !options.frameCounts.empty() || options.noPixels;
   if (!options.manifest.empty() && argc != 3) Fail(EXIT_USAGE, "--manifest takes no other option");
+  // Whether the options go together at all comes before what they name: an
+  // --entry without --start needs --start, whatever its door.
+  if (options.start.empty() && startOnly)
+    Fail(EXIT_USAGE,
+         "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable, --boss-hp, "
+         "--frame-counts and --no-pixels need --start");
   if (options.entryDoor >= 0) {
     // The arrival point is read from the door table now, so that a door the
     // stage does not have is refused before the game starts.
@@ -362,10 +371,6 @@ Options ParseOptions(int argc, char** argv) {
   }
   if (!options.route.empty() && !options.input.empty()) Fail(EXIT_USAGE, "--route and --input both drive the pads");
   if (!options.routeLog.empty() && options.route.empty()) Fail(EXIT_USAGE, "--route-log needs --route");
-  if (options.start.empty() && startOnly)
-    Fail(EXIT_USAGE,
-         "--slot, --difficulty, --mode, --members, --stage, --entry, --joined, --invulnerable, --boss-hp, "
-         "--frame-counts and --no-pixels need --start");
   if (options.noPixels && !options.shots.empty()) Fail(EXIT_USAGE, "--no-pixels draws no frame to --shot");
   for (const Shot& shot : options.shots) {
     if (options.frames != 0 && shot.frame > options.frames)
@@ -393,6 +398,8 @@ int RunStartedProgram(const Options& options) {
   LinkObjectPools();
   LinkBossFrame();
   LoadAllResources();
+  // A folder without the data set ends here, as the game's own start does.
+  if (EndStartWithoutGameData()) return 1;
   InitMedalGrades();
 
   newGameTwoPlayers = options.mode == PLAY_MODE_BOTH ? 1 : 0;
@@ -598,8 +605,6 @@ struct OutputFile {
 };
 
 int Run(int argc, char** argv) {
-  // Tests and measurements run the program in folders without a data set.
-  gameDataRequired = false;
   const Options options = ParseOptions(argc, argv);
   if (!options.manifest.empty()) {
     if (!WriteManifest(options.manifest)) Fail(EXIT_FILE, "cannot write manifest " + options.manifest);

@@ -225,12 +225,10 @@ void SetupAndPlace() {
 
 bool ParsePlaceText(std::string_view text, std::vector<Call>& calls, Error& error) {
   error = Error{};
-  int number = 0;
-  while (!text.empty()) {
-    ++number;
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  headless::TextLines lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
+    const int number = lines.Number();
     const size_t hash = line.find('#');
     if (hash != std::string_view::npos) line = line.substr(0, hash);
     const std::vector<std::string_view> words = Words(line);
@@ -284,7 +282,7 @@ Error ReadPlaceFile(const std::string& path, std::vector<Call>& calls) {
   std::string reason;
   if (!headless::ReadTextFile(path, "place file", text, reason)) return {ErrorKind::UNREADABLE, 0, reason};
   Error error;
-  if (!ParsePlaceText(text, calls, error)) error.message = path + ":" + std::to_string(error.line) + ": " + error.message;
+  if (!ParsePlaceText(text, calls, error)) error.message = headless::LineError(path, error.line, error.message);
   return error;
 }
 

@@ -56,8 +56,10 @@ struct Error {
   std::string message;
 };
 
-// Reads the whole text; touches no game state. On the first bad line returns
-// false with `error` filled (and `calls` holding the lines before it).
+// Reads the whole text (a byte-order mark at its start skipped); touches no
+// game state. On the first bad line returns false with `error` filled (its
+// message quoting the line as written; and `calls` holding the lines before
+// it).
 bool ParsePlaceText(std::string_view text, std::vector<Call>& calls, Error& error);
 
 // Performs the calls in order through the game's spawn operations.
@@ -74,7 +76,8 @@ Error ReadPlaceFile(const std::string& path, std::vector<Call>& calls);
 // Reads the file at `path` and places its calls after every set-up of
 // `stage`. On a file that cannot be read (UNREADABLE: a folder, a device,
 // a missing path) or a bad line returns the error, the latter with
-// "path:line: " before its message.
+// "path:line: " before its message and the line's control bytes shown as
+// \xNN.
 Error PlaceFileAfterSetup(const std::string& path, int stage);
 
 }  // namespace place

@@ -63,13 +63,13 @@ uint64_t DefaultBudget(const Leg& leg) {
 
 bool ParseRoute(const std::string& text, const std::string& name, std::vector<Leg>& legs, std::string& error) {
   legs.clear();
-  std::istringstream in(std::string(WithoutByteOrderMark(text)));
-  std::string raw;
-  int number = 0;
-  while (std::getline(in, raw)) {
-    ++number;
+  TextLines in(text);
+  std::string_view written;
+  while (in.Next(written)) {
+    std::string raw(written);
+    const int number = in.Number();
     auto fail = [&](const std::string& what) {
-      error = name + ":" + std::to_string(number) + ": " + ShownBytes(what);
+      error = LineError(name, number, what);
       return false;
     };
     std::string comment;
@@ -174,7 +174,7 @@ bool CheckRouteAgainstWorld(const std::vector<Leg>& legs, const std::string& nam
   BuildDoorTable();
   for (const Leg& leg : legs) {
     auto fail = [&](const std::string& what) {
-      error = name + ":" + std::to_string(leg.line) + ": " + what;
+      error = LineError(name, leg.line, what);
       return false;
     };
     if (leg.stage >= 0 && !StageHasRoom(leg.stage)) return fail("stage " + std::to_string(leg.stage) + " has no room");

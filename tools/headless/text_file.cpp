@@ -27,10 +27,22 @@ bool ReadTextFile(const std::string& path, const char* what, std::string& text, 
   return true;
 }
 
-std::string_view WithoutByteOrderMark(std::string_view text) {
+TextLines::TextLines(std::string_view text) : rest_(text) {
   constexpr std::string_view MARK = "\xEF\xBB\xBF";
-  if (text.substr(0, MARK.size()) == MARK) text.remove_prefix(MARK.size());
-  return text;
+  if (rest_.substr(0, MARK.size()) == MARK) rest_.remove_prefix(MARK.size());
+}
+
+bool TextLines::Next(std::string_view& line) {
+  if (rest_.empty()) return false;
+  const size_t end = rest_.find('\n');
+  line = rest_.substr(0, end);
+  rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+  ++number_;
+  return true;
+}
+
+std::string LineError(std::string_view name, int line, std::string_view what) {
+  return std::string(name) + ":" + std::to_string(line) + ": " + ShownBytes(what);
 }
 
 std::string ShownBytes(std::string_view text) {

@@ -1,4 +1,6 @@
-// The text files wivel-headless is given to read (--input, --place).
+// The text files wivel-headless is given to read (--input, --place, --route),
+// and what their readers share: how a text is cut into lines and how a line
+// they refuse is named.
 #pragma once
 
 #include <string>
@@ -12,9 +14,26 @@ namespace headless {
 // `error` ("cannot read WHAT PATH: reason") otherwise.
 bool ReadTextFile(const std::string& path, const char* what, std::string& text, std::string& error);
 
-// The text without a UTF-8 byte-order mark at its start (an editor's mark,
-// not part of the first line).
-std::string_view WithoutByteOrderMark(std::string_view text);
+// The lines of a text as every reader takes them: a UTF-8 byte-order mark at
+// the very start is an editor's mark, not part of the first line (anywhere
+// else it is bytes of its line); a line ends at '\n' and the lines are
+// numbered from 1.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view text);
+  // The next line without its '\n'; false when the text is over.
+  bool Next(std::string_view& line);
+  // The number of the line Next gave last.
+  int Number() const { return number_; }
+
+ private:
+  std::string_view rest_;
+  int number_ = 0;
+};
+
+// The one line naming a line a reader refuses, "NAME:LINE: what", where
+// `what` (which quotes the file) shows its control bytes as ShownBytes does.
+std::string LineError(std::string_view name, int line, std::string_view what);
 
 // Text from a file as a message can show it: every control byte (a NUL
 // among them, which would end the message where it is printed) as \xNN.
