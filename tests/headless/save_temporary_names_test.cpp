@@ -40,7 +40,8 @@ void EmptySaveFolder(const GameFolder& folder) {
 }
 
 TEST(SaveTemporaryNames, APipeOrALinkThereIsReplacedAndNothingOutsideChanges) {
-  GameFolder folder("temporary-names", {.data = false});
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  GameFolder folder("temporary-names");
   folder.Write("input.txt", TO_THE_TITLE);
   ASSERT_EQ(folder.Run(RUN), 0) << folder.Text("err.txt");
   ASSERT_GT(folder.State("state.json")["titleTimer"], 0);
@@ -83,7 +84,8 @@ TEST(SaveTemporaryNames, APipeOrALinkThereIsReplacedAndNothingOutsideChanges) {
 }
 
 TEST(SaveTemporaryNames, AFolderThereFailsTheSaveAndTheTitleShowsIt) {
-  GameFolder folder("temporary-folder", {.data = false});
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  GameFolder folder("temporary-folder");
   folder.Write("input.txt", TO_THE_TITLE);
   fs::create_directory(folder.Path("file/data1.dat.tmp"));
   ASSERT_EQ(folder.Run(RUN), 0) << folder.Text("err.txt");
