@@ -388,5 +388,16 @@ void RunGameLoop() {
     RunGameFrame();
     ScreenFlip();
   }
-  if (bossPractice == 0) SaveSlot();
+  SaveOnLeavingPlay();
+}
+
+void SaveOnLeavingPlay() {
+  if (bossPractice != 0) return;
+  // Closed in the first frames of a room change, before the next room was
+  // set up: the entry values still hold where the players left the room
+  // behind (beyond its edge, in the other room's floor). The room begins
+  // now, so that the save holds where its begin puts them, as a save taken
+  // a moment later would.
+  if (screenState == SCREEN_ROOM_CHANGE && screenTimer < ROOM_CHANGE_SETUP_TIMER) RunStageSetup(currentStage);
+  SaveSlot();
 }

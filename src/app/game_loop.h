@@ -18,6 +18,9 @@ void UpdateDifficultyValues();
 // window closes or the quit chord is held; saves the slot on the way out
 // (not in boss practice).
 void RunGameLoop();
+// What leaving play saves (not in boss practice): the run, with the room of
+// a room change begun first where the change had not yet set it up.
+void SaveOnLeavingPlay();
 
 // One frame of the loop between its time stamp and the flip: the boss
 // variant and difficulty values, the world frame when the screen state lets

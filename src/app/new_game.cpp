@@ -14,6 +14,7 @@
 #include "stages/stage_table.h"
 #include "world/blocks.h"
 #include "world/door_table.h"
+#include "world/loaded_arrival.h"
 #include "world/player_record.h"
 #include "world/resources.h"
 #include "world/room.h"
@@ -32,6 +33,12 @@ void ClearTreasureAndCount() {
   for (int& count : treasureCounts) count = 0;
   std::memset(treasureSlots, 0, sizeof treasureSlots);
   RunCensus();
+}
+
+bool AnyMemberUp() {
+  for (const RosterEntry& member : roster)
+    if (member.joined == 1 && member.down == 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -122,7 +129,7 @@ void StartNewGame() {
   bossRoom = 0;
 }
 
-void RestartFromBeginning() {
+void RestartRunState() {
   lives = NEW_GAME_LIVES;
   // Heals, recoveries, extra lives and big sub-gauge pickups come back; the
   // stat-ups, bosses beaten and warps used stay taken.
@@ -154,22 +161,33 @@ void RestartFromBeginning() {
   entryFlag = 0;
   entryFacing = 0;
   endingMode = 0;
+}
+
+void RestartFromBeginning() {
+  RestartRunState();
   screenState = SCREEN_AREA_CARD;
   screenTimer = 1;
   RunStageSetup(NEW_GAME_STAGE);
 }
 
+bool LoadSlotImage(const uint8_t* bytes, size_t size) {
+  // The slot list shows a slot as used by this same rule. Only the stage
+  // table knows which stages have a room play enters; a run continued in
+  // one without would stand in an empty room, or one with no way out.
+  if (!SlotImageLoads(bytes, size, StagePlayReaches) || !ReadSlotFileBytes(bytes, size)) return false;
+  ForgetLinksNoDoorMakes();
+  // A game saved over its game over (closed while the screen showed) holds
+  // no member who is up and no life to revive one: it goes on as that game
+  // over would have, from the beginning.
+  if (!AnyMemberUp() && lives < 1) RestartRunState();
+  RepairSlotMembers();
+  ApplyMembersToPlayers();
+  SettleLoadedArrival();
+  return true;
+}
+
 bool LoadSlot() {
   // Static: too large for the stack, and nothing is allocated during play.
   static uint8_t bytes[SLOT_FILE_SIZE];
-  // The slot list shows a slot as used by this same rule. Only the stage
-  // table knows which stages have a room; a run continued in one without
-  // would stand in an empty room.
-  if (!ReadSlotFile(saveSlot, bytes) || !SlotImageLoads(bytes, SLOT_FILE_SIZE, StageHasRoom) ||
-      !ReadSlotFileBytes(bytes, SLOT_FILE_SIZE))
-    return false;
-  ForgetLinksNoDoorMakes();
-  RepairSlotMembers();
-  ApplyMembersToPlayers();
-  return true;
+  return ReadSlotFile(saveSlot, bytes) && LoadSlotImage(bytes, SLOT_FILE_SIZE);
 }

@@ -2,12 +2,18 @@
 // restart from the beginning after a game over.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 // The whole run state to the start of a new game, the census included.
 void StartNewGame();
 // After a game over: lives, the returning pickups, the treasure, score and
 // the party's health start again; levels, joined members and progress stay.
 // Sets stage 10 up inside the running game loop.
 void RestartFromBeginning();
+// What the restart does to the run state, without setting the room up: the
+// game then begins at stage 10's door, off the stairs.
+void RestartRunState();
 // Every member's HP and both gauges to their full values.
 void FillPartyHealth();
 // The same, and every member up again (none knocked out).
@@ -19,8 +25,15 @@ void ReviveParty();
 // an entry position that is not a number or lies off the room grid (by more
 // than a screen), is refused (SlotImageLoads, by which the slot list shows
 // such a slot empty): false, and nothing changes (the title plays the
-// cancel sound). The values it loads are held to what play can produce
-// (ReadSlotFileBytes), and the area links no door makes are forgotten; the
-// stair flag is kept by room begin only where the players stand on stairs.
-// saveSlot stays the slot chosen on screen whatever the file's byte says.
+// cancel sound); so is a slot in a room that play never enters (the stage
+// table's StagePlayReaches). The values it loads are held to what play can
+// produce (ReadSlotFileBytes), and the area links no door makes are
+// forgotten. A game saved over its game over (no member up, no life left)
+// goes on from the beginning as the game over would have (RestartRunState).
+// The arrival is then settled against the room's terrain for the members in
+// play (SettleLoadedArrival): on stairs only where their walk ends on the
+// map, never inside solid cells. saveSlot stays the slot chosen on screen
+// whatever the file's byte says.
 bool LoadSlot();
+// LoadSlot's work on a slot file image already read (size: its length).
+bool LoadSlotImage(const uint8_t* bytes, size_t size);

@@ -19,6 +19,7 @@
 #include "world/resources.h"
 #include "world/room.h"
 #include "world/room_map.h"
+#include "world/stairs.h"
 
 uint8_t stairStartStep = 0;
 
@@ -307,13 +308,7 @@ void ControlOnGround(PlayerRecord& player, const SlotInput& in, RosterEntry* mem
 
 // The step down or up the stairs, which move the body through the map.
 void StairStep(const PlayerRecord& player, bool down, float& dx, float& dy) {
-  const float s = player.header.speed / 1.4f;
-  if (player.stairMode == 2) {
-    dx = down ? -s : s;
-  } else {
-    dx = down ? s : -s;
-  }
-  dy = down ? s : -s;
+  StairStepOf(player.stairMode, player.header.speed, down, dx, dy);
 }
 
 void ControlOnStairs(PlayerRecord& player, const SlotInput& in) {
@@ -352,11 +347,7 @@ void ControlOnStairs(PlayerRecord& player, const SlotInput& in) {
 
   const float px = h.x + h.hitOffX;
   const float py = h.y + h.hitOffY + h.hitH / 2.0f - 1.0f;
-  auto leavesAt = [&](int cell, float nextY) { return IsCellAt(px, py, cell) && !IsCellAt(px, nextY, cell); };
-  const bool offFoot = h.vy > 0.0f && (leavesAt(MAP_CELL_ENTRY_UP_A, py + h.vy) || leavesAt(MAP_CELL_ENTRY_UP_B, py + h.vy));
-  const bool offHead = h.vy < 0.0f && (leavesAt(MAP_CELL_ENTRY_DOWN_A, py - 2.0f * h.vy) ||
-                                       leavesAt(MAP_CELL_ENTRY_DOWN_B, py - 2.0f * h.vy));
-  if (offFoot || offHead) {
+  if (LeavesStairsAt(stageMap, px, py, h.vy)) {
     player.stairMode = 0;
     h.airborne = 0;
   }

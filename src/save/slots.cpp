@@ -118,12 +118,21 @@ float GaugeWithin(float gauge, float most) {
 // cap them, hit points and gauges between 0 and their maxima, the lives at
 // their cap plus the extends, the counts at what the world's pick-ups can
 // give, the stair flag at a stair mode (whether the arrival point stands on
-// stairs only the room's map tells: room begin asks it). A value outside
-// takes what a new game gives, or, where the field's meaning asks for it, the
-// nearest value within. A slot the game wrote keeps every value.
+// stairs only the room's map tells: the load settles it), the joined and
+// knocked-out flags at 0 or 1, the play time at a count of frames play
+// reaches. A value outside takes what a new game gives, or, where the
+// field's meaning asks for it, the nearest value within. A slot the game
+// wrote keeps every value.
 void HoldRunValues() {
+  // Not a number and below 0 (minus infinity too) play never counts; past
+  // its wrap the next frame starts it again.
+  if (!(playTime >= 0.0f)) playTime = 0.0f;
   for (int m = 0; m < ROSTER_SIZE; ++m) {
     RosterEntry& r = roster[m];
+    // Anything but 0 means joined, or knocked out, as the screens read it;
+    // the member-switch grid revives and closes only over a 1.
+    r.joined = r.joined != 0 ? 1 : 0;
+    r.down = r.down != 0 ? 1 : 0;
     r.hpLevel = WithinOr(r.hpLevel, 0, HP_LEVEL_MAX, 0);
     r.gaugeLevel = WithinOr(r.gaugeLevel, 0, GAUGE_LEVEL_MAX, 0);
     r.powerLevel = WithinOr(r.powerLevel, 0, POWER_LEVEL_MAX, 0);

@@ -8,6 +8,12 @@
 
 void SetupEmptyStage() {}
 
+namespace {
+// Rooms that nothing leads into: no exit, door or warp of the world enters
+// them (the door table's test walks the ways and holds this list to them).
+constexpr int ROOMS_PLAY_NEVER_ENTERS[] = {1, 176, 177};
+}  // namespace
+
 StageSetupFunction stageSetupTable[STAGE_TABLE_SIZE + 1] = {};
 
 namespace {
@@ -43,11 +49,23 @@ bool StageHasRoom(int stage) {
   return setup != nullptr && setup != &SetupEmptyStage;
 }
 
+bool StagePlayReaches(int stage) {
+  if (!StageHasRoom(stage)) return false;
+  for (int room : ROOMS_PLAY_NEVER_ENTERS)
+    if (room == stage) return false;
+  return true;
+}
+
 void RunCensus() {
   censusMode = 1;
   for (int stage = 0; stage < FLAGGED_STAGE_COUNT; ++stage) {
     currentStage = stage;
     RunStageSetup(stage);
+    if (StageHasRoom(stage)) {
+      NoteRoomHeader(stage);
+    } else {
+      ForgetRoomHeader(stage);
+    }
   }
   censusMode = 0;
 }

@@ -31,6 +31,10 @@ int darkRoom = 0;
 float leftRoomEntryX = 0.0f;
 float leftRoomEntryY = 0.0f;
 
+float roomCameraLimits[BEGIN_STAGE_LIMIT][2] = {};
+int roomExits[BEGIN_STAGE_LIMIT][ROOM_EXIT_COUNT] = {};
+uint8_t roomBossFlags[BEGIN_STAGE_LIMIT] = {};
+
 int nearBackground = -1;
 int farBackground = -1;
 uint8_t farBackgroundLoaded = 0;
@@ -44,44 +48,25 @@ void PlaceBoth(float x, float y) {
   }
 }
 
-// Stairs have no cells between their ends: a foot, the cell a player steps
-// on from below, and a head, from above. A player in a stair mode walks a
-// 45-degree line through the map (mode 2 rising to the right, mode 1 to the
-// left) and leaves it where its feet meet a foot walking down or a head
-// walking up. Standing where it is, it is on stairs when that line meets
-// such an end within the room's rows one way or the other.
-bool StandsOnStairs(const PlayerRecord& player, uint8_t stairMode) {
-  const ObjectHeader& h = player.header;
-  const float feetX = h.x + h.hitOffX;
-  const float feetY = h.y + h.hitOffY + h.hitH / 2.0f - 1.0f;
-  const float rightUp = stairMode == 2 ? 1.0f : -1.0f;
-  constexpr float ROOM_BOTTOM = MAP_ROWS * MAP_CELL_SIZE;
-  // Far enough for feet a screen above or below the room to cross all of it.
-  constexpr int REACH = 3 * MAP_ROWS * MAP_CELL_SIZE;
-  for (int d = 0; d <= REACH; ++d) {
-    const float step = static_cast<float>(d);
-    const float upY = feetY - step;
-    if (upY >= 0.0f && upY < ROOM_BOTTOM) {
-      const int cell = GetMapCell(feetX + rightUp * step, upY);
-      if (cell == MAP_CELL_ENTRY_DOWN_A || cell == MAP_CELL_ENTRY_DOWN_B) return true;
-    }
-    const float downY = feetY + step;
-    if (downY >= 0.0f && downY < ROOM_BOTTOM) {
-      const int cell = GetMapCell(feetX - rightUp * step, downY);
-      if (cell == MAP_CELL_ENTRY_UP_A || cell == MAP_CELL_ENTRY_UP_B) return true;
-    }
-  }
-  return false;
-}
-
-// Every player in play stands on stairs of the room in that mode.
-bool PlayersStandOnStairs(uint8_t stairMode) {
-  const bool one = playMode != PLAY_MODE_SECOND;
-  const bool two = playMode != PLAY_MODE_FIRST;
-  return (!one || StandsOnStairs(players[0], stairMode)) && (!two || StandsOnStairs(players[1], stairMode));
-}
-
 }  // namespace
+
+void NoteRoomHeader(int stage) {
+  if (stage < 0 || stage >= BEGIN_STAGE_LIMIT) return;
+  roomCameraLimits[stage][0] = cameraMinX;
+  roomCameraLimits[stage][1] = cameraMaxX;
+  roomExits[stage][ROOM_EXIT_LEFT] = exitLeft;
+  roomExits[stage][ROOM_EXIT_RIGHT] = exitRight;
+  roomExits[stage][ROOM_EXIT_UP] = exitUp;
+  roomExits[stage][ROOM_EXIT_DOWN] = exitDown;
+  roomBossFlags[stage] = bossRoom;
+}
+
+void ForgetRoomHeader(int stage) {
+  if (stage < 0 || stage >= BEGIN_STAGE_LIMIT) return;
+  roomCameraLimits[stage][0] = roomCameraLimits[stage][1] = 0.0f;
+  for (int& exit : roomExits[stage]) exit = 0;
+  roomBossFlags[stage] = 0;
+}
 
 void EmptyRoomPools() {
   lastEnemyIndex = 0;
@@ -102,36 +87,29 @@ void EmptyRoomPools() {
   }
 }
 
+float SideArrivalX(int kind, int stage, float minX, float maxX, uint8_t boss, int playerIndex) {
+  if (kind == ENTRY_AT_RIGHT_EDGE) {
+    const float edge = maxX + 640.0f;
+    if (boss != 0) return playerIndex == 0 ? edge - 128.0f : edge - 64.0f;
+    return edge;
+  }
+  const float edge = minX;
+  if (boss != 0) return playerIndex == 0 ? edge + 128.0f : edge + 64.0f;
+  if (stage == 1002 || stage == 1992) return edge + 32.0f;
+  return edge;
+}
+
 void PlacePlayersByEntry() {
   PlayerRecord& one = players[0];
   PlayerRecord& two = players[1];
   switch (entryKind) {
-    case ENTRY_AT_RIGHT_EDGE: {
-      const float edge = cameraMaxX + 640.0f;
-      if (bossRoom != 0) {
-        one.header.x = edge - 128.0f;
-        two.header.x = edge - 64.0f;
-        entryX = edge - 128.0f;
-      } else {
-        one.header.x = two.header.x = entryX = edge;
-      }
+    case ENTRY_AT_RIGHT_EDGE:
+    case ENTRY_AT_LEFT_EDGE:
+      one.header.x = SideArrivalX(entryKind, currentStage, cameraMinX, cameraMaxX, bossRoom, 0);
+      two.header.x = SideArrivalX(entryKind, currentStage, cameraMinX, cameraMaxX, bossRoom, 1);
+      entryX = one.header.x;
       one.header.y = two.header.y = entryY;
       break;
-    }
-    case ENTRY_AT_LEFT_EDGE: {
-      const float edge = cameraMinX;
-      if (bossRoom != 0) {
-        one.header.x = edge + 128.0f;
-        two.header.x = edge + 64.0f;
-        entryX = edge + 128.0f;
-      } else if (currentStage == 1002 || currentStage == 1992) {
-        one.header.x = two.header.x = entryX = edge + 32.0f;
-      } else {
-        one.header.x = two.header.x = entryX = edge;
-      }
-      one.header.y = two.header.y = entryY;
-      break;
-    }
     case ENTRY_AT_BOTTOM:
     case ENTRY_AT_TOP:
       entryY = entryKind == ENTRY_AT_BOTTOM ? 480.0f : 0.0f;
@@ -163,11 +141,6 @@ void BeginStage() {
   EmptyRoomPools();
   LoadStageMap();
   PlacePlayersByEntry();
-  // Only a loaded slot arrives at a position with a stair flag (doors, warps
-  // and starts clear it). Its players keep the stairs only where they stand
-  // on stairs of this room: elsewhere a stair mode would find no end and
-  // carry them through the map for good.
-  if (entryKind == ENTRY_AT_POSITION && entryFlag != 0 && !PlayersStandOnStairs(entryFlag)) entryFlag = 0;
   for (PlayerRecord& p : players) {
     p.respawnX = p.header.x;
     p.respawnY = p.header.y;

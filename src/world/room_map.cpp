@@ -11,7 +11,7 @@
 #include "world/room.h"
 #include "world/stage_files.h"
 
-uint8_t stageMap[MAP_ROWS][MAP_COLUMNS];
+MapGrid stageMap;
 
 namespace {
 
@@ -24,9 +24,44 @@ int blockMapBuffer = -1;
 
 bool IsHalfLevel(int v) { return v == 127 || v == 128; }
 
-void CopyColumn(int from, int to) {
+void CopyColumn(MapGrid& grid, int from, int to) {
   if (from < 0 || from >= MAP_COLUMNS || to < 0 || to >= MAP_COLUMNS) return;
-  for (int row = 0; row < MAP_ROWS; ++row) stageMap[row][to] = stageMap[row][from];
+  for (int row = 0; row < MAP_ROWS; ++row) grid[row][to] = grid[row][from];
+}
+
+void OpenLeftEdgeOf(MapGrid& grid, float minX) {
+  const int c = TruncToInt(minX) / MAP_CELL_SIZE;
+  CopyColumn(grid, c, c - 1);
+}
+
+void OpenRightEdgeOf(MapGrid& grid, float maxX) {
+  const int c = TruncToInt(maxX) / MAP_CELL_SIZE;
+  CopyColumn(grid, c + 19, c + 20);
+}
+
+bool IsNamedStage(int stage) { return stage >= 0 && stage < STAGE_FILE_COUNT; }
+
+// The block map's picture loaded into the buffer kept for it (-1: none).
+int LoadBlockMapPicture(int stage) {
+  return IsNamedStage(stage) ? platform::LoadSoftImageToBuffer(stageBlockMapFiles[stage], blockMapBuffer) : -1;
+}
+
+// A failed read keeps the previous colour, so a picture narrower or lower
+// than the grid repeats its last pixel; a missing picture gives empty cells.
+void DecodeBlockMap(int picture, MapGrid& grid) {
+  int r = 0, g = 0, b = 0;
+  for (int row = 0; row < MAP_ROWS; ++row) {
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+      int pr = 0, pg = 0, pb = 0, pa = 0;
+      if (picture != -1 && GetPixelSoftImage(picture, column, row, &pr, &pg, &pb, &pa) == 0) {
+        r = pr;
+        g = pg;
+        b = pb;
+      }
+      grid[row][column] = static_cast<uint8_t>(MapCellOfColour(r, g, b));
+    }
+  }
+  if (picture != -1) DeleteSoftImage(picture);
 }
 
 }  // namespace
@@ -50,23 +85,20 @@ bool IsSolidCell(int cell) {
          cell == MAP_CELL_DEADLY || cell == MAP_CELL_SOLID_NO_RESPAWN;
 }
 
-int GetMapCell(float x, float y) {
-  const int column = TruncToInt(x) / MAP_CELL_SIZE;
-  int row = TruncToInt(y) / MAP_CELL_SIZE;
-  if (row < 0) row = 0;
-  if (row > MAP_ROWS - 1) row = MAP_ROWS - 1;
-  if (column < 0 || column > MAP_COLUMNS - 1) return MAP_CELL_EMPTY;
-  return stageMap[row][column];
+void OpenLeftEdge() { OpenLeftEdgeOf(stageMap, cameraMinX); }
+
+void OpenRightEdge() { OpenRightEdgeOf(stageMap, cameraMaxX); }
+
+void OpenGridEdges(MapGrid& grid, float minX, float maxX, int left, int right, uint8_t boss) {
+  if (boss != 0) return;
+  if (left != 0) OpenLeftEdgeOf(grid, minX);
+  if (right != 0) OpenRightEdgeOf(grid, maxX);
 }
 
-void OpenLeftEdge() {
-  const int c = TruncToInt(cameraMinX) / MAP_CELL_SIZE;
-  CopyColumn(c, c - 1);
-}
-
-void OpenRightEdge() {
-  const int c = TruncToInt(cameraMaxX) / MAP_CELL_SIZE;
-  CopyColumn(c + 19, c + 20);
+bool ReadStageBlockMap(int stage, MapGrid& grid) {
+  const int picture = LoadBlockMapPicture(stage);
+  DecodeBlockMap(picture, grid);
+  return picture != -1;
 }
 
 void ReserveRoomPictures() {
@@ -78,36 +110,19 @@ void LoadStageMap() {
   DeleteGraph(nearBackground, 0);
   DeleteGraph(farBackground, 0);
   // Only stages of the file-name tables have files; any other loads nothing.
-  const bool named = currentStage >= 0 && currentStage < STAGE_FILE_COUNT;
+  const bool named = IsNamedStage(currentStage);
   nearBackground = named ? platform::LoadGraphToBuffer(stageNearBackFiles[currentStage], nearBackgroundBuffer) : -1;
   farBackground = named ? platform::LoadGraphToBuffer(stageFarBackFiles[currentStage], farBackgroundBuffer) : -1;
   farBackgroundLoaded = farBackground != -1 ? 1 : 0;
   SelectStageBgm();
 
-  const int picture = named ? platform::LoadSoftImageToBuffer(stageBlockMapFiles[currentStage], blockMapBuffer) : -1;
+  const int picture = LoadBlockMapPicture(currentStage);
   if (named) {
     // Named on stderr by start-up's report, as every file the game cannot read.
     if (nearBackground == -1) TellResourceFailure(stageNearBackFiles[currentStage], RESOURCE_PICTURE);
     if (farBackground == -1) TellResourceFailure(stageFarBackFiles[currentStage], RESOURCE_PICTURE);
     if (picture == -1) TellResourceFailure(stageBlockMapFiles[currentStage], RESOURCE_PICTURE);
   }
-  // A failed read keeps the previous colour, so a picture narrower or lower
-  // than the grid repeats its last pixel; a missing picture gives empty cells.
-  int r = 0, g = 0, b = 0;
-  for (int row = 0; row < MAP_ROWS; ++row) {
-    for (int column = 0; column < MAP_COLUMNS; ++column) {
-      int pr = 0, pg = 0, pb = 0, pa = 0;
-      if (picture != -1 && GetPixelSoftImage(picture, column, row, &pr, &pg, &pb, &pa) == 0) {
-        r = pr;
-        g = pg;
-        b = pb;
-      }
-      stageMap[row][column] = static_cast<uint8_t>(MapCellOfColour(r, g, b));
-    }
-  }
-  if (bossRoom == 0) {
-    if (exitLeft != 0) OpenLeftEdge();
-    if (exitRight != 0) OpenRightEdge();
-  }
-  if (picture != -1) DeleteSoftImage(picture);
+  DecodeBlockMap(picture, stageMap);
+  OpenGridEdges(stageMap, cameraMinX, cameraMaxX, exitLeft, exitRight, bossRoom);
 }

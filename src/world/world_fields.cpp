@@ -128,6 +128,9 @@ constexpr Field WORLD_GLOBALS[] = {
     GLOBAL_FIELD(blockCycleSoundPlayed),
     GLOBAL_FIELD(switchStates),
     GLOBAL_FIELD(beltsReversed),
+    DIGEST_FIELD(roomCameraLimits),
+    DIGEST_FIELD(roomExits),
+    DIGEST_FIELD(roomBossFlags),
 };
 
 constexpr Field POOL_CURSORS[] = {

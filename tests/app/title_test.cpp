@@ -143,7 +143,8 @@ TEST_F(TitleTest, ASlotThatCannotBeLoadedKeepsTheTitle) {
 }
 
 // The slot list shows a slot as used exactly when it loads: a slot file that
-// is missing, of another size or in a stage without a room reads as empty
+// is missing, of another size or in a stage without a room (or in a room
+// play never enters) reads as empty
 // whatever its summary says, and deciding on it goes on to a new game there;
 // a sound slot file shows its own values over a stale summary, or none.
 TEST_F(TitleTest, TheSlotListShowsWhatLoadsAndDecidingLoadsItOrStartsANewGame) {
@@ -187,6 +188,9 @@ TEST_F(TitleTest, TheSlotListShowsWhatLoadsAndDecidingLoadsItOrStartsANewGame) {
       {"a slot file of another version's size", Bytes(100000, 0), summary, false, 0},
       {"a slot in a stage without a room", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 5), summary, false, 0},
       {"a slot in a stage beyond the table", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 2300), summary, false, 0},
+      {"a slot in a room nothing leads into", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 176), summary, false, 0},
+      {"a slot in the other room nothing leads into", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 177), summary, false,
+       0},
       {"an erased slot", erasedSlot, erasedSummary, false, 555},
       {"an erased slot under a stale summary", erasedSlot, summary, false, 555},
   };

@@ -223,11 +223,15 @@ TEST_F(SlotsTest, LoadingGivesBackTheSavedRunAndSavesTheSameBytes) {
   EXPECT_EQ(stageBossBeaten[2299], 1);
   EXPECT_EQ(currentStage, 1234);
   EXPECT_EQ(entryY, 480.0f);
-  EXPECT_EQ(entryFlag, 2);
+  // Saved on stairs, which this folder's room has no map for: the load
+  // settles the players off them, where they stand (in the empty room).
+  EXPECT_EQ(entryFlag, 0);
   EXPECT_EQ(difficulty, 2);
 
   ASSERT_TRUE(SaveSlot());
-  EXPECT_EQ(Read("data1.dat"), first);
+  Bytes settled = first;
+  settled[SLOT_OFFSET_ENTRY_Y + 4] = 0;
+  EXPECT_EQ(Read("data1.dat"), settled);
 }
 
 // A value play cannot produce takes a new game's, or the nearest value play
@@ -271,6 +275,14 @@ TEST_F(SlotsTest, ValuesPlayCannotProduceAreHeldOnLoading) {
        [] { return static_cast<int32_t>(roster[7].gauge); }, 237},
       {"sub-gauge -1e30: 0", M7 + 10, FloatBits(-1e30f),
        [] { return static_cast<int32_t>(roster[7].subGauge); }, 0},
+      // Play counts from 0 a frame at a time (and wraps past 16777000).
+      {"play time not a number: 0", SLOT_OFFSET_PLAY_TIME, FloatBits(nan),
+       [] { return static_cast<int32_t>(playTime); }, 0},
+      {"play time minus infinity: 0", SLOT_OFFSET_PLAY_TIME, FloatBits(-std::numeric_limits<float>::infinity()),
+       [] { return static_cast<int32_t>(playTime); }, 0},
+      {"play time -1: 0", SLOT_OFFSET_PLAY_TIME, FloatBits(-1.0f), [] { return static_cast<int32_t>(playTime); }, 0},
+      {"play time 16777000 stays", SLOT_OFFSET_PLAY_TIME, FloatBits(16777000.0f),
+       [] { return static_cast<int32_t>(playTime); }, 16777000},
   };
   for (const Case& c : cases) {
     Bytes bad = good;
@@ -287,10 +299,75 @@ TEST_F(SlotsTest, ValuesPlayCannotProduceAreHeldOnLoading) {
   }
 }
 
-// A stair flag loads as saved when it is a stair mode, else as 0. Whether
-// the arrival point stands on stairs only the room's map can tell: room
-// begin keeps the flag by it (tested with the room).
-TEST_F(SlotsTest, AStairFlagLoadsWhenItIsAStairMode) {
+// The joined and knocked-out flags read as play writes them: anything but 0
+// is 1, as the screens that test them for not 0 read it (the member-switch
+// grid revives and closes only over a 1).
+TEST_F(SlotsTest, RosterFlagsReadAsZeroOrOne) {
+  MakeDistinctRun();
+  saveSlot = 0;
+  ASSERT_TRUE(SaveSlot());
+  const Bytes good = Read("data1.dat");
+  constexpr size_t M7 = SLOT_OFFSET_MEMBERS + 7 * SLOT_MEMBER_RECORD_SIZE;
+  struct Case {
+    uint8_t joined, down;
+    uint8_t readJoined, readDown;
+  };
+  for (const Case& c : {Case{2, 2, 1, 1}, Case{255, 0, 1, 0}, Case{1, 128, 1, 1}, Case{0, 1, 0, 1}, Case{1, 0, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "joined " << int{c.joined} << ", down " << int{c.down});
+    Bytes bad = good;
+    bad[M7] = c.joined;
+    bad[M7 + 1] = c.down;
+    StartNewGame();
+    ASSERT_TRUE(ReadSlotFileBytes(bad.data(), bad.size()));
+    EXPECT_EQ(roster[7].joined, c.readJoined);
+    EXPECT_EQ(roster[7].down, c.readDown);
+  }
+}
+
+// A game closed over its game over holds every member knocked out and no
+// life: it loads as that game over goes on, from the beginning: lives,
+// score, treasure and the returning pick-ups anew, the party up and whole,
+// at stage 10's door; the levels, joined members and progress stay.
+TEST_F(SlotsTest, AGameSavedOverItsGameOverLoadsAsTheRestart) {
+  MakeDistinctRun();
+  for (RosterEntry& r : roster) r.down = r.joined;
+  lives = 0;
+  saveSlot = 0;
+  ASSERT_TRUE(SaveSlot());
+  StartNewGame();
+  ASSERT_TRUE(LoadSlot());
+  EXPECT_EQ(lives, NEW_GAME_LIVES);
+  EXPECT_EQ(score, 0);
+  EXPECT_EQ(currentStage, NEW_GAME_STAGE);
+  EXPECT_EQ(entryX, NEW_GAME_ENTRY_X);
+  EXPECT_EQ(entryY, NEW_GAME_ENTRY_Y);
+  EXPECT_EQ(entryFlag, 0);
+  for (int m = 0; m < ROSTER_SIZE; ++m) {
+    EXPECT_EQ(roster[m].down, 0) << m;
+    EXPECT_EQ(roster[m].joined, m % 3 != 2 ? 1 : 0) << m;
+    EXPECT_EQ(roster[m].hp, roster[m].maxHp) << m;
+  }
+  EXPECT_EQ(roster[3].hpLevel, 3);
+  EXPECT_EQ(stageBossBeaten[2299], 1);
+  EXPECT_EQ(activeMembers[0], 0);
+  // With a life left, or one member up, the game goes on where it was.
+  for (const bool life : {true, false}) {
+    MakeDistinctRun();
+    for (RosterEntry& r : roster) r.down = r.joined;
+    lives = life ? 1 : 0;
+    if (!life) roster[9].down = 0;
+    ASSERT_TRUE(SaveSlot());
+    StartNewGame();
+    ASSERT_TRUE(LoadSlot());
+    EXPECT_EQ(currentStage, 1234) << life;
+    EXPECT_EQ(score, 123456) << life;
+  }
+}
+
+// A stair flag reads as saved when it is a stair mode, else as 0. Whether
+// the arrival point stands on stairs only the rooms' maps can tell: the load
+// settles it by them (world/loaded_arrival.h, tested with the rooms).
+TEST_F(SlotsTest, AStairFlagReadsWhenItIsAStairMode) {
   MakeDistinctRun();
   saveSlot = 0;
   ASSERT_TRUE(SaveSlot());
@@ -308,10 +385,8 @@ TEST_F(SlotsTest, AStairFlagLoadsWhenItIsAStairMode) {
     Bytes bad = good;
     bad[109712] = c.flag;
     PutI32At(bad, 109708, FloatBits(c.y));
-    testsupport::WriteHostFile(Path("data1.dat"), bad);
     StartNewGame();
-    playMode = PLAY_MODE_SECOND;
-    ASSERT_TRUE(LoadSlot());
+    ASSERT_TRUE(ReadSlotFileBytes(bad.data(), bad.size()));
     EXPECT_EQ(entryFlag, c.loaded);
     EXPECT_EQ(entryY, c.y);
     EXPECT_EQ(entryFacing, 1);

@@ -287,6 +287,25 @@ TEST(DoorTableData, EveryRoomANewGameReachesLeadsBackToTheFirstRoom) {
   EXPECT_GT(reached.size(), 350u);
 }
 
+// A saved game continues only in a room play can bring the party into: the
+// stage table's rooms play never enters are exactly the rooms with a
+// handler that no way from a new game reaches.
+TEST(DoorTableData, TheRoomsPlayNeverEntersAreTheOnesNoWayReaches) {
+  const roomgraph::World world;
+  std::set<int> reached;
+  for (const roomgraph::State& at : world.ReachedFrom({10, 0})) reached.insert(at.stage);
+  std::vector<int> never;
+  for (int stage = 0; stage < FLAGGED_STAGE_COUNT; ++stage) {
+    if (!StageHasRoom(stage)) {
+      EXPECT_FALSE(StagePlayReaches(stage)) << stage;
+      continue;
+    }
+    EXPECT_EQ(StagePlayReaches(stage), reached.count(stage) == 1) << "stage " << stage;
+    if (!StagePlayReaches(stage)) never.push_back(stage);
+  }
+  EXPECT_EQ(never, (std::vector<int>{1, 176, 177}));
+}
+
 TEST(DoorTableData, NamedLinksGoBothWays) {
   const auto rows = Rows();
   auto answeredLinks = [&](int a, int b) {

@@ -235,87 +235,20 @@ TEST_F(RoomBeginTest, FirstRoomOfAnAreaIsSavedOutsideBossPractice) {
   }
 }
 
-// Stairs are marked only at their ends: a foot at column 20, row 13 (a
-// staircase rising to the right from it) and a head at column 4, row 2 (one
-// rising to the right into it from the room's left edge, as stairs a player
-// takes through a side exit). Room-state-free players have their feet one
-// pixel above their place.
-uint32_t StairMapPixel(int x, int y) {
-  if (x == 20 && y == 13) return Rgb(255, 0, 0);   // foot, stairs rising right
-  if (x == 4 && y == 2) return Rgb(255, 0, 255);   // head, stairs rising right
-  return y == 14 ? Rgb(255, 255, 255) : 0u;
-}
-
-// A loaded slot arrives at its point with the stair flag it was saved with:
-// room begin keeps it only where the players stand on stairs of this room,
-// that is where walking the stairs that way reaches a foot or a head. An
-// arrival through an edge keeps the flag the room left behind gave it.
-TEST_F(RoomBeginTest, ALoadedStairFlagStaysOnlyOnStairsOfTheRoom) {
-  WriteBlockMap(11, 320, 15, StairMapPixel);
-  struct Case {
-    const char* what;
-    int kind;
-    float x, y;
-    uint8_t flag, kept;
-  };
-  const Case cases[] = {
-      {"up to the head from the left edge", ENTRY_AT_POSITION, 0.0f, 200.0f, 2, 2},
-      {"down to the foot", ENTRY_AT_POSITION, 1000.0f, 100.0f, 2, 2},
-      {"down to the foot from the top edge", ENTRY_AT_POSITION, 671.0f + 430.0f, 0.0f, 2, 2},
-      {"the other mode's line meets neither end", ENTRY_AT_POSITION, 0.0f, 200.0f, 1, 0},
-      {"no stairs on either way", ENTRY_AT_POSITION, 2000.0f, 480.0f, 2, 0},
-      {"no stairs below the top edge", ENTRY_AT_POSITION, 900.0f, 0.0f, 1, 0},
-      {"an edge arrival keeps its flag", ENTRY_AT_BOTTOM, 2000.0f, 0.0f, 1, 1},
-      {"no flag", ENTRY_AT_POSITION, 0.0f, 200.0f, 0, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    entryKind = c.kind;
-    entryX = c.x;
-    entryY = c.y;
-    entryFlag = c.flag;
-    BeginStage();
-    EXPECT_EQ(entryFlag, c.kept);
-    for (const PlayerRecord& p : players) EXPECT_EQ(p.stairMode, c.kept);
-  }
-  // With two players each must stand on them.
-  playMode = PLAY_MODE_BOTH;
-  players[1].header.hitOffX = 200.0f;
-  entryKind = ENTRY_AT_POSITION;
-  entryX = 0.0f;
-  entryY = 200.0f;
-  entryFlag = 2;
-  BeginStage();
-  EXPECT_EQ(entryFlag, 0);
-}
-
-// A run saved just after a side exit on stairs (in an area's first room,
-// which saves on arrival) loads on the stairs again; saved where the room
-// has no stairs, it loads off them.
-TEST_F(RoomBeginTest, ASlotSavedOnStairsAfterASideExitKeepsItsFlag) {
-  std::filesystem::create_directories(root_ + "/file");
-  for (const bool stairs : {true, false}) {
-    SCOPED_TRACE(stairs ? "stairs" : "none");
-    WriteBlockMap(20, 320, 15, [&](int x, int y) { return stairs ? StairMapPixel(x, y) : (y == 14 ? Rgb(255, 255, 255) : 0u); });
-    currentStage = 20;
-    cameraMinX = 0.0f;
-    entryKind = ENTRY_AT_LEFT_EDGE;
-    entryY = 200.0f;
-    entryFlag = 2;   // as the room left behind was left
-    BeginStage();
-    EXPECT_EQ(players[0].stairMode, 2);
-    ASSERT_TRUE(SlotFileExists());
-
-    static uint8_t bytes[SLOT_FILE_SIZE];
-    ASSERT_TRUE(ReadSlotFile(0, bytes));
-    entryFlag = 0;
-    ASSERT_TRUE(ReadSlotFileBytes(bytes, SLOT_FILE_SIZE));
-    EXPECT_EQ(entryFlag, 2);
-    EXPECT_EQ(entryX, 0.0f);
-    entryKind = ENTRY_AT_POSITION;   // as a load begins its room
-    BeginStage();
-    EXPECT_EQ(players[0].stairMode, stairs ? 2 : 0);
-    EXPECT_EQ(entryFlag, stairs ? 2 : 0);
+// Room begin hands the entry's stair flag to both players whatever the
+// arrival: a loaded game's was settled against the room before it began
+// (world/loaded_arrival.h).
+TEST_F(RoomBeginTest, TheEntryFlagBecomesBothPlayersStairMode) {
+  for (const int kind : {ENTRY_AT_POSITION, ENTRY_AT_BOTTOM, ENTRY_AT_LEFT_EDGE}) {
+    for (const uint8_t flag : {0, 1, 2}) {
+      entryKind = kind;
+      entryX = 2000.0f;
+      entryY = 480.0f;
+      entryFlag = flag;
+      BeginStage();
+      EXPECT_EQ(entryFlag, flag) << kind;
+      for (const PlayerRecord& p : players) EXPECT_EQ(p.stairMode, flag) << kind;
+    }
   }
 }
 

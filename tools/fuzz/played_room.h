@@ -27,6 +27,7 @@
 #include "stages/stage_table.h"
 #include "world/pools.h"
 #include "world/resources.h"
+#include "world/room.h"
 
 namespace fuzz {
 
@@ -55,7 +56,8 @@ inline void PrepareEmptyGame(const char* pattern) {
 
 // StartNewGame, with the treasure census of every room's set-up run only
 // for the first new game of each difficulty: the census gives every new
-// game begun from the same random state the same treasure slots and leaves
+// game begun from the same random state the same treasure slots and room
+// headers and leaves
 // the same random state behind (the items its set-ups place draw from it),
 // and running the set-up of every room again is most of what an input would
 // cost. A new game begun from another random state runs the census again.
@@ -65,6 +67,9 @@ inline void StartNewGameWithKnownCensus() {
     uint32_t randBefore = 0;
     uint32_t randAfter = 0;
     signed char slots[sizeof treasureSlots];
+    float cameraLimits[BEGIN_STAGE_LIMIT][2];
+    int exits[BEGIN_STAGE_LIMIT][ROOM_EXIT_COUNT];
+    uint8_t bossFlags[BEGIN_STAGE_LIMIT];
   };
   static Census census[4];
   Census& known = census[difficulty & 3];
@@ -72,6 +77,9 @@ inline void StartNewGameWithKnownCensus() {
   if (!known.taken || known.randBefore != randBefore) {
     StartNewGame();
     std::memcpy(known.slots, treasureSlots, sizeof treasureSlots);
+    std::memcpy(known.cameraLimits, roomCameraLimits, sizeof roomCameraLimits);
+    std::memcpy(known.exits, roomExits, sizeof roomExits);
+    std::memcpy(known.bossFlags, roomBossFlags, sizeof roomBossFlags);
     known.randBefore = randBefore;
     known.randAfter = platform::GetRandState();
     known.taken = true;
@@ -84,6 +92,9 @@ inline void StartNewGameWithKnownCensus() {
   StartNewGame();
   std::memcpy(stageSetupTable, rooms, sizeof rooms);
   std::memcpy(treasureSlots, known.slots, sizeof treasureSlots);
+  std::memcpy(roomCameraLimits, known.cameraLimits, sizeof roomCameraLimits);
+  std::memcpy(roomExits, known.exits, sizeof roomExits);
+  std::memcpy(roomBossFlags, known.bossFlags, sizeof roomBossFlags);
   platform::SetRandState(known.randAfter);
 }
 

@@ -4,7 +4,8 @@
 // dictionary of extreme values for the fields the game computes with). A
 // refused image changes nothing of the run; an accepted one holds only
 // values play can produce (loading what it saves gives the same bytes), its
-// members are mended, and its room is set up with an item of every kind at
+// members are mended and its arrival settled as the title's load does, and
+// its room is set up with an item of every kind at
 // the players' feet and played for a few frames on the headless backend in
 // two-player mode, the HUD drawn, walking, jumping and attacking as the
 // input's bytes say.
@@ -61,25 +62,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::ResetRand();   // each input plays the same way every time
   StartRun();
   score = 12345;
-  // As LoadSlot, by the rule the slot list shows slots by.
-  if (!SlotImageLoads(image, imageSize, StageHasRoom) || !ReadSlotFileBytes(image, imageSize)) {
+  // Two players when two members can play, as the title's two-player load.
+  playMode = PLAY_MODE_BOTH;
+  // As the title loads it, by the rule the slot list shows slots by.
+  if (!LoadSlotImage(image, imageSize)) {
     Check(score == 12345 && currentStage == 10 && saveSlot == 0);
     return 0;
   }
   Check(saveSlot == 0);
-  ForgetLinksNoDoorMakes();
-  // What was held is what play can produce: it loads again unchanged.
+  Check(activeMembers[0] >= 0 && activeMembers[0] < ROSTER_SIZE);
+  // What was held and settled is what play can produce: it loads again
+  // unchanged.
   BuildSlotFileBytes(held);
   Check(ReadSlotFileBytes(held, SLOT_FILE_SIZE));
   ForgetLinksNoDoorMakes();
   BuildSlotFileBytes(again);
   Check(std::memcmp(again, held, SLOT_FILE_SIZE) == 0);
   Check(lives >= 0 && hpUpCount >= 0 && treasureCounts[0] >= 0);
-  // Two players when two members can play, as the title's two-player load.
-  playMode = PLAY_MODE_BOTH;
-  RepairSlotMembers();
-  ApplyMembersToPlayers();
-  Check(activeMembers[0] >= 0 && activeMembers[0] < ROSTER_SIZE);
 
   // The room, played: the input's bytes held in turn (directions and the
   // first three buttons), with every item kind where the players stand, so
