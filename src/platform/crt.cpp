@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/internal.h"
 
 namespace platform {
 
@@ -52,12 +53,13 @@ int GameFileOpenError(const char* gamePath, bool forUpdate) {
   if (!gamePath) return EINVAL;
   char host[4096];
   if (!ResolveGamePath(gamePath, host, sizeof host)) return ENOENT;
-  const int fd = open(host, (forUpdate ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  // Only a plain file opens, as the saves and the loaders read them: a folder
+  // gives EISDIR, as fopen_s refuses it, and a pipe or a device is neither
+  // waited on nor opened.
+  const int fd = OpenPlainHostFile(host, forUpdate ? O_RDWR : O_RDONLY);
   if (fd < 0) return errno ? errno : EIO;
-  struct stat info{};
-  const bool folder = fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
   close(fd);
-  return folder ? EISDIR : 0;   // as fopen_s refuses a folder
+  return 0;
 }
 
 }  // namespace platform

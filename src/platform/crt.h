@@ -36,8 +36,9 @@ double pow(double x, double y);
 // when it failed. Files are written whole by ReplaceGameFile or the writer's
 // QueueReplaceGameFiles (files.h).
 int RemoveGameFile(const char* gamePath);
-// The error fopen_s would give opening the game path for reading ("rb") or
-// for update ("r+b"): 0 when it opens. The file is not kept open.
+// The error opening the game path for reading or for update gives: 0 when it
+// opens, EISDIR for a folder, EINVAL for what is not a plain file (a pipe or
+// a device, never opened or waited on). The file is not kept open.
 int GameFileOpenError(const char* gamePath, bool forUpdate);
 
 }  // namespace platform

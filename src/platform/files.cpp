@@ -19,6 +19,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <new>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,7 @@ platform::LoadStandIn loadStandIn = nullptr;   // SetLoadStandIn
 int writeStepsUntilFault = 0;      // 0 = off; 1 = the next step of a replacement
 bool writeFaultStops = false;      // the fault stops the program instead of failing a step
 bool writesStopped = false;        // taken as stopped: no step does anything any more
+void (*writeStepHook)(int step) = nullptr;   // SetWriteStepHook
 
 // Where whole files are read for the loaders.
 platform::LoadBuffer readBuffer;
@@ -271,13 +273,8 @@ PlainFile* OpenPlainFile(const char* path, int, int, int) {
     }
   }
   if (!file) return nullptr;
-  const int fd = open(host, O_RDONLY | O_CLOEXEC);
+  const int fd = platform::OpenPlainHostFile(host, O_RDONLY);
   if (fd < 0) return nullptr;
-  struct stat info{};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return nullptr;
-  }
   *file = PlainFile{true, fd, 0, false};
   return file;
 }
@@ -557,14 +554,67 @@ int SetCurrentGameDir(const char* gamePath) {
   return 0;
 }
 
+// ---- reading plain files -------------------------------------------------------------
+
+int OpenPlainHostFile(const char* hostPath, int accessMode) {
+  // Looked at before it is opened, so that a device is never opened at all,
+  // and opened without waiting, so that a pipe put there in between is not
+  // waited on either.
+  struct stat info{};
+  if (stat(hostPath, &info) != 0) return -1;
+  const auto refused = [](const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return false;
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return true;
+  };
+  if (refused(info)) return -1;
+  const int fd = open(hostPath, accessMode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (fstat(fd, &info) != 0 || refused(info)) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
+bool ReadWholeGameFile(const char* gamePath, void* buffer, size_t size) {
+  char host[HOST_PATH_MAX];
+  if (!gamePath || (!buffer && size > 0) || !ResolveGamePath(gamePath, host, sizeof host)) return false;
+  const int fd = OpenPlainHostFile(host, O_RDONLY);
+  if (fd < 0) return false;
+  size_t got = 0;
+  ssize_t n = 0;
+  while (got < size && (n = read(fd, static_cast<uint8_t*>(buffer) + got, size - got)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    got += static_cast<size_t>(n);
+  }
+  // One byte more tells a long file from an exact one.
+  uint8_t extra = 0;
+  while (got == size && (n = read(fd, &extra, 1)) < 0 && errno == EINTR) {
+  }
+  close(fd);
+  return got == size && n == 0;
+}
+
+}  // namespace platform
+
 // ---- replacing a game file whole ---------------------------------------------------
 
 namespace {
 
+// Calls the test hook, when there is one, at a point of a replacement.
+void ReachStep(int step) {
+  if (writeStepHook) writeStepHook(step);
+}
+
 // True when the next step of a replacement goes ahead; false when the test
 // hook fails it (with errno set as a disk error would) or the program is
 // taken as stopped.
-bool StepGoesAhead() {
+bool StepGoesAhead(int step) {
+  ReachStep(step);
   if (writesStopped) return false;
   if (writeStepsUntilFault > 0 && --writeStepsUntilFault == 0) {
     if (writeFaultStops) {
@@ -588,89 +638,158 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
   return true;
 }
 
-// Syncs the folder that holds hostPath (an absolute path below the root),
-// so that a rename in it reaches the disk.
-bool SyncFolderOf(const char* hostPath) {
+// A replacement's temporary names: the target's name followed by ".tmp.1" up
+// to ".tmp.16", the first that can be created. The old single name ".tmp"
+// is only ever removed, as a leftover.
+using platform::TEMPORARY_NAMES;
+constexpr char TEMPORARY_MARK[] = ".tmp";
+constexpr size_t TEMPORARY_SUFFIX_MAX = sizeof ".tmp.16" - 1;   // the longest
+static_assert(TEMPORARY_NAMES <= 16);
+
+// Where a replacement works: its folder, open for the whole replacement (the
+// lock, the steps relative to it, its sync), the target's name in it and
+// the temporary name it took.
+struct Place {
+  int folder = -1;
+  char name[NAME_MAX + 1];
+  char temp[NAME_MAX + 1];
+};
+
+// Splits an absolute host path into its folder, opened, and its name.
+bool OpenPlace(const char* target, Place& place) {
+  const char* slash = std::strrchr(target, '/');
+  if (!slash || slash[1] == '\0') return false;
+  const size_t nameLength = std::strlen(slash + 1);
+  if (nameLength + TEMPORARY_SUFFIX_MAX > NAME_MAX) return false;
+  std::memcpy(place.name, slash + 1, nameLength + 1);
   char folder[HOST_PATH_MAX];
-  const char* slash = std::strrchr(hostPath, '/');
-  if (!slash) return false;
-  const size_t length = slash == hostPath ? 1 : static_cast<size_t>(slash - hostPath);
+  const size_t length = slash == target ? 1 : static_cast<size_t>(slash - target);
   if (length + 1 > sizeof folder) return false;
-  std::memcpy(folder, hostPath, length);
+  std::memcpy(folder, target, length);
   folder[length] = '\0';
-  const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = fsync(fd) == 0;
-  close(fd);
-  return synced;
+  place.folder = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return place.folder >= 0;
 }
 
-// Every open for writing here is non-blocking, so that a pipe with no
-// reader is refused instead of waited on (files ignore the flag).
-int OpenForWriting(const char* hostPath, int flags) {
-  return open(hostPath, O_WRONLY | O_NONBLOCK | O_CLOEXEC | flags, 0666);
+// True for the old temporary name of `name` and for each of its numbered
+// ones: name + ".tmp", and name + ".tmp." + digits.
+bool IsTemporaryNameOf(const char* entry, const char* name, size_t nameLength) {
+  if (std::strncmp(entry, name, nameLength) != 0) return false;
+  const char* rest = entry + nameLength;
+  if (std::strncmp(rest, TEMPORARY_MARK, sizeof TEMPORARY_MARK - 1) != 0) return false;
+  rest += sizeof TEMPORARY_MARK - 1;
+  if (*rest == '\0') return true;
+  if (*rest++ != '.' || *rest == '\0') return false;
+  for (; *rest; ++rest)
+    if (*rest < '0' || *rest > '9') return false;
+  return true;
 }
 
-// A target that is there must open for writing to be replaced: a rename
-// would otherwise replace a file the player made read-only, or a folder.
-bool TargetReplaceable(const char* target) {
-  const int fd = OpenForWriting(target, 0);
-  if (fd >= 0) {
-    close(fd);
-    return true;
+// Removes what stands at the target's temporary names. Only called while
+// the folder is held exclusively, when no replacement is under way in it:
+// each is what a stopped copy left. Removing never opens or follows: a link
+// goes itself, and a folder, which unlinking refuses, stays.
+void RemoveLeftovers(const Place& place) {
+  const size_t nameLength = std::strlen(place.name);
+  alignas(dirent64) char entries[8192];
+  for (;;) {
+    const ssize_t n = getdents64(place.folder, entries, sizeof entries);
+    if (n <= 0) break;
+    for (ssize_t at = 0; at < n;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+      at += entry->d_reclen;
+      if (IsTemporaryNameOf(entry->d_name, place.name, nameLength)) unlinkat(place.folder, entry->d_name, 0);
+    }
   }
-  return errno == ENOENT;
 }
 
-bool TemporaryNameOf(const char* target, char (&temp)[HOST_PATH_MAX]) {
-  const int n = std::snprintf(temp, sizeof temp, "%s.tmp", target);
-  return n >= 0 && static_cast<size_t>(n) < sizeof temp;
+// Holds the folder shared for the rest of the replacement, after removing
+// the leftovers when no one else holds it. Where the file system has no
+// locks nothing is removed, and the exclusive creation alone keeps the
+// names apart. Other holders are replacements, which never wait while they
+// hold it, and cleanings, which take a moment: the wait is short.
+void LockPlace(const Place& place) {
+  if (flock(place.folder, LOCK_EX | LOCK_NB) == 0) RemoveLeftovers(place);
+  while (flock(place.folder, LOCK_SH) != 0 && errno == EINTR) {
+  }
 }
 
-// The temporary name belongs to the game, and whatever stands there is
-// replaced, never opened: a file a stopped save left, a link (removed itself,
-// never what it points at, so nothing outside the folder is written) or a
-// pipe (which an open would wait on) is removed and the file created afresh,
-// exclusively. What cannot be removed so, a folder, makes the creation fail,
-// and with it the save.
-int CreateTemporary(const char* temp) {
-  unlink(temp);   // what it leaves in place fails the exclusive create
-  return OpenForWriting(temp, O_CREAT | O_EXCL | O_NOFOLLOW);
+// Creates the first free temporary name, exclusively: whatever stands at a
+// name (another copy's file, a leftover kept while another copy writes, a
+// link, a pipe, a folder) is never opened, and the next name is tried. The
+// creation is non-blocking besides, as every open for writing here.
+int CreateTemporary(Place& place) {
+  // OpenPlace left room for the longest suffix.
+  const size_t nameLength = std::strlen(place.name);
+  std::memcpy(place.temp, place.name, nameLength);
+  char* suffix = place.temp + nameLength;
+  for (int n = 1; n <= TEMPORARY_NAMES; ++n) {
+    std::snprintf(suffix, sizeof place.temp - nameLength, "%s.%d", TEMPORARY_MARK, n);
+    const int fd = openat(place.folder, place.temp,
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
-}  // namespace
-
-bool ResolveReplacementTarget(const char* gamePath, char* target, size_t size) {
-  if (!gamePath || !ResolveGamePath(gamePath, target, size)) return false;
-  // The temporary file beside it must have a name too.
-  return std::strlen(target) + sizeof ".tmp" <= size;
-}
-
-bool ReplaceHostFile(const char* target, const void* bytes, size_t size) {
-  if ((!bytes && size > 0) || writesStopped) return false;
-  char temp[HOST_PATH_MAX];
-  if (!TemporaryNameOf(target, temp)) return false;
-  if (!TargetReplaceable(target)) return false;
-
-  // Each step runs only while the ones before it succeeded.
-  if (!StepGoesAhead()) return false;
-  const int fd = CreateTemporary(temp);
+// A target that is a file must open for writing to be replaced: a rename
+// would otherwise replace a file the player made read-only. A folder is
+// never replaced. A pipe, a device or a socket (a link to one included) is
+// not a save and reads as missing: it is replaced without being opened.
+bool TargetReplaceable(const Place& place) {
+  struct stat info{};
+  if (fstatat(place.folder, place.name, &info, 0) != 0) return errno == ENOENT;
+  if (S_ISDIR(info.st_mode)) return false;
+  if (!S_ISREG(info.st_mode)) return true;
+  const int fd = openat(place.folder, place.name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = StepGoesAhead() && WriteAll(fd, static_cast<const uint8_t*>(bytes), size);
-  ok = ok && StepGoesAhead() && fsync(fd) == 0;
-  ok = ok && StepGoesAhead();
+  close(fd);
+  return true;
+}
+
+bool ReplaceInPlace(Place& place, const void* bytes, size_t size) {
+  if (!TargetReplaceable(place)) return false;
+  ReachStep(0);
+  LockPlace(place);
+  // Each step runs only while the ones before it succeeded.
+  if (!StepGoesAhead(1)) return false;
+  const int fd = CreateTemporary(place);
+  if (fd < 0) return false;
+  bool ok = StepGoesAhead(2) && WriteAll(fd, static_cast<const uint8_t*>(bytes), size);
+  ok = ok && StepGoesAhead(3) && fsync(fd) == 0;
+  ok = ok && StepGoesAhead(4);
   // Closed whatever happened: that changes nothing on the disk, as a
   // stopping program's descriptors closing do not.
   const bool closed = close(fd) == 0;
   if (writesStopped) return false;   // a stop leaves the files as they stand
-  ok = ok && closed && StepGoesAhead() && std::rename(temp, target) == 0;
+  ok = ok && closed && StepGoesAhead(5) && renameat(place.folder, place.temp, place.folder, place.name) == 0;
   if (writesStopped) return false;
   if (!ok) {
-    unlink(temp);
+    unlinkat(place.folder, place.temp, 0);   // its own: no one else removes it while it is held
     return false;
   }
   // The new file is in place; only the folder's sync can still fail.
-  return StepGoesAhead() && SyncFolderOf(target);
+  return StepGoesAhead(6) && fsync(place.folder) == 0;
+}
+
+}  // namespace
+
+namespace platform {
+
+bool ResolveReplacementTarget(const char* gamePath, char* target, size_t size) {
+  if (!gamePath || !ResolveGamePath(gamePath, target, size)) return false;
+  // The temporary names beside it must fit in the folder too.
+  const char* slash = std::strrchr(target, '/');
+  return slash && std::strlen(slash + 1) + TEMPORARY_SUFFIX_MAX <= NAME_MAX;
+}
+
+bool ReplaceHostFile(const char* target, const void* bytes, size_t size) {
+  if ((!bytes && size > 0) || writesStopped) return false;
+  Place place;
+  if (!OpenPlace(target, place)) return false;
+  const bool replaced = ReplaceInPlace(place, bytes, size);
+  close(place.folder);   // lets go of the lock, as a stopping program does
+  return replaced;
 }
 
 bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size) {
@@ -685,12 +804,20 @@ bool CanCreateTemporaryFor(const char* gamePath) {
   // The writer may be making a file under that name.
   WaitForQueuedWrites();
   char target[HOST_PATH_MAX];
-  char temp[HOST_PATH_MAX];
-  if (!ResolveReplacementTarget(gamePath, target, sizeof target) || !TemporaryNameOf(target, temp)) return false;
-  const int fd = CreateTemporary(temp);
-  if (fd < 0) return false;
-  close(fd);
-  return unlink(temp) == 0;
+  Place place;
+  if (!ResolveReplacementTarget(gamePath, target, sizeof target) || !OpenPlace(target, place)) return false;
+  ReachStep(0);
+  LockPlace(place);
+  ReachStep(1);
+  const int fd = CreateTemporary(place);
+  bool made = fd >= 0;
+  if (made) {
+    close(fd);
+    ReachStep(2);
+    made = unlinkat(place.folder, place.temp, 0) == 0;
+  }
+  close(place.folder);
+  return made;
 }
 
 void FaultNthWriteStep(int n, bool stop) {
@@ -699,6 +826,11 @@ void FaultNthWriteStep(int n, bool stop) {
   writeStepsUntilFault = n > 0 ? n : 0;
   writeFaultStops = stop;
   writesStopped = false;
+}
+
+void SetWriteStepHook(void (*hook)(int step)) {
+  WaitForQueuedWrites();
+  writeStepHook = hook;
 }
 
 // ---- allocator, character sets, log ---------------------------------------------------
@@ -823,6 +955,7 @@ void ResetFiles() {
   currentGameDir[0] = '\0';
   allocationsUntilFailure = 0;
   FaultNthWriteStep(0, false);   // waits for the queue and lets go of a hold
+  writeStepHook = nullptr;
   FinishQueuedWrites();          // forgets a failed write
   activeStreams = PLAIN_STREAMS;
   loadStandIn = nullptr;

@@ -94,20 +94,41 @@ bool ResolveGamePath(const char* gamePath, char* hostPath, size_t hostPathSize);
 
 // Replaces the game file at gamePath with `size` bytes so that a crash or a
 // power cut at any moment leaves the old file or the new one, whole: the
-// bytes go to gamePath + ".tmp" in the same folder, which is synced to the
-// disk, closed and renamed over the target; then the folder is synced so the
-// rename lasts. A target that exists but does not open for writing (made
-// read-only, a folder) is not replaced. Whatever stands at the temporary
-// name is replaced, never opened or followed: a file, a link or a pipe is
-// removed and the file created anew; a folder there fails the replacement.
+// bytes go to a temporary file of this replacement's own in the same folder,
+// which is synced to the disk, closed and renamed over the target; then the
+// folder is synced so the rename lasts. A target that is a file but does not
+// open for writing (made read-only), or a folder, is not replaced; a pipe, a
+// device or a socket there is never opened, and is replaced.
+//
+// More than one copy of the game may save in one folder at once, so no
+// replacement ever touches a temporary file that is not its own: each one
+// takes the first free name of gamePath + ".tmp.1" .. ".tmp.16", created
+// exclusively (whatever stands at a name, a file, a link, a pipe or a
+// folder, is never opened or followed, and the next name is tried), and
+// holds a shared lock on the folder from before it creates that file until
+// the file is renamed or removed. A replacement that finds the folder held
+// by no one (the lock exclusive for a moment) knows that every temporary
+// name of its target is left over from a copy that was stopped, and first
+// removes what stands there, the old single name gamePath + ".tmp" of
+// earlier versions included: a file, a link (itself) or a pipe; never a
+// folder. Two copies replacing one file each rename a whole file, so the
+// last one renamed is what stays.
+//
 // False when any step failed: before the rename the old file is kept and
 // the temporary one removed; a failed sync of the folder after it leaves the
 // new file in place, unsynced.
 bool ReplaceGameFile(const char* gamePath, const void* bytes, size_t size);
-// True when the temporary file of a replacement of gamePath can be created
-// now: it is created, as ReplaceGameFile creates it, and removed again. The
-// target is not touched.
+constexpr int TEMPORARY_NAMES = 16;   // ".tmp.1" .. ".tmp.16"
+// True when a temporary file of a replacement of gamePath can be created
+// now: one is created, as ReplaceGameFile creates it (leftovers removed
+// first, when the folder is held by no one), and removed again. The target
+// is not touched.
 bool CanCreateTemporaryFor(const char* gamePath);
+// Reads the game file at gamePath into `buffer` when it is a plain file of
+// exactly `size` bytes (true then). Anything else reads as nothing (false):
+// a missing file, one of another length, a folder, and a pipe or a device,
+// which are never waited on or read from. Does not wait for the writer.
+bool ReadWholeGameFile(const char* gamePath, void* buffer, size_t size);
 // Saving during play goes through the writer: one thread, started with the
 // kit (or by the first queued replacement), that makes the replacements
 // handed to it one after the other, in the order they were handed, each as
@@ -151,6 +172,13 @@ void HoldQueuedWrites(bool hold);
 // and every later step do nothing, leaving the files as a crash there would.
 // 0 turns the hook off and lets writes happen again.
 void FaultNthWriteStep(int n, bool stop);
+
+// Test hook: called with 0 when a replacement (or the start-up's test of
+// the temporary name) is about to lock its folder, then with the number of
+// each step before it is taken (a replacement's six as above; the start-up
+// test's are 1 create and 2 remove), on the thread making it. Null turns it
+// off. Two writers held at these points can be interleaved step by step.
+void SetWriteStepHook(void (*hook)(int step));
 
 // The current directory as the archive layer sees it ("C:\" for the root).
 int GetCurrentGameDir(char* buffer, size_t size);

@@ -70,6 +70,12 @@ constexpr size_t HOST_PATH_MAX = 4096;
 // name), and the replacement of that host file.
 bool ResolveReplacementTarget(const char* gamePath, char* target, size_t size);
 bool ReplaceHostFile(const char* target, const void* bytes, size_t size);
+// Opens a host file for reading (accessMode O_RDONLY) or update (O_RDWR) only
+// when it is a plain file, without waiting: what is not one, a pipe or a
+// device (even through a link), is refused before it is opened, and checked
+// again once open. The descriptor, or -1 with errno set (EISDIR for a folder,
+// EINVAL for anything else that is not a plain file).
+int OpenPlainHostFile(const char* hostPath, int accessMode);
 // True while SetPixelsOff is set: the drawing operations return at once.
 bool PixelsOff();
 // The load stand-in in force (SetLoadStandIn), or null.

@@ -71,8 +71,9 @@ void PutSaveFileTrailer(uint8_t* buffer, size_t& offset, const int32_t* words);
 void GetSaveFileTrailer(const uint8_t* buffer, size_t& offset, int32_t* words);
 
 // Reads a whole game file of exactly `size` bytes into buffer, once the
-// saves handed to the writer are made (FinishSaves). False when it does not
-// open or its length differs (the buffer is then unspecified).
+// saves handed to the writer are made (FinishSaves). False when it is not a
+// plain file (missing, a folder, a pipe or a device, never waited on) or its
+// length differs (the buffer is then unspecified).
 bool ReadWholeSaveFile(const char* gamePath, uint8_t* buffer, size_t size);
 // True when gamePath exists and opens for update, which leaves it unchanged.
 bool CanUpdateSaveFile(const char* gamePath);

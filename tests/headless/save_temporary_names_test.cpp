@@ -1,9 +1,11 @@
-// What stands at a save's temporary name (file/NAME.tmp) is the game's to
-// replace: a pipe there is not waited on and a link there is not followed out
-// of the game's folder. A new game is saved, left for the title and the
-// window closed: the run ends, the saves are whole and nothing outside the
-// folder changes. A folder there cannot be replaced: that save fails and the
-// title knows it.
+// What stands at a save's temporary names (file/NAME.tmp.1 .. and the old
+// single file/NAME.tmp) with no other copy of the game writing is a leftover
+// of a stopped save, the game's to remove: a pipe there is not waited on and
+// a link there is not followed out of the game's folder. A new game is
+// saved, left for the title and the window closed: the run ends, the saves
+// are whole and nothing outside the folder changes. A folder at every name
+// leaves no temporary file to be made: that save fails and the title knows
+// it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <sys/stat.h>
 
 #include "headless/headless_run.h"
+#include "platform/files.h"
 #include "support/test_support.h"
 
 namespace headlesstest {
@@ -56,9 +59,9 @@ TEST(SaveTemporaryNames, APipeOrALinkThereIsReplacedAndNothingOutsideChanges) {
   const struct {
     const char* temp;
     bool firstStart;
-  } names[] = {{"file/medaldata.dat.tmp", true},
+  } names[] = {{"file/medaldata.dat.tmp.1", true},
                {"file/medaldata.dat.tmp", false},
-               {"file/data1.dat.tmp", false},
+               {"file/data1.dat.tmp.1", false},
                {"file/setdata1.dat.tmp", false}};
   for (const auto& name : names) {
     for (bool pipe : {true, false}) {
@@ -83,11 +86,14 @@ TEST(SaveTemporaryNames, APipeOrALinkThereIsReplacedAndNothingOutsideChanges) {
   }
 }
 
-TEST(SaveTemporaryNames, AFolderThereFailsTheSaveAndTheTitleShowsIt) {
+// A folder at the old single name is not in the way any more: it is left
+// standing, and the save beside it is made.
+TEST(SaveTemporaryNames, FoldersAtEveryNameFailTheSaveAndTheTitleShowsIt) {
   if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
   GameFolder folder("temporary-folder");
   folder.Write("input.txt", TO_THE_TITLE);
-  fs::create_directory(folder.Path("file/data1.dat.tmp"));
+  testsupport::BlockTemporaryNames(folder.Path("file/data1.dat"), platform::TEMPORARY_NAMES);
+  fs::create_directory(folder.Path("file/medaldata.dat.tmp"));
   ASSERT_EQ(folder.Run(RUN), 0) << folder.Text("err.txt");
   const Json state = folder.State("state.json");
   EXPECT_GT(state["titleTimer"], 0);
@@ -96,7 +102,8 @@ TEST(SaveTemporaryNames, AFolderThereFailsTheSaveAndTheTitleShowsIt) {
   EXPECT_FALSE(folder.Exists("file/data1.dat"));
   EXPECT_FALSE(folder.Exists("file/setdata1.dat"));
   EXPECT_EQ(folder.Bytes("file/medaldata.dat").size(), 260u);
-  EXPECT_TRUE(fs::is_directory(folder.Path("file/data1.dat.tmp")));
+  EXPECT_EQ(testsupport::TemporaryNamesLeft(folder.Path("file/data1.dat")).size(), static_cast<size_t>(platform::TEMPORARY_NAMES));
+  EXPECT_TRUE(fs::is_directory(folder.Path("file/medaldata.dat.tmp")));
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
@@ -264,7 +269,7 @@ constexpr int RENAME_STEP = 5;
 
 TEST_F(FilesTest, ReplacingAFileFailedOrStoppedAtAnyStepLeavesTheOldOneOrTheNewOne) {
   const std::string target = root + "/file/data.dat";
-  const std::string temp = target + ".tmp";
+  const std::string temp = target + ".tmp.1";   // the first free temporary name
   const std::string fresh = "the new content, longer than the old";
   // Made here, or by the writer.
   for (bool queued : {false, true}) {
@@ -402,18 +407,20 @@ TEST_F(FilesTest, ReplacingRefusesWhatDoesNotOpenForWriting) {
   EXPECT_EQ(std::filesystem::file_size(root + "/empty.dat"), 0u);
 }
 
-// Whatever stands at the temporary name is replaced, never opened: a link is
-// not followed out of the game's folder (nor a dangling one made to create
-// what it names), a pipe is not waited on, a file a stopped save left is not
-// reused. Only a folder, which cannot be removed so, fails the replacement.
-// The same holds for a replacement made here, one made by the writer and the
-// start-up's test of the temporary name.
-TEST_F(FilesTest, WhateverStandsAtTheTemporaryNameIsReplacedNeverOpened) {
+// Whatever stands at a temporary name, the old single one or a numbered one,
+// is never opened: a link is not followed out of the game's folder (nor a
+// dangling one made to create what it names), a pipe is not waited on, a
+// file a stopped save left is not reused. With no other copy writing in the
+// folder, a file, a link or a pipe there is a leftover and is removed; a
+// folder stays, and the replacement takes the next name. While another copy
+// holds the folder nothing is removed, as it may be that copy's own: the
+// replacement takes a name that is free. The same holds for a replacement
+// made here, one made by the writer and the start-up's test.
+TEST_F(FilesTest, WhateverStandsAtATemporaryNameIsNeverOpened) {
   const std::string outside = testsupport::MakeTempDir("outside");
   const std::string victim = outside + "/victim";
   const std::string absent = outside + "/absent";
   const std::string target = root + "/file/data.dat";
-  const std::string temp = target + ".tmp";
   const std::string fresh = "the new content";
   enum Standing { STALE_FILE, PIPE, LINK_OUT, DANGLING_LINK, FOLDER };
   const struct {
@@ -425,38 +432,114 @@ TEST_F(FilesTest, WhateverStandsAtTheTemporaryNameIsReplacedNeverOpened) {
                {"a dangling link", DANGLING_LINK},
                {"a folder", FOLDER}};
   enum Way { HERE, BY_THE_WRITER, START_UP_TEST };
-  for (Way way : {HERE, BY_THE_WRITER, START_UP_TEST}) {
-    for (const auto& c : cases) {
-      static const char* const WAY_NAMES[] = {", here", ", by the writer", ", tested at start-up"};
-      SCOPED_TRACE(std::string(c.name) + WAY_NAMES[way]);
-      std::filesystem::remove(temp);
-      Write("file/data.dat", "old");
-      testsupport::WriteHostFile(victim, Bytes("outside"));
-      switch (c.standing) {
-        case STALE_FILE: Write("file/data.dat.tmp", "left by a stopped save"); break;
-        case PIPE: ASSERT_EQ(mkfifo(temp.c_str(), 0666), 0); break;
-        case LINK_OUT: std::filesystem::create_symlink(victim, temp); break;
-        case DANGLING_LINK: std::filesystem::create_symlink(absent, temp); break;
-        case FOLDER: std::filesystem::create_directory(temp); break;
+  for (const char* suffix : {".tmp", ".tmp.1"}) {
+    const std::string temp = target + suffix;
+    for (bool folderHeld : {false, true}) {
+      for (Way way : {HERE, BY_THE_WRITER, START_UP_TEST}) {
+        for (const auto& c : cases) {
+          static const char* const WAY_NAMES[] = {", here", ", by the writer", ", tested at start-up"};
+          SCOPED_TRACE(std::string(c.name) + " at " + suffix + WAY_NAMES[way] +
+                       (folderHeld ? ", the folder held by another copy" : ""));
+          std::filesystem::remove_all(root + "/file");
+          Write("file/data.dat", "old");
+          testsupport::WriteHostFile(victim, Bytes("outside"));
+          switch (c.standing) {
+            case STALE_FILE: testsupport::WriteHostFile(temp, Bytes("left by a stopped save")); break;
+            case PIPE: ASSERT_EQ(mkfifo(temp.c_str(), 0666), 0); break;
+            case LINK_OUT: std::filesystem::create_symlink(victim, temp); break;
+            case DANGLING_LINK: std::filesystem::create_symlink(absent, temp); break;
+            case FOLDER: std::filesystem::create_directory(temp); break;
+          }
+          const auto standing = std::filesystem::symlink_status(temp).type();
+          // Another copy in the middle of a replacement in this folder.
+          const int other = open((root + "/file").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+          ASSERT_GE(other, 0);
+          if (folderHeld) {
+            ASSERT_EQ(flock(other, LOCK_SH), 0);
+          }
+          bool succeeded = false;
+          switch (way) {
+            case HERE: succeeded = platform::ReplaceGameFile("file\\data.dat", fresh.data(), fresh.size()); break;
+            case BY_THE_WRITER:
+              succeeded = platform::QueueReplaceGameFile("file\\data.dat", fresh.data(), fresh.size()) &&
+                          platform::FinishQueuedWrites();
+              break;
+            case START_UP_TEST: succeeded = platform::CanCreateTemporaryFor("file\\data.dat"); break;
+          }
+          close(other);
+          EXPECT_TRUE(succeeded);
+          EXPECT_EQ(testsupport::ReadHostText(target), way != START_UP_TEST ? fresh : "old");
+          EXPECT_EQ(testsupport::ReadHostText(victim), "outside");
+          EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);   // nothing created there
+          const bool stays = folderHeld || c.standing == FOLDER;
+          EXPECT_EQ(std::filesystem::symlink_status(temp).type(),
+                    stays ? standing : std::filesystem::file_type::not_found);
+          if (stays && c.standing == STALE_FILE) {
+            EXPECT_EQ(testsupport::ReadHostText(temp), "left by a stopped save");
+          }
+          if (stays && c.standing == LINK_OUT) {
+            EXPECT_EQ(std::filesystem::read_symlink(temp), victim);
+          }
+          // Its own temporary file never stays.
+          EXPECT_EQ(testsupport::TemporaryNamesLeft(target).size(), stays ? 1u : 0u);
+        }
       }
-      bool succeeded = false;
-      switch (way) {
-        case HERE: succeeded = platform::ReplaceGameFile("file\\data.dat", fresh.data(), fresh.size()); break;
-        case BY_THE_WRITER:
-          succeeded = platform::QueueReplaceGameFile("file\\data.dat", fresh.data(), fresh.size()) &&
-                      platform::FinishQueuedWrites();
-          break;
-        case START_UP_TEST: succeeded = platform::CanCreateTemporaryFor("file\\data.dat"); break;
-      }
-      const bool replaced = c.standing != FOLDER;
-      EXPECT_EQ(succeeded, replaced);
-      EXPECT_EQ(testsupport::ReadHostText(target), replaced && way != START_UP_TEST ? fresh : "old");
-      EXPECT_EQ(testsupport::ReadHostText(victim), "outside");
-      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);   // nothing created there
-      EXPECT_EQ(std::filesystem::symlink_status(temp).type(),
-                replaced ? std::filesystem::file_type::not_found : std::filesystem::file_type::directory);
     }
   }
+  // With every numbered name taken by a folder no temporary file can be
+  // made: the replacement fails and the old file stays.
+  std::filesystem::remove_all(root + "/file");
+  Write("file/data.dat", "old");
+  testsupport::BlockTemporaryNames(target, platform::TEMPORARY_NAMES);
+  EXPECT_FALSE(platform::ReplaceGameFile("file\\data.dat", fresh.data(), fresh.size()));
+  EXPECT_FALSE(platform::CanCreateTemporaryFor("file\\data.dat"));
+  EXPECT_EQ(testsupport::ReadHostText(target), "old");
+  EXPECT_EQ(testsupport::TemporaryNamesLeft(target).size(), static_cast<size_t>(platform::TEMPORARY_NAMES));
+}
+
+// Only a plain file is read: a pipe (which a blocking open waits on until a
+// writer comes), a folder, a link to a pipe and a link to a device are
+// refused at once by every read (the plain streams, a whole file, a save's
+// exact read, the open test), and a save over one that is not a folder
+// replaces it with a file, never writing through it. A plain file is read
+// only at its exact size.
+TEST_F(FilesTest, OnlyAPlainFileIsReadAndTheRestIsReplacedUnopened) {
+  const std::string outside = testsupport::MakeTempDir("outside");
+  ASSERT_EQ(mkfifo((outside + "/pipe").c_str(), 0666), 0);
+  const std::string target = root + "/file/data.dat";
+  for (const auto& c : testsupport::NOT_A_FILE_CASES) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root + "/file");
+    std::filesystem::create_directory(root + "/file");
+    ASSERT_TRUE(testsupport::PutNotAFile(c.kind, target, outside + "/pipe"));
+    EXPECT_EQ(OpenPlainFile("file\\data.dat", 0, 1, 0), nullptr);
+    EXPECT_EQ(ReadThroughActive("file\\data.dat"), "<fails>");
+    char buffer[4];
+    EXPECT_FALSE(platform::ReadWholeGameFile("file\\data.dat", buffer, sizeof buffer));
+    const bool folder = c.kind == testsupport::NotAFile::FOLDER;
+    const int error = folder ? EISDIR : EINVAL;
+    EXPECT_EQ(platform::GameFileOpenError("file\\data.dat", false), error);
+    EXPECT_EQ(platform::GameFileOpenError("file\\data.dat", true), error);
+
+    const bool replaceable = !folder;
+    EXPECT_EQ(platform::ReplaceGameFile("file\\data.dat", "new", 3), replaceable);
+    EXPECT_EQ(std::filesystem::symlink_status(target).type(),
+              replaceable ? std::filesystem::file_type::regular : std::filesystem::file_type::directory);
+    if (replaceable) {
+      EXPECT_EQ(testsupport::ReadHostText(target), "new");
+    }
+    EXPECT_EQ(std::filesystem::status(outside + "/pipe").type(), std::filesystem::file_type::fifo);
+  }
+
+  Write("file/exact.dat", "four");
+  char buffer[5] = {};
+  EXPECT_TRUE(platform::ReadWholeGameFile("FILE\\EXACT.DAT", buffer, 4));
+  EXPECT_EQ(std::string(buffer), "four");
+  EXPECT_FALSE(platform::ReadWholeGameFile("file\\exact.dat", buffer, 3));   // longer than asked
+  EXPECT_FALSE(platform::ReadWholeGameFile("file\\exact.dat", buffer, 5));   // shorter
+  EXPECT_FALSE(platform::ReadWholeGameFile("file\\absent.dat", buffer, 4));
+  Write("file/empty.dat", "");
+  EXPECT_TRUE(platform::ReadWholeGameFile("file\\empty.dat", nullptr, 0));
 }
 
 TEST_F(FilesTest, IncompleteTablesAreRefused) {

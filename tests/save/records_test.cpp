@@ -157,7 +157,7 @@ TEST_F(RecordsTest, TheWriteTestNeverTruncatesTheMedalFile) {
     EXPECT_EQ(cannotSave, 0);
     EXPECT_EQ(Read("medaldata.dat"), content);
   }
-  EXPECT_FALSE(std::filesystem::exists(Path("medaldata.dat.tmp")));
+  EXPECT_TRUE(testsupport::TemporaryNamesLeft(Path("medaldata.dat")).empty());
 }
 
 TEST_F(RecordsTest, TheWriteTestRaisesCannotSaveWhereNothingCanBeWritten) {
@@ -210,7 +210,7 @@ TEST_F(RecordsTest, AReadOnlyMedalFileStaysUnchanged) {
   EXPECT_EQ(result & 1, 1) << "cannotSave not raised";
   EXPECT_EQ(result & 2, 2) << "the read-only file was replaced";
   EXPECT_EQ(Read("medaldata.dat"), content);
-  EXPECT_FALSE(std::filesystem::exists(Path("medaldata.dat.tmp")));
+  EXPECT_TRUE(testsupport::TemporaryNamesLeft(Path("medaldata.dat")).empty());
   std::filesystem::permissions(Path("medaldata.dat"), std::filesystem::perms::owner_all);
 }
 

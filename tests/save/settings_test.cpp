@@ -90,7 +90,7 @@ TEST_F(SettingsTest, WriteReadWriteIsByteIdenticalWithEveryFieldAtItsOffset) {
   EXPECT_EQ(first[160], 0);
   EXPECT_EQ(first[161], 1);
   for (const Field& f : words) EXPECT_EQ(ReadI32(first, f.offset), f.value) << f.offset;
-  EXPECT_FALSE(std::filesystem::exists(Path("config.ini.tmp")));
+  EXPECT_TRUE(testsupport::TemporaryNamesLeft(Path("config.ini")).empty());
 
   // Everything back to zero, then read and write again.
   std::memset(savePadBytes, 0, sizeof savePadBytes);
@@ -248,8 +248,8 @@ TEST_F(SettingsTest, FailedWriteIsReportedAndKeepsTheOldFile) {
   SetDefaultConfig();
   ASSERT_TRUE(SaveConfig());
   const std::vector<uint8_t> before = testsupport::ReadHostFile(Path("config.ini"));
-  // A folder where the temporary file would go makes the write fail.
-  std::filesystem::create_directory(Path("config.ini.tmp"));
+  // Folders where the temporary file would go make the write fail.
+  testsupport::BlockTemporaryNames(Path("config.ini"), platform::TEMPORARY_NAMES);
   windowed = 0;
   EXPECT_FALSE(SaveConfig());
   EXPECT_EQ(testsupport::ReadHostFile(Path("config.ini")), before);

@@ -140,7 +140,7 @@ TEST_F(SlotsTest, SavedFilesHaveTheirLayoutsByteForByte) {
   const Bytes summary = Read("setdata3.dat");
   ASSERT_EQ(slot.size(), 109847u);
   ASSERT_EQ(summary.size(), 354u);
-  EXPECT_FALSE(std::filesystem::exists(Path("data3.dat.tmp")));
+  EXPECT_TRUE(testsupport::TemporaryNamesLeft(Path("data3.dat")).empty());
 
   // The byte-first header, the fields at their offsets and the trailer.
   EXPECT_EQ(slot[0], 1);
@@ -821,15 +821,15 @@ TEST_F(SlotsTest, TheListAndALoadWaitForASaveInFlight) {
 TEST_F(SlotsTest, AFailedSaveRaisesCannotSaveAndKeepsTheOldFiles) {
   const auto [old, oldSummary] = SaveFirstSlot(1);
 
-  // The temporary file cannot be made (a folder stands in its place).
-  std::filesystem::create_directory(Path("data1.dat.tmp"));
+  // The temporary file cannot be made (folders stand at its names).
+  testsupport::BlockTemporaryNames(Path("data1.dat"), platform::TEMPORARY_NAMES);
   score = 2;
   ASSERT_TRUE(SaveSlot());   // handed to the writer, which fails
   EXPECT_FALSE(FinishSaves());
   EXPECT_EQ(cannotSave, 1);
   EXPECT_EQ(Read("data1.dat"), old);
   EXPECT_EQ(Read("setdata1.dat"), oldSummary);   // no summary of a save that failed
-  std::filesystem::remove(Path("data1.dat.tmp"));
+  testsupport::UnblockTemporaryNames(Path("data1.dat"), platform::TEMPORARY_NAMES);
 
   // Without the folder nothing is written and nothing is created.
   cannotSave = 0;

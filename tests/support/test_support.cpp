@@ -6,6 +6,8 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <algorithm>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +66,48 @@ std::string ReadHostText(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> TemporaryNamesLeft(const std::string& path) {
+  const std::filesystem::path file(path);
+  const std::string prefix = file.filename().string() + ".tmp";
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string rest = name.substr(prefix.size());
+    if (rest.empty() || (rest.size() > 1 && rest[0] == '.' &&
+                         rest.find_first_not_of("0123456789", 1) == std::string::npos))
+      left.push_back(name);
+  }
+  std::sort(left.begin(), left.end());
+  return left;
+}
+
+void BlockTemporaryNames(const std::string& path, int names) {
+  for (int n = 1; n <= names; ++n)
+    std::filesystem::create_directories(path + ".tmp." + std::to_string(n));
+}
+
+void UnblockTemporaryNames(const std::string& path, int names) {
+  for (int n = 1; n <= names; ++n) std::filesystem::remove(path + ".tmp." + std::to_string(n));
+}
+
+const NotAFileCase NOT_A_FILE_CASES[4] = {{"a pipe", NotAFile::PIPE},
+                                          {"a folder", NotAFile::FOLDER},
+                                          {"a link to a pipe", NotAFile::LINK_TO_A_PIPE},
+                                          {"a link to /dev/zero", NotAFile::LINK_TO_A_DEVICE}};
+
+bool PutNotAFile(NotAFile kind, const std::string& path, const std::string& pipe) {
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  switch (kind) {
+    case NotAFile::PIPE: return mkfifo(path.c_str(), 0666) == 0;
+    case NotAFile::FOLDER: return std::filesystem::create_directory(path, error);
+    case NotAFile::LINK_TO_A_PIPE: std::filesystem::create_symlink(pipe, path, error); break;
+    case NotAFile::LINK_TO_A_DEVICE: std::filesystem::create_symlink("/dev/zero", path, error); break;
+  }
+  return !error;
 }
 
 int RunShell(const std::string& command) {
