@@ -210,8 +210,12 @@ void StartNewGameFromTitle(int chosenDifficulty) {
 
 bool LoadGameFromTitle() {
   StartNewGame();
-  // A slot whose file does not load stays on the screen: starting the run
-  // with a fresh game's state in its place would overwrite the slot.
+  // The slot list shows a slot as used only where its file loads, so a slot
+  // that does not load never comes here: it lists as empty, and deciding on
+  // it starts a new game whose first save replaces both its files. A used
+  // slot fails here only when its file was removed or damaged after the list
+  // was read: the title stays, with the cancel sound, rather than start a
+  // fresh game over a slot the players were shown as saved.
   if (!LoadSlot()) {
     PlayScreenSound(cancelSound);
     return false;

@@ -273,6 +273,38 @@ TEST(HeadlessRunTest, ANewGameLeftLoadsBackToTheSameState) {
   EXPECT_EQ(folder.Bytes("file/data3.dat"), slot);
 }
 
+// A slot keeps the room and the point the players arrived at in it, so a
+// game closed after walking on in a room loads at that arrival point, not
+// where it was closed: by a door (the new game's start), by a side edge, by
+// a door walked through.
+TEST(HeadlessRunTest, AGameClosedInARoomLoadsAtItsArrivalPoint) {
+  if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
+  struct Case {
+    const char* name;
+    const char* route;
+  };
+  const Case cases[] = {
+      {"new game", "10 wait 90\n"},
+      {"edge", "10 exit right\n11 wait 90\n"},
+      {"door", "10 exit left\n12 door 1\n110 wait 90\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder folder("arrival-point");
+    folder.Write("route.txt", c.route);
+    ASSERT_EQ(folder.Run("--start new --invulnerable --no-pixels --route route.txt --state closed.json"), 0)
+        << folder.Text("err.txt");
+    ASSERT_EQ(folder.Run("--start load --no-pixels --frames 60 --state loaded.json"), 0) << folder.Text("err.txt");
+    const Json closed = folder.State("closed.json");
+    const Json loaded = folder.State("loaded.json");
+    // The wait walked the players away from where they arrived.
+    EXPECT_NE(closed["players"][0]["x"], closed["entryX"]);
+    EXPECT_EQ(loaded["currentStage"], closed["currentStage"]);
+    EXPECT_EQ(loaded["players"][0]["x"], closed["entryX"]);
+    EXPECT_EQ(loaded["players"][0]["y"], closed["entryY"]);
+  }
+}
+
 TEST(HeadlessRunTest, ADamagedSlotIsNotLoadedNorTouched) {
   if (!HasDataSet()) GTEST_SKIP() << "no placeholder data set: build the demo-data target";
   GameFolder folder("damaged-slot");

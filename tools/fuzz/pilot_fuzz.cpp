@@ -107,8 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (headless::Leg& leg : legs) {
     if (!LegInWorld(leg)) return 0;
     if (leg.budget > LEG_FRAMES_MAX) leg.budget = LEG_FRAMES_MAX;
-    // A leg fails on the first frame past its budget.
-    frameBound += leg.budget + 2;
+    // A leg fails on the first frame past its budget, which counts from its
+    // begin, and the begin comes within SETTLE_BUDGET frames.
+    frameBound += headless::SETTLE_BUDGET + leg.budget + 2;
   }
 
   platform::ResetRand();   // each input plays the same way every time

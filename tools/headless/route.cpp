@@ -17,7 +17,6 @@ namespace {
 // Budgets: a room may be 10240 px wide, walked at 4 px a frame.
 constexpr uint64_t WALK_BUDGET = 3600;
 constexpr uint64_t BOSS_BUDGET = 36000;
-constexpr uint64_t SETTLE_BUDGET = 600;   // screens on the way into a leg
 constexpr uint64_t ENDING_BUDGET = 18000;
 constexpr uint64_t TITLE_BUDGET = 1200;
 

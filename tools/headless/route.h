@@ -29,8 +29,8 @@
 //   title load SLOT                   load slot 1..10 from the title
 //
 // STAGE is the room the leg starts in. Any leg but wait and stand may end in
-// "within N": its frame budget (each kind has its own by default). Text
-// after '#' is a comment.
+// "within N": its frame budget (each kind has its own by default), counted
+// from the leg's begin. Text after '#' is a comment.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +61,14 @@ struct Leg {
   uint64_t budget = 0;     // frames the leg may take
 };
 
-// The default budget of each kind, in frames.
+// Frames for the screens on the way into a leg (a room change, the area
+// card, a respawn): a leg that has not begun this long after the one before
+// it ended (the run began, for the first) fails. A teleport's budget, and a
+// wait's or a stand's beside its N.
+constexpr uint64_t SETTLE_BUDGET = 600;
+
+// The default budget of each kind, in frames. A budget counts from the
+// leg's begin, the frames of the member-switch pause left out.
 uint64_t DefaultBudget(const Leg& leg);
 
 // Parses a whole route. False with one line in `error` ("NAME:LINE: what")

@@ -318,10 +318,17 @@ bool RoutePilot::BeginActing() {
     Fail("the run is in stage " + std::to_string(currentStage));
     return false;
   }
-  actingFrom_ = frame_;
+  Begin();
   lastX_ = Player().header.x;
-  Log("begin");
   return true;
+}
+
+// The leg's begin, the frame its budget counts from: the frames before it
+// (the screens on the way in) and the pauses among them count no more.
+void RoutePilot::Begin() {
+  actingFrom_ = frame_;
+  paused_ = 0;
+  Log("begin");
 }
 
 InputLine RoutePilot::Step(uint64_t frame) {
@@ -341,7 +348,11 @@ InputLine RoutePilot::Step(uint64_t frame) {
     }
     // The blocks as the screen shows them after the frame.
     if (!InTitle() && screenState == SCREEN_PLAY) watch_.Watch(currentStage, cameraX, cameraX + SCREEN_WIDTH);
-    if (frame - legBegan_ - paused_ > leg.budget) {
+    // The budget counts from the leg's begin; until then the screens on the
+    // way in have SETTLE_BUDGET from the leg before it ending.
+    if (actingFrom_ == 0 && frame - legBegan_ - paused_ > SETTLE_BUDGET) {
+      Fail("not begun within " + std::to_string(SETTLE_BUDGET) + " frames");
+    } else if (actingFrom_ != 0 && frame - actingFrom_ - paused_ > leg.budget) {
       Fail("not done within " + std::to_string(leg.budget) + " frames");
     } else {
       switch (leg.kind) {
@@ -1355,10 +1366,7 @@ void RoutePilot::StepEnding() {
     }
     return;
   }
-  if (actingFrom_ == 0) {
-    actingFrom_ = frame_;
-    Log("begin");
-  }
+  if (actingFrom_ == 0) Begin();
   if (endingMode != 0) {
     seen_ = true;
     return;
@@ -1376,10 +1384,7 @@ void RoutePilot::StepTitleLoad() {
     if (Settle()) Complete();
     return;
   }
-  if (actingFrom_ == 0) {
-    actingFrom_ = frame_;
-    Log("begin");
-  }
+  if (actingFrom_ == 0) Begin();
   const int decide = actionMasks[0][ACTION_DECIDE];
   switch (titleState) {
     case TITLE_MAIN:

@@ -6,10 +6,13 @@
 // put the game into a room change as a door or an edge would, and a boss
 // leg's hit points set.
 //
-// A leg that is not done within its budget, that finds the run somewhere
-// else than its stage, or that cannot be done at all (a door the room does
-// not have, an edge that leads nowhere, a game over, a member-switch pause
-// it cannot close) fails the route, naming the file, the line and the leg.
+// A leg that is not done within its budget, counted from its begin (the
+// first frame it finds the run settled where it starts), that has not begun
+// SETTLE_BUDGET frames after the leg before it ended, that finds the run
+// somewhere else than its stage, or that cannot be done at all (a door the
+// room does not have, an edge that leads nowhere, a game over, a
+// member-switch pause it cannot close) fails the route, naming the file,
+// the line and the leg.
 // The pilot answers the member-switch pause as a player does; the frames in
 // it count toward no budget, and a wait counts frames of play only.
 #pragma once
@@ -55,6 +58,7 @@ class RoutePilot {
   bool Settle();
   void AnswerPause();
   bool BeginActing();
+  void Begin();
   int Slot() const;
   const PlayerRecord& Player() const;
 
@@ -104,9 +108,9 @@ class RoutePilot {
   std::string failure_;
   uint64_t frame_ = 0;
   uint64_t legBegan_ = 0;      // the frame the leg became the current one
-  uint64_t actingFrom_ = 0;    // the frame it first found the run settled (0: not yet)
+  uint64_t actingFrom_ = 0;    // its begin: the frame it first found the run settled (0: not yet)
   uint64_t played_ = 0;        // world frames since then
-  uint64_t paused_ = 0;        // frames of the leg in the member-switch pause
+  uint64_t paused_ = 0;        // frames in the member-switch pause since legBegan_, then since the begin
   uint64_t pauseFrames_ = 0;   // frames of the pause open now
   int lastTitleTimer_ = 0;
 
