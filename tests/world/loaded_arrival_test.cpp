@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "save/run_state.h"
 #include "save/slots.h"
+#include "stages/room_setup.h"
 #include "world/door_table.h"
 #include "world/loaded_arrival.h"
 #include "world/room.h"
@@ -69,14 +70,12 @@ class LoadedArrivalTest : public worldtest::WorldFixture {
     WriteBlockMap(ALONE, 320, 15, FlightPixel);
   }
 
+  // The header a handler writing these limits and exits leaves, noted as
+  // the census notes it.
   static void SetHeader(int stage, float minX, float maxX, int left, int right, int up, int down) {
-    roomCameraLimits[stage][0] = minX;
-    roomCameraLimits[stage][1] = maxX;
-    roomExits[stage][ROOM_EXIT_LEFT] = left;
-    roomExits[stage][ROOM_EXIT_RIGHT] = right;
-    roomExits[stage][ROOM_EXIT_UP] = up;
-    roomExits[stage][ROOM_EXIT_DOWN] = down;
-    roomBossFlags[stage] = 0;
+    SetRoomLimits(minX, maxX, left, right, up, down);
+    bossRoom = 0;
+    NoteRoomHeader(stage);
   }
 
   // Three rooms stacked by their exits, crossed by one flight: its foot in
@@ -194,9 +193,7 @@ TEST_F(LoadedArrivalTest, ASlotSavedOnArrivalOnTheStairsLoadsOnThem) {
     SCOPED_TRACE(stairs ? "stairs" : "none");
     if (!stairs) WriteBlockMap(BELOW, 320, 15, [](int, int y) { return y == 14 ? SOLID : 0u; });
     currentStage = BELOW;
-    cameraMinX = 0.0f;
-    cameraMaxX = 1920.0f;
-    exitUp = MIDDLE;
+    SetRoomLimits(0.0f, 1920.0f, 0, 0, MIDDLE, 0);
     entryKind = ENTRY_AT_TOP;   // left the room above down its stairs
     entryX = 757.0f;
     entryFlag = 2;
