@@ -8,15 +8,13 @@
 
 void SetupEmptyStage() {}
 
+StageSetupFunction stageSetupTable[STAGE_TABLE_SIZE + 1] = {};
+
 namespace {
 // Rooms that nothing leads into: no exit, door or warp of the world enters
 // them (the door table's test walks the ways and holds this list to them).
 constexpr int ROOMS_PLAY_NEVER_ENTERS[] = {1, 176, 177};
-}  // namespace
 
-StageSetupFunction stageSetupTable[STAGE_TABLE_SIZE + 1] = {};
-
-namespace {
 // Fills the table before main runs: every stage starts empty, then each range
 // of rooms stores its handlers at their stage numbers.
 struct StageTableFiller {
