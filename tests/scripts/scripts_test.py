@@ -1,6 +1,6 @@
 """The edges of the project's scripts: scripts/play given a folder that is not
-there, bench/play_costs.py without a sweep report, and the sweep's summary
-line."""
+there, scripts/check_saves given a build without the game, bench/play_costs.py
+without a sweep report, and the sweep's summary line."""
 
 import contextlib
 import importlib.machinery
@@ -35,6 +35,16 @@ class PlayTest(unittest.TestCase):
                 self.assertEqual(run.returncode, 1)
                 self.assertEqual(run.stdout, "")
                 self.assertEqual(run.stderr, "scripts/play: no such folder: %s\n" % missing)
+
+
+class CheckSavesTest(unittest.TestCase):
+    def testABuildWithoutTheGameIsRefusedInOneLine(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            run = subprocess.run([os.path.join(ROOT, "scripts", "check_saves"), "--build", scratch],
+                                 capture_output=True, text=True, timeout=60)
+            self.assertEqual(run.returncode, 1)
+            self.assertEqual(run.stdout, "")
+            self.assertEqual(run.stderr, "check_saves: %s has no wivel-headless (build it: scripts/play)\n" % scratch)
 
 
 class PlayCostsTest(unittest.TestCase):
