@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,15 +72,24 @@ int fopen_s(FILE** file, const char* path, const char* mode) {
   char host[4096];
   if (!platform::ResolveGamePath(path, host, sizeof host)) return ENOENT;
   errno = 0;
+  if (mode[0] == 'r') {
+    // Reading opens only a plain file, without waiting: a folder gives
+    // EISDIR, as the game's own system refuses it, and a pipe or a device at
+    // a save's name is neither waited on nor opened (EINVAL).
+    const bool update = std::strchr(mode, '+') != nullptr;
+    const int fd = platform::OpenPlainHostFile(host, update ? O_RDWR : O_RDONLY);
+    if (fd < 0) return errno ? errno : EIO;
+    FILE* stream = fdopen(fd, mode);
+    if (!stream) {
+      const int error = errno ? errno : EIO;
+      close(fd);
+      return error;
+    }
+    *file = stream;
+    return 0;
+  }
   FILE* stream = std::fopen(host, mode);
   if (!stream) return errno ? errno : EIO;
-  // A folder opens for reading on this host but reads nothing: refuse it as
-  // the game's own system would.
-  struct stat info{};
-  if (fstat(fileno(stream), &info) == 0 && S_ISDIR(info.st_mode)) {
-    std::fclose(stream);
-    return EISDIR;
-  }
   *file = stream;
   return 0;
 }

@@ -46,6 +46,7 @@ int GameFileOpenError(const char* gamePath, bool forUpdate);
 // Opens a game path ("file\data1.dat", "config.ini") below the game's folder,
 // with the same path rules as every other game file. Modes as fopen. Returns 0
 // and sets *file, or an error number with *file null. Creating a file needs its
-// folder to exist. Read and write the stream with the C library's fread,
-// fwrite and fclose.
+// folder to exist. A read mode ("rb", "r+b") opens only a plain file and never
+// waits: a folder gives EISDIR, a pipe or a device EINVAL, unopened. Read and
+// write the stream with the C library's fread, fwrite and fclose.
 int fopen_s(FILE** file, const char* path, const char* mode);

@@ -579,26 +579,6 @@ int OpenPlainHostFile(const char* hostPath, int accessMode) {
   return fd;
 }
 
-bool ReadWholeGameFile(const char* gamePath, void* buffer, size_t size) {
-  char host[HOST_PATH_MAX];
-  if (!gamePath || (!buffer && size > 0) || !ResolveGamePath(gamePath, host, sizeof host)) return false;
-  const int fd = OpenPlainHostFile(host, O_RDONLY);
-  if (fd < 0) return false;
-  size_t got = 0;
-  ssize_t n = 0;
-  while (got < size && (n = read(fd, static_cast<uint8_t*>(buffer) + got, size - got)) != 0) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    got += static_cast<size_t>(n);
-  }
-  // One byte more tells a long file from an exact one.
-  uint8_t extra = 0;
-  while (got == size && (n = read(fd, &extra, 1)) < 0 && errno == EINTR) {
-  }
-  close(fd);
-  return got == size && n == 0;
-}
-
 }  // namespace platform
 
 // ---- replacing a game file whole ---------------------------------------------------

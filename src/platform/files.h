@@ -124,11 +124,6 @@ constexpr int TEMPORARY_NAMES = 16;   // ".tmp.1" .. ".tmp.16"
 // first, when the folder is held by no one), and removed again. The target
 // is not touched.
 bool CanCreateTemporaryFor(const char* gamePath);
-// Reads the game file at gamePath into `buffer` when it is a plain file of
-// exactly `size` bytes (true then). Anything else reads as nothing (false):
-// a missing file, one of another length, a folder, and a pipe or a device,
-// which are never waited on or read from. Does not wait for the writer.
-bool ReadWholeGameFile(const char* gamePath, void* buffer, size_t size);
 // Saving during play goes through the writer: one thread, started with the
 // kit (or by the first queued replacement), that makes the replacements
 // handed to it one after the other, in the order they were handed, each as

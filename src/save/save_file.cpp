@@ -1,9 +1,9 @@
 #include "save/save_file.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/crt.h"
-#include "platform/files.h"
 #include "save/records.h"
 
 // The filler blocks carry no meaning; they start as zeroes and afterwards
@@ -50,8 +50,16 @@ void GetSaveFileTrailer(const uint8_t* buffer, size_t& offset, int32_t* words) {
 
 bool ReadWholeSaveFile(const char* gamePath, uint8_t* buffer, size_t size) {
   FinishSaves();   // never a file half-made by the writer
-  // A pipe or a device at a save's name reads as missing, without waiting on it.
-  return platform::ReadWholeGameFile(gamePath, buffer, size);
+  // Only a plain file opens: a pipe or a device at a save's name reads as
+  // missing, without waiting on it.
+  FILE* file = nullptr;
+  if (fopen_s(&file, gamePath, "rb") != 0 || file == nullptr) return false;
+  const size_t got = std::fread(buffer, 1, size, file);
+  // One byte more than expected tells a long file from an exact one.
+  uint8_t extra = 0;
+  const size_t beyond = got == size ? std::fread(&extra, 1, 1, file) : 0;
+  std::fclose(file);
+  return got == size && beyond == 0;
 }
 
 // The write test at start-up (TestSaveWritable); saving itself goes through

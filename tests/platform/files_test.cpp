@@ -499,10 +499,9 @@ TEST_F(FilesTest, WhateverStandsAtATemporaryNameIsNeverOpened) {
 
 // Only a plain file is read: a pipe (which a blocking open waits on until a
 // writer comes), a folder, a link to a pipe and a link to a device are
-// refused at once by every read (the plain streams, a whole file, a save's
-// exact read, the open test), and a save over one that is not a folder
-// replaces it with a file, never writing through it. A plain file is read
-// only at its exact size.
+// refused at once by every read (the plain streams, fopen_s's read modes,
+// the open test), and a save over one that is not a folder replaces it with
+// a file, never writing through it.
 TEST_F(FilesTest, OnlyAPlainFileIsReadAndTheRestIsReplacedUnopened) {
   const std::string outside = testsupport::MakeTempDir("outside");
   ASSERT_EQ(mkfifo((outside + "/pipe").c_str(), 0666), 0);
@@ -514,10 +513,13 @@ TEST_F(FilesTest, OnlyAPlainFileIsReadAndTheRestIsReplacedUnopened) {
     ASSERT_TRUE(testsupport::PutNotAFile(c.kind, target, outside + "/pipe"));
     EXPECT_EQ(OpenPlainFile("file\\data.dat", 0, 1, 0), nullptr);
     EXPECT_EQ(ReadThroughActive("file\\data.dat"), "<fails>");
-    char buffer[4];
-    EXPECT_FALSE(platform::ReadWholeGameFile("file\\data.dat", buffer, sizeof buffer));
     const bool folder = c.kind == testsupport::NotAFile::FOLDER;
     const int error = folder ? EISDIR : EINVAL;
+    for (const char* mode : {"rb", "r+b"}) {
+      FILE* stream = nullptr;
+      EXPECT_EQ(fopen_s(&stream, "file\\data.dat", mode), error) << mode;
+      EXPECT_EQ(stream, nullptr) << mode;
+    }
     EXPECT_EQ(platform::GameFileOpenError("file\\data.dat", false), error);
     EXPECT_EQ(platform::GameFileOpenError("file\\data.dat", true), error);
 
@@ -531,15 +533,15 @@ TEST_F(FilesTest, OnlyAPlainFileIsReadAndTheRestIsReplacedUnopened) {
     EXPECT_EQ(std::filesystem::status(outside + "/pipe").type(), std::filesystem::file_type::fifo);
   }
 
+  // A plain file opens for reading as it stands.
   Write("file/exact.dat", "four");
+  FILE* stream = nullptr;
+  ASSERT_EQ(fopen_s(&stream, "FILE\\EXACT.DAT", "rb"), 0);
   char buffer[5] = {};
-  EXPECT_TRUE(platform::ReadWholeGameFile("FILE\\EXACT.DAT", buffer, 4));
+  EXPECT_EQ(std::fread(buffer, 1, sizeof buffer, stream), 4u);
+  std::fclose(stream);
   EXPECT_EQ(std::string(buffer), "four");
-  EXPECT_FALSE(platform::ReadWholeGameFile("file\\exact.dat", buffer, 3));   // longer than asked
-  EXPECT_FALSE(platform::ReadWholeGameFile("file\\exact.dat", buffer, 5));   // shorter
-  EXPECT_FALSE(platform::ReadWholeGameFile("file\\absent.dat", buffer, 4));
-  Write("file/empty.dat", "");
-  EXPECT_TRUE(platform::ReadWholeGameFile("file\\empty.dat", nullptr, 0));
+  EXPECT_EQ(fopen_s(&stream, "file\\absent.dat", "rb"), ENOENT);
 }
 
 TEST_F(FilesTest, IncompleteTablesAreRefused) {
