@@ -2,9 +2,12 @@
 
 #include <climits>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -178,34 +181,76 @@ TEST_F(RecordsTest, TheWriteTestRaisesCannotSaveWhereNothingCanBeWritten) {
   EXPECT_TRUE(std::filesystem::is_directory(Path("medaldata.dat")));
 }
 
+// Set in the environment of the process that AReadOnlyMedalFileStaysUnchanged
+// starts to run its check without the superuser's rights: the game root the
+// check runs in.
+constexpr char READ_ONLY_CHECK_ROOT[] = "WIVEL_READ_ONLY_CHECK_ROOT";
+// The exit status of a check that could not give up the superuser's rights.
+constexpr int COULD_NOT_DROP_RIGHTS = 99;
+
+// The check of a read-only medal file, as bits: 1 when the write test raised
+// cannotSave, 2 when the save was refused.
+int CheckTheReadOnlyMedalFile() {
+  TestSaveWritable();
+  return (cannotSave == 1 ? 1 : 0) | (SaveMedals() && FinishSaves() ? 0 : 2);
+}
+
+// Runs the current test again in a new process of this program, which finds
+// `root` in READ_ONLY_CHECK_ROOT; its exit status, or -1 when it did not exit.
+// A new process rather than a forked copy of this one: the save writer's
+// thread has run here, and a copy of a process that has had threads may not
+// start the writer again (ThreadSanitizer ends such a child).
+int RunTheCheckInANewProcess(const std::string& root) {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string program = "/proc/self/exe";
+  std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  char* argv[] = {program.data(), filter.data(), nullptr};
+  std::string rootVariable = std::string(READ_ONLY_CHECK_ROOT) + "=" + root;
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  envp.push_back(rootVariable.data());
+  envp.push_back(nullptr);
+
+  // Its test report would only repeat this test's name; its errors still show.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 TEST_F(RecordsTest, AReadOnlyMedalFileStaysUnchanged) {
+  if (const char* root = std::getenv(READ_ONLY_CHECK_ROOT)) {
+    // The process RunTheCheckInANewProcess started: it checks the parent's
+    // folder as `nobody` and ends with the result.
+    std::filesystem::remove_all(root_);
+    platform::SetGameRoot(root);
+    constexpr uid_t NOBODY = 65534;
+    if (setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(COULD_NOT_DROP_RIGHTS);
+    _exit(CheckTheReadOnlyMedalFile());
+  }
+
   const Bytes content = Varied(260);
   testsupport::WriteHostFile(Path("medaldata.dat"), content);
   std::filesystem::permissions(Path("medaldata.dat"), std::filesystem::perms::owner_read |
                                                           std::filesystem::perms::group_read |
                                                           std::filesystem::perms::others_read);
-  // Permissions do not bind the superuser: then the check runs in a child
+  // Permissions do not bind the superuser: then the check runs in a process
   // that gives up its rights (the folders open to it).
   int result = 0;
   if (geteuid() != 0) {
-    TestSaveWritable();
-    result = (cannotSave == 1 ? 1 : 0) | (SaveMedals() && FinishSaves() ? 0 : 2);
+    result = CheckTheReadOnlyMedalFile();
   } else {
     std::filesystem::permissions(root_, std::filesystem::perms::all);
     std::filesystem::permissions(root_ + "/file", std::filesystem::perms::all);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      constexpr uid_t NOBODY = 65534;
-      if (setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(99);
-      TestSaveWritable();
-      _exit((cannotSave == 1 ? 1 : 0) | (SaveMedals() && FinishSaves() ? 0 : 2));
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    result = WEXITSTATUS(status);
-    if (result == 99) GTEST_SKIP() << "cannot give up the superuser's rights here";
+    result = RunTheCheckInANewProcess(root_);
+    if (result == COULD_NOT_DROP_RIGHTS) GTEST_SKIP() << "cannot give up the superuser's rights here";
+    ASSERT_TRUE(result >= 0 && result <= 3) << "the check's process ended with " << result;
   }
   EXPECT_EQ(result & 1, 1) << "cannotSave not raised";
   EXPECT_EQ(result & 2, 2) << "the read-only file was replaced";
