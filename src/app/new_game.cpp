@@ -172,9 +172,9 @@ void RestartFromBeginning() {
 
 bool LoadSlotImage(const uint8_t* bytes, size_t size) {
   // The slot list shows a slot as used by this same rule. Only the stage
-  // table knows which stages have a room play enters; a run continued in
-  // one without would stand in an empty room, or one with no way out.
-  if (!SlotImageLoads(bytes, size, StagePlayReaches) || !ReadSlotFileBytes(bytes, size)) return false;
+  // table knows which stages have a room; a run continued in one without
+  // would stand in an empty room.
+  if (!SlotImageLoads(bytes, size, StageHasRoom) || !ReadSlotFileBytes(bytes, size)) return false;
   ForgetLinksNoDoorMakes();
   // A game saved over its game over (closed while the screen showed) holds
   // no member who is up and no life to revive one: it goes on as that game
@@ -182,6 +182,8 @@ bool LoadSlotImage(const uint8_t* bytes, size_t size) {
   if (!AnyMemberUp() && lives < 1) RestartRunState();
   RepairSlotMembers();
   ApplyMembersToPlayers();
+  // By the slot's own roster: the census read the rooms' headers for both
+  // answers to what each asks of it, so no earlier game decides this.
   SettleLoadedArrival();
   return true;
 }

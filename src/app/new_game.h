@@ -25,8 +25,8 @@ void ReviveParty();
 // an entry position that is not a number or lies off the room grid (by more
 // than a screen), is refused (SlotImageLoads, by which the slot list shows
 // such a slot empty): false, and nothing changes (the title plays the
-// cancel sound); so is a slot in a room that play never enters (the stage
-// table's StagePlayReaches). The values it loads are held to what play can
+// cancel sound); so is a slot in a room with no way out (stages 176 and
+// 177, StageShutsThePartyIn). The values it loads are held to what play can
 // produce (ReadSlotFileBytes), and the area links no door makes are
 // forgotten. A game saved over its game over (no member up, no life left)
 // goes on from the beginning as the game over would have (RestartRunState).

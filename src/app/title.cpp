@@ -155,7 +155,7 @@ bool MainMenuInput() {
     case 0:
     case 1:
       newGameTwoPlayers = mainMenuCursor == 1 ? 1 : 0;
-      LoadSlotSummaries(StagePlayReaches);
+      LoadSlotSummaries(StageHasRoom);
       ChangeTitleScreen(TITLE_SLOT_SELECT);
       break;
     case 2: ChangeTitleScreen(TITLE_EXTRA); break;

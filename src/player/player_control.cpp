@@ -354,7 +354,6 @@ void ControlOnStairs(PlayerRecord& player, const SlotInput& in) {
 }
 
 
-// An edge whose exit is 0 leads nowhere (there is no room 0) and is not taken.
 void LeaveByEdges(PlayerRecord& player, const SlotInput& in) {
   ObjectHeader& h = player.header;
   if (IsAnyPlayerDown()) {
@@ -369,18 +368,10 @@ void LeaveByEdges(PlayerRecord& player, const SlotInput& in) {
     h.y += h.vy;
     return;
   }
-  const bool onSomething = player.onSlick != 0 || h.onBlock != 0;
-  if ((onSomething || in.Held(DOWN | LEFT | UP)) && h.x < cameraMinX && exitLeft != 0) {
-    ChangeRoomFrom(player, exitLeft, ENTRY_AT_RIGHT_EDGE);
-  } else if ((onSomething || in.Held(DOWN | RIGHT | UP)) && h.x > cameraMaxX + 640.0f && exitRight != 0) {
-    ChangeRoomFrom(player, exitRight, ENTRY_AT_LEFT_EDGE);
-  } else if (in.Held(LEFT | RIGHT | UP) && h.y < 0.0f && player.stairMode != 0) {
-    // Stage 25's upper edge leads to 26 while the view is in its left part.
-    const int up = currentStage == 25 && cameraX < 1280.0f ? 26 : exitUp;
-    if (up != 0) ChangeRoomFrom(player, up, ENTRY_AT_BOTTOM);
-  } else if (in.Held(DOWN | LEFT | RIGHT) && h.y > 480.0f && player.stairMode != 0 && exitDown != 0) {
-    ChangeRoomFrom(player, exitDown, ENTRY_AT_TOP);
-  }
+  const bool carried = player.onSlick != 0 || h.onBlock != 0;
+  const EdgeCrossing edge =
+      EdgeTaken(currentStage, CurrentRoomHeader(), cameraX, h.x, h.y, player.stairMode, in.held, carried);
+  if (edge.stage != 0) ChangeRoomFrom(player, edge.stage, edge.entryKind);
 }
 
 bool IsNoRespawnCell(int cell) { return cell == MAP_CELL_DEADLY || cell == MAP_CELL_SOLID_NO_RESPAWN; }

@@ -186,7 +186,7 @@ void EndContactPass(PlayerRecord& player, RosterEntry& member) {
   }
   if (member.subGauge > gaugeMax) member.subGauge = gaugeMax;
 
-  if (player.stairMode == 0 && player.header.y > 550.0f) {
+  if (player.stairMode == 0 && player.header.y > BELOW_ROOM_Y) {
     if (invulnerablePlayers != 0) {
       ReturnToRespawnPoint(player);
     } else {

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float BELOW_ROOM_Y = 550.0f;
-
 void PlaySound(int handle) { PlaySoundMem(handle, DX_PLAYTYPE_BACK, 1); }
 
 float Tenths(int value) { return static_cast<float>(value) / 10.0f; }

@@ -78,6 +78,16 @@ bool IsSlotImageSound(const uint8_t* bytes) {
          EntryInRoom(PeekF32(bytes, SLOT_OFFSET_ENTRY_X), PeekF32(bytes, SLOT_OFFSET_ENTRY_Y));
 }
 
+// Rooms with no way out: no exit or door leaves them, only member 13's warp
+// (and nothing leads into them). A game continued there could never leave
+// without that member.
+constexpr int ROOMS_WITHOUT_A_WAY_OUT[] = {176, 177};
+
+// A joined or knocked-out byte as play reads it: anything but 0 is set (the
+// screens read these flags both ways; the member-switch grid revives and
+// closes only over a 1).
+uint8_t FlagOf(uint8_t byte) { return byte != 0 ? 1 : 0; }
+
 bool IsUsable(int member) {
   return member >= 0 && member < ROSTER_SIZE && roster[member].joined == 1 && roster[member].down == 0;
 }
@@ -129,10 +139,8 @@ void HoldRunValues() {
   if (!(playTime >= 0.0f)) playTime = 0.0f;
   for (int m = 0; m < ROSTER_SIZE; ++m) {
     RosterEntry& r = roster[m];
-    // Anything but 0 means joined, or knocked out, as the screens read it;
-    // the member-switch grid revives and closes only over a 1.
-    r.joined = r.joined != 0 ? 1 : 0;
-    r.down = r.down != 0 ? 1 : 0;
+    r.joined = FlagOf(r.joined);
+    r.down = FlagOf(r.down);
     r.hpLevel = WithinOr(r.hpLevel, 0, HP_LEVEL_MAX, 0);
     r.gaugeLevel = WithinOr(r.gaugeLevel, 0, GAUGE_LEVEL_MAX, 0);
     r.powerLevel = WithinOr(r.powerLevel, 0, POWER_LEVEL_MAX, 0);
@@ -160,10 +168,13 @@ bool Saved(bool written) {
   return written;
 }
 
-// A save never writes an arrival point its own load refuses: the new game's
-// start takes its place in both files (the run state is left as it is).
+// A save never writes an arrival its own load refuses (a point off the
+// room's grid, a room without a way out): the new game's start takes its
+// place in both files (the run state is left as it is).
 void HoldSavedEntry(uint8_t* slotBytes, uint8_t* summaryBytes) {
-  if (EntryInRoom(PeekF32(slotBytes, SLOT_OFFSET_ENTRY_X), PeekF32(slotBytes, SLOT_OFFSET_ENTRY_Y))) return;
+  if (EntryInRoom(PeekF32(slotBytes, SLOT_OFFSET_ENTRY_X), PeekF32(slotBytes, SLOT_OFFSET_ENTRY_Y)) &&
+      !StageShutsThePartyIn(SlotFileStage(slotBytes)))
+    return;
   size_t at = SLOT_OFFSET_CURRENT_STAGE;   // the stage, the point and the stair flag follow each other
   PutI32(slotBytes, at, NEW_GAME_STAGE);
   PutF32(slotBytes, at, NEW_GAME_ENTRY_X);
@@ -174,6 +185,12 @@ void HoldSavedEntry(uint8_t* slotBytes, uint8_t* summaryBytes) {
 }
 
 }  // namespace
+
+bool StageShutsThePartyIn(int stage) {
+  for (int room : ROOMS_WITHOUT_A_WAY_OUT)
+    if (room == stage) return true;
+  return false;
+}
 
 bool IsSlotUsed(int slot) {
   return slot >= 0 && slot < SAVE_SLOT_COUNT && slotSummaries[slot].joined[0] == 1;
@@ -305,7 +322,10 @@ void BuildSlotSummaryBytes(uint8_t* bytes) {
 bool SummaryFromSlotImage(const uint8_t* bytes, size_t size, SlotSummary& summary) {
   if (size != SLOT_FILE_SIZE || !IsSlotImageSound(bytes)) return false;
   summary.playTime = PeekF32(bytes, SLOT_OFFSET_PLAY_TIME);
-  for (int m = 0; m < ROSTER_SIZE; ++m) summary.joined[m] = bytes[SLOT_OFFSET_MEMBERS + SLOT_MEMBER_RECORD_SIZE * m];
+  // Joined as the load reads it, so that the list shows a slot as used
+  // exactly when it loads with member 0 joined.
+  for (int m = 0; m < ROSTER_SIZE; ++m)
+    summary.joined[m] = FlagOf(bytes[SLOT_OFFSET_MEMBERS + SLOT_MEMBER_RECORD_SIZE * m]);
   summary.score = PeekI32(bytes, SLOT_OFFSET_SCORE);
   summary.lives = PeekI32(bytes, SLOT_OFFSET_LIVES);
   summary.areasReachedCount = PeekI32(bytes, SLOT_OFFSET_AREAS_REACHED_COUNT);
@@ -343,6 +363,12 @@ bool ReadSlotSummaryBytes(const uint8_t* bytes, size_t size, SlotSummary& summar
   return true;
 }
 
+void BuildSavedSlotFiles(uint8_t* slotBytes, uint8_t* summaryBytes) {
+  BuildSlotFileBytes(slotBytes);
+  BuildSlotSummaryBytes(summaryBytes);
+  HoldSavedEntry(slotBytes, summaryBytes);
+}
+
 bool SaveSlot() {
   char slotPath[64];
   char summaryPath[64];
@@ -353,9 +379,7 @@ bool SaveSlot() {
   // Static: too large for the stack, and nothing is allocated during play.
   static uint8_t slotBytes[SLOT_FILE_SIZE];
   uint8_t summaryBytes[SLOT_SUMMARY_FILE_SIZE];
-  BuildSlotFileBytes(slotBytes);
-  BuildSlotSummaryBytes(summaryBytes);
-  HoldSavedEntry(slotBytes, summaryBytes);
+  BuildSavedSlotFiles(slotBytes, summaryBytes);
   // The slot first, and its summary only over a slot that was written.
   const platform::GameFileImage files[] = {{slotPath, slotBytes, sizeof slotBytes},
                                            {summaryPath, summaryBytes, sizeof summaryBytes}};
@@ -364,7 +388,7 @@ bool SaveSlot() {
 
 bool SlotImageLoads(const uint8_t* bytes, size_t size, StageRoomTest stageHasRoom) {
   return bytes != nullptr && size == SLOT_FILE_SIZE && IsSlotImageSound(bytes) && stageHasRoom != nullptr &&
-         stageHasRoom(SlotFileStage(bytes));
+         stageHasRoom(SlotFileStage(bytes)) && !StageShutsThePartyIn(SlotFileStage(bytes));
 }
 
 void LoadSlotSummaries(StageRoomTest stageHasRoom) {

@@ -63,9 +63,10 @@ bool IsSlotUsed(int slot);
 // state (recounting areasReachedCount first): the slot file, then its
 // summary, made only when the slot file was. A failure raises cannotSave
 // (when the writer is done: FinishSaves) and leaves the previous files whole.
-// False when the files could not be handed over. An arrival point the load
-// would refuse (not a number, or more than a screen off the room's grid:
-// only stairs that never end carry a player there) is never written: both
+// False when the files could not be handed over. An arrival the load would
+// refuse (a point that is not a number, or more than a screen off the room's
+// grid: only stairs that never end carry a player there; a room that shuts
+// the party in, which only a tool starts a game in) is never written: both
 // files then hold the new game's start instead (stage 10 at its door, off the
 // stairs), as a restart after a game over would, and the rest of the run as
 // it stands; the run state itself is not changed.
@@ -73,10 +74,15 @@ bool SaveSlot();
 // Whether a stage has a room to continue in. The stage table answers it
 // (StageHasRoom), above the saves: the slot rules are handed its answer.
 using StageRoomTest = bool (*)(int stage);
+// Rooms with no way out, which nothing leads into either (176 and 177): no
+// exit or door leaves them, so a game continued there could never leave
+// without member 13's warp.
+bool StageShutsThePartyIn(int stage);
 // Whether a slot file image can be continued: exactly SLOT_FILE_SIZE bytes,
 // every value the game indexes with in range, an arrival point on or near
-// the room's grid, and a stage with a room. The one rule behind LoadSlot and
-// the slot list.
+// the room's grid, and a stage with a room (the stage table answers it) that
+// does not shut the party in. The one rule behind LoadSlot and the slot
+// list.
 bool SlotImageLoads(const uint8_t* bytes, size_t size, StageRoomTest stageHasRoom);
 // Reads the ten summaries. The list shows a slot as what loads: where the
 // slot file loads (SlotImageLoads), the values shown are the slot file's own
@@ -100,6 +106,9 @@ void RepairSlotMembers();
 // The file images behind SaveSlot and LoadSlot (tests and fuzzing).
 void BuildSlotFileBytes(uint8_t* bytes);      // SLOT_FILE_SIZE bytes
 void BuildSlotSummaryBytes(uint8_t* bytes);   // SLOT_SUMMARY_FILE_SIZE bytes
+// Both files exactly as SaveSlot writes them (its arrival held), without
+// recounting the areas reached.
+void BuildSavedSlotFiles(uint8_t* slotBytes, uint8_t* summaryBytes);
 // Checks a slot file image and, when it is sound (every value the game
 // indexes with in range), loads it into the run state (without the member
 // repair), holding the levels, maxima, hit points, gauges, lives and counts

@@ -14,11 +14,29 @@ void SetRoomLimits(float minX, float maxX, int left, int right, int up, int down
   exitDown = down;
 }
 
+int headerQuestionMember = -1;
+uint8_t headerQuestionBossRule = 0;
+int headerQuestionLeftExit = 0;
+
+void ClearHeaderQuestion() {
+  headerQuestionMember = -1;
+  headerQuestionBossRule = 0;
+  headerQuestionLeftExit = 0;
+}
+
+void SetRoomLimitsLeftOnceJoined(float minX, float maxX, int member, int left, int right, int up, int down) {
+  headerQuestionMember = member;
+  headerQuestionLeftExit = left;
+  SetRoomLimits(minX, maxX, IsMemberJoined(member) ? left : 0, right, up, down);
+}
+
 bool IsMemberJoined(int member) {
   return member >= 0 && member < ROSTER_SIZE && roster[member].joined == 1;
 }
 
 void ApplyBossRoomRule(int member) {
+  headerQuestionMember = member;
+  headerQuestionBossRule = 1;
   bossRoom = (!IsMemberJoined(member) || bossPractice != 0) ? 1 : 0;
 }
 

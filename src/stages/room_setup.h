@@ -16,6 +16,9 @@
 
 // Writes the room's scroll limits and its four exits (0 = no exit).
 void SetRoomLimits(float minX, float maxX, int left, int right, int up, int down);
+// The same for a room whose left exit opens once `member` has joined: no
+// left exit before.
+void SetRoomLimitsLeftOnceJoined(float minX, float maxX, int member, int left, int right, int up, int down);
 // Boss rooms, before anything else: the room holds its boss while the boss's
 // member has not joined, or in boss practice.
 void ApplyBossRoomRule(int member);
@@ -30,8 +33,19 @@ constexpr EnemyValues BOSS_VALUES = {.variant = 0, .animDivisor = 6, .aiClass = 
 // room's first enemy (so into slot 1), at x 1088 when player 1 stands left
 // of x 960, else 800, unless the record writes its x.
 void PlaceBoss(const EnemyValues& boss);
-// True when roster member m has joined (conditional exits test it).
+// True when roster member m has joined.
 bool IsMemberJoined(int member);
+
+// What the header of the handler run last asks of the roster, as the two
+// calls above note it (the census clears it before each handler): the member
+// whose joining it asks about (-1: none), whether that decides the boss-room
+// flag, and the left exit that member's joining opens (0: none). With it the
+// census notes the room's header for both answers, whatever roster it runs
+// under.
+extern int headerQuestionMember;
+extern uint8_t headerQuestionBossRule;
+extern int headerQuestionLeftExit;
+void ClearHeaderQuestion();
 // Registers and places the room's k-th treasure (kinds 12 to 15) unless taken.
 void PlaceTreasure(int k, int kind, int worth, float x, float y);
 // A one-per-stage pickup (SpawnUniqueItem): placed only while the stage's

@@ -217,7 +217,7 @@ void SetupStage1001() {
 }
 
 void SetupStage1002() {
-  SetRoomLimits(640, 640, IsMemberJoined(13) ? 1001 : 0, 0, 0, 0);
+  SetRoomLimitsLeftOnceJoined(640, 640, 13, 1001, 0, 0, 0);
   BeginStage();
   PlaceTreasure(0, 15, 150000, 896, 304);
   PlaceTreasure(1, 15, 300000, 960, 240);

@@ -556,7 +556,7 @@ void SetupStage1991() {
 }
 
 void SetupStage1992() {
-  SetRoomLimits(640, 640, IsMemberJoined(23) ? 1991 : 0, 0, 0, 0);
+  SetRoomLimitsLeftOnceJoined(640, 640, 23, 1991, 0, 0, 0);
   BeginStage();
   PlaceTreasure(0, 14, 5000, 1120, 368);
   PlaceTreasure(1, 14, 5000, 1184, 368);

@@ -1,6 +1,7 @@
 #include "stages/stage_table.h"
 
 #include "save/run_state.h"
+#include "stages/room_setup.h"
 #include "stages/rooms_0001_0689.h"
 #include "stages/rooms_0690_1292.h"
 #include "stages/rooms_1300_2202.h"
@@ -11,9 +12,6 @@ void SetupEmptyStage() {}
 StageSetupFunction stageSetupTable[STAGE_TABLE_SIZE + 1] = {};
 
 namespace {
-// Rooms that nothing leads into: no exit, door or warp of the world enters
-// them (the door table's test walks the ways and holds this list to them).
-constexpr int ROOMS_PLAY_NEVER_ENTERS[] = {1, 176, 177};
 
 // Fills the table before main runs: every stage starts empty, then each range
 // of rooms stores its handlers at their stage numbers.
@@ -47,23 +45,27 @@ bool StageHasRoom(int stage) {
   return setup != nullptr && setup != &SetupEmptyStage;
 }
 
-bool StagePlayReaches(int stage) {
-  if (!StageHasRoom(stage)) return false;
-  for (int room : ROOMS_PLAY_NEVER_ENTERS)
-    if (room == stage) return false;
-  return true;
-}
-
 void RunCensus() {
   censusMode = 1;
   for (int stage = 0; stage < FLAGGED_STAGE_COUNT; ++stage) {
     currentStage = stage;
+    ClearHeaderQuestion();
     RunStageSetup(stage);
-    if (StageHasRoom(stage)) {
-      NoteRoomHeader(stage);
-    } else {
+    if (!StageHasRoom(stage)) {
       ForgetRoomHeader(stage);
+      continue;
     }
+    // The header for each answer to what it asks of the roster: as written
+    // under the roster the census runs with, the boss flag and the left exit
+    // as the answer sets them outside boss practice.
+    RoomHeader headers[ROOM_HEADER_ANSWERS];
+    for (int answer = 0; answer < ROOM_HEADER_ANSWERS; ++answer) {
+      RoomHeader& room = headers[answer];
+      room = CurrentRoomHeader();
+      if (headerQuestionBossRule != 0) room.bossRoom = answer == 1 ? 0 : 1;
+      if (headerQuestionLeftExit != 0) room.exits[ROOM_EXIT_LEFT] = answer == 1 ? headerQuestionLeftExit : 0;
+    }
+    NoteRoomHeader(stage, headerQuestionMember, headers);
   }
   censusMode = 0;
 }

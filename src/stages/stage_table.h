@@ -24,12 +24,8 @@ void RunStageSetup(int stage);
 // True when the stage (0..2299) has a room to continue in: its handler is
 // not SetupEmptyStage.
 bool StageHasRoom(int stage);
-// True when play can bring the players into the stage's room from a new
-// game, by exits, doors and warps: a room with a handler but outside the
-// world's ways (a slot in it could only shut the party in) is not. What a
-// saved game may continue in.
-bool StagePlayReaches(int stage);
 // Runs every stage's set-up handler 0..2299 in census mode, so that every
 // treasure of the world is registered as present in treasureSlots, and notes
-// every room's header (world/room.h) as its handler writes it.
+// every room's header (world/room.h) as its handler writes it, for both
+// answers to what it asks of the roster (stages/room_setup.h).
 void RunCensus();

@@ -9,6 +9,9 @@ namespace {
 
 constexpr Field STAGE_GLOBALS[] = {
     DIGEST_FIELD(treasureSlots),
+    GLOBAL_FIELD(headerQuestionMember),
+    GLOBAL_FIELD(headerQuestionBossRule),
+    GLOBAL_FIELD(headerQuestionLeftExit),
 };
 
 }  // namespace

@@ -16,6 +16,9 @@ struct EnemyBulletRecord;
 struct StageObjectRecord;
 
 constexpr int PLAYER_COUNT = 2;
+// A player off the stairs below this line has fallen out of the room and
+// dies (on the stairs it may go further: the control steps it back).
+constexpr float BELOW_ROOM_Y = 550.0f;
 
 struct PlayerRecord {
   ObjectHeader header;   // the state byte is not used by players

@@ -131,6 +131,7 @@ constexpr Field WORLD_GLOBALS[] = {
     DIGEST_FIELD(roomCameraLimits),
     DIGEST_FIELD(roomExits),
     DIGEST_FIELD(roomBossFlags),
+    DIGEST_FIELD(roomHeaderMembers),
 };
 
 constexpr Field POOL_CURSORS[] = {

@@ -144,9 +144,10 @@ TEST_F(TitleTest, ASlotThatCannotBeLoadedKeepsTheTitle) {
 
 // The slot list shows a slot as used exactly when it loads: a slot file that
 // is missing, of another size or in a stage without a room (or in a room
-// play never enters) reads as empty
-// whatever its summary says, and deciding on it goes on to a new game there;
-// a sound slot file shows its own values over a stale summary, or none.
+// with no way out) reads as empty whatever its summary says, and deciding on
+// it goes on to a new game there; a sound slot file shows its own values
+// over a stale summary, or none, and member 0's joined byte as the load
+// reads it.
 TEST_F(TitleTest, TheSlotListShowsWhatLoadsAndDecidingLoadsItOrStartsANewGame) {
   using Bytes = std::vector<uint8_t>;
   StartNewGame();
@@ -167,6 +168,8 @@ TEST_F(TitleTest, TheSlotListShowsWhatLoadsAndDecidingLoadsItOrStartsANewGame) {
   erasedSlot[SLOT_OFFSET_MEMBERS] = 0;   // member 0 not joined
   Bytes erasedSummary = summary;
   erasedSummary[164] = 0;
+  Bytes joinedAsTwo = slot;
+  joinedAsTwo[SLOT_OFFSET_MEMBERS] = 2;
   Bytes shortSlot = slot;
   shortSlot.pop_back();
   Bytes longSlot = slot;
@@ -188,9 +191,13 @@ TEST_F(TitleTest, TheSlotListShowsWhatLoadsAndDecidingLoadsItOrStartsANewGame) {
       {"a slot file of another version's size", Bytes(100000, 0), summary, false, 0},
       {"a slot in a stage without a room", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 5), summary, false, 0},
       {"a slot in a stage beyond the table", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 2300), summary, false, 0},
-      {"a slot in a room nothing leads into", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 176), summary, false, 0},
-      {"a slot in the other room nothing leads into", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 177), summary, false,
+      {"a slot in a room with no way out", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 176), summary, false, 0},
+      {"a slot in the other room with no way out", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 177), summary, false,
        0},
+      // Nothing leads into stage 1, but its exits lead out into area 1.
+      {"a slot in stage 1", withI32(slot, SLOT_OFFSET_CURRENT_STAGE, 1), summary, true, 555},
+      // Member 0's joined byte reads as the load reads it: anything but 0.
+      {"member 0 joined as 2", joinedAsTwo, summary, true, 555},
       {"an erased slot", erasedSlot, erasedSummary, false, 555},
       {"an erased slot under a stale summary", erasedSlot, summary, false, 555},
   };

@@ -125,7 +125,9 @@ class SlotsTest : public ::testing::Test {
     difficulty = 2;
   }
 
-  static void SomeRoom() {}
+  // A room of three screens with no map: wherever in its span the players
+  // arrive, they can play.
+  static void SomeRoom() { SetRoomLimits(640.0f, 1920.0f, 0, 0, 0, 0); }
 
   std::string root_;
   StageSetupFunction savedTable_[STAGE_TABLE_SIZE + 1];
@@ -397,15 +399,20 @@ TEST_F(SlotsTest, AStairFlagReadsWhenItIsAStairMode) {
 // load would refuse (only stairs that never end carry a player there) is
 // saved as the new game's start, off the stairs, in both files; the run
 // state and every other saved value stay as they are, and the slot loads.
+// A point the file keeps but that lies outside the room's span (its view's
+// range, a screen above it down to where a fall kills) loads too, at a way
+// into the room, or at the new game's start in this room that has none.
 TEST_F(SlotsTest, AnArrivalTheLoadWouldRefuseIsSavedAsTheNewGamesStart) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     float x, y;
     bool held;
+    bool inSpan;
   };
   const Case cases[] = {
-      {2560.0f, 1840.0f, true}, {1480.0f, -1343.0f, true}, {nan, 300.0f, true},     {-700.0f, 300.0f, true},
-      {-640.0f, 960.0f, false}, {10880.0f, -480.0f, false}, {640.5f, 480.0f, false},
+      {2560.0f, 1840.0f, true, false}, {1480.0f, -1343.0f, true, false}, {nan, 300.0f, true, false},
+      {-700.0f, 300.0f, true, false},  {-640.0f, 960.0f, false, false},  {10880.0f, -480.0f, false, false},
+      {640.5f, 480.0f, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "entry (" << c.x << ", " << c.y << ")");
@@ -428,8 +435,22 @@ TEST_F(SlotsTest, AnArrivalTheLoadWouldRefuseIsSavedAsTheNewGamesStart) {
     EXPECT_EQ(I32At(slot, 1214), 123456);
     StartNewGame();
     ASSERT_TRUE(LoadSlot());
-    EXPECT_EQ(currentStage, c.held ? NEW_GAME_STAGE : 1234);
+    EXPECT_EQ(currentStage, c.inSpan ? 1234 : NEW_GAME_STAGE);
     EXPECT_EQ(score, 123456);
+  }
+  // A room with no way out (only a tool starts a game there) is saved as
+  // the new game's start too; stage 1, which has exits, as it is.
+  for (const int stage : {176, 177, 1}) {
+    SCOPED_TRACE(testing::Message() << "stage " << stage);
+    MakeDistinctRun();
+    currentStage = stage;
+    saveSlot = 0;
+    ASSERT_TRUE(SaveSlot());
+    EXPECT_EQ(currentStage, stage);
+    const Bytes slot = Read("data1.dat");
+    EXPECT_EQ(I32At(slot, 109700), stage == 1 ? 1 : NEW_GAME_STAGE);
+    EXPECT_EQ(I32At(Read("setdata1.dat"), 221), I32At(slot, 109700));
+    EXPECT_EQ(SlotImageLoads(slot.data(), slot.size(), [](int s) { return s == 1 || s == 10 || s == 176; }), true);
   }
 }
 
@@ -553,14 +574,17 @@ TEST_F(SlotsTest, ADamagedSlotIsRefusedAndNothingChanges) {
     EXPECT_EQ(activeMembers[0], 0) << c.what;
     EXPECT_EQ(Read("data1.dat"), bad) << c.what;
   }
-  // A player caught mid-jump a screen beyond the grid's corner still loads.
+  // A point a screen beyond the grid's corner is no damage: the slot loads,
+  // and the arrival, outside the room's span, gives way (to the new game's
+  // start: this room has no way in).
   Bytes edge = good;
   PutI32At(edge, 109704, FloatBits(-640.0f));
   PutI32At(edge, 109708, FloatBits(960.0f));
   testsupport::WriteHostFile(Path("data1.dat"), edge);
   EXPECT_TRUE(LoadSlot());
-  EXPECT_EQ(entryX, -640.0f);
-  EXPECT_EQ(entryY, 960.0f);
+  EXPECT_EQ(currentStage, NEW_GAME_STAGE);
+  EXPECT_EQ(entryX, NEW_GAME_ENTRY_X);
+  EXPECT_EQ(entryY, NEW_GAME_ENTRY_Y);
   std::filesystem::remove(Path("data1.dat"));
   EXPECT_FALSE(LoadSlot());
   saveSlot = 10;

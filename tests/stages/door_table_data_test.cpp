@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "save/run_state.h"
+#include "save/slots.h"
 #include "stages/room_setup.h"
 #include "stages/stage_table.h"
 #include "world/door_table.h"
@@ -287,23 +288,44 @@ TEST(DoorTableData, EveryRoomANewGameReachesLeadsBackToTheFirstRoom) {
   EXPECT_GT(reached.size(), 350u);
 }
 
-// A saved game continues only in a room play can bring the party into: the
-// stage table's rooms play never enters are exactly the rooms with a
-// handler that no way from a new game reaches.
-TEST(DoorTableData, TheRoomsPlayNeverEntersAreTheOnesNoWayReaches) {
+// A saved game continues in any room the party can leave, whatever members
+// have joined: every room a slot loads in leads back to the first room under
+// every roster, and a slot refuses exactly the rooms with a handler from
+// which some roster has no way back (176 and 177, which only member 13's
+// warp leaves). Stage 1, which nothing leads into, has exits into area 1
+// and loads.
+TEST(DoorTableData, TheRoomsASlotRefusesAreTheOnesSomePartyCannotLeave) {
+  using roomgraph::State;
   const roomgraph::World world;
-  std::set<int> reached;
-  for (const roomgraph::State& at : world.ReachedFrom({10, 0})) reached.insert(at.stage);
-  std::vector<int> never;
+  std::map<State, std::vector<State>> into;
   for (int stage = 0; stage < FLAGGED_STAGE_COUNT; ++stage) {
-    if (!StageHasRoom(stage)) {
-      EXPECT_FALSE(StagePlayReaches(stage)) << stage;
-      continue;
-    }
-    EXPECT_EQ(StagePlayReaches(stage), reached.count(stage) == 1) << "stage " << stage;
-    if (!StagePlayReaches(stage)) never.push_back(stage);
+    if (!StageHasRoom(stage)) continue;
+    for (roomgraph::Joined j = 0; j < roomgraph::JOINED_SETS; ++j)
+      for (const State& to : world.Next({stage, j})) into[to].push_back({stage, j});
   }
-  EXPECT_EQ(never, (std::vector<int>{1, 176, 177}));
+  std::set<State> leadBack;
+  std::vector<State> open;
+  for (roomgraph::Joined j = 0; j < roomgraph::JOINED_SETS; ++j) {
+    leadBack.insert({10, j});
+    open.push_back({10, j});
+  }
+  while (!open.empty()) {
+    const State at = open.back();
+    open.pop_back();
+    for (const State& from : into[at])
+      if (leadBack.insert(from).second) open.push_back(from);
+  }
+  std::vector<int> refused;
+  for (int stage = 0; stage < FLAGGED_STAGE_COUNT; ++stage) {
+    if (!StageHasRoom(stage)) continue;
+    bool everyPartyLeaves = true;
+    for (roomgraph::Joined j = 0; j < roomgraph::JOINED_SETS; ++j)
+      everyPartyLeaves = everyPartyLeaves && leadBack.count({stage, j}) == 1;
+    EXPECT_EQ(StageShutsThePartyIn(stage), !everyPartyLeaves) << "stage " << stage;
+    if (StageShutsThePartyIn(stage)) refused.push_back(stage);
+  }
+  EXPECT_EQ(refused, (std::vector<int>{176, 177}));
+  EXPECT_FALSE(StageShutsThePartyIn(1));
 }
 
 TEST(DoorTableData, NamedLinksGoBothWays) {

@@ -63,6 +63,8 @@ class LoadedArrivalTest : public worldtest::WorldFixture {
   void SetUp() override {
     WorldFixture::SetUp();
     GiveBodies();
+    // Only the rooms below lead anywhere: no census of another test's.
+    for (int stage = 0; stage < BEGIN_STAGE_LIMIT; ++stage) ForgetRoomHeader(stage);
     for (int stage : {BELOW, MIDDLE, ABOVE, ALONE, NEW_GAME_STAGE}) {
       SetHeader(stage, 0.0f, 1920.0f, 0, 0, 0, 0);
       for (DoorEntry& door : doorTable[stage]) door = DoorEntry{};
@@ -75,7 +77,8 @@ class LoadedArrivalTest : public worldtest::WorldFixture {
   static void SetHeader(int stage, float minX, float maxX, int left, int right, int up, int down) {
     SetRoomLimits(minX, maxX, left, right, up, down);
     bossRoom = 0;
-    NoteRoomHeader(stage);
+    const RoomHeader header[ROOM_HEADER_ANSWERS] = {CurrentRoomHeader(), CurrentRoomHeader()};
+    NoteRoomHeader(stage, -1, header);
   }
 
   // Three rooms stacked by their exits, crossed by one flight: its foot in
@@ -265,17 +268,64 @@ TEST_F(LoadedArrivalTest, APointInsideSolidCellsGivesWayToDoorZeroOrTheNewGamesS
   EXPECT_EQ(entryY, 373.0f);
 }
 
-// A room's left edge opens as its begin opens it: a point at the edge of a
-// room with a left exit stands beside the wall the map draws beyond it.
-TEST_F(LoadedArrivalTest, TheEdgesOpenAsTheRoomsBeginOpensThem) {
-  WriteBlockMap(ALONE, 320, 15, [](int x, int y) { return y == 14 || x == 19 ? SOLID : 0u; });
-  SetDoor(ALONE, 0, 10, 0, 1000.0f, 414.0f, 0, 0);
-  SetHeader(ALONE, 640.0f, 1280.0f, 9, 0, 0, 0);
-  Load(ALONE, 640.0f, STANDING_Y, 0);
-  EXPECT_EQ(entryX, 640.0f);
+// A point off the stairs must lie in the room's span (its view's range in
+// x; from a screen above the room down to the line below which a fall kills)
+// with the players clear of solid cells there; the walls beyond the span's
+// sides, which a body arriving at an edge leans into, do not count. A point
+// that fails gives way to the first of the room's ways in where the players
+// can stand: its doors in order, then the edges other rooms lead into (the
+// players landing on the floor there), and only then the new game's start.
+TEST_F(LoadedArrivalTest, APointOutsideTheSpanGivesWayToTheFirstWayInThePlayersCanStandAt) {
+  // The span is x 640 to 1920: the columns beyond it are walls (19 and 60),
+  // and a pillar stands at columns 40 and 41 from row 10 down.
+  WriteBlockMap(ALONE, 320, 15, [](int x, int y) {
+    if (y == 14 || x == 19 || x == 60) return SOLID;
+    if ((x == 40 || x == 41) && y >= 10) return SOLID;
+    return 0u;
+  });
   SetHeader(ALONE, 640.0f, 1280.0f, 0, 0, 0, 0);
-  Load(ALONE, 640.0f, STANDING_Y, 0);
-  EXPECT_EQ(entryX, 1000.0f);
+  struct Case {
+    const char* what;
+    float x, y;
+    int doors;            // 0: none; 1: door 0 at (1000, 414); 2: door 0 in the pillar, door 1 at (1600, 414)
+    bool ledInto;         // another room's right exit leads in by the left edge
+    int stage;
+    float arrivesX, arrivesY;
+  };
+  const Case cases[] = {
+      {"standing at the closed left edge stays", 640.0f, STANDING_Y, 1, false, ALONE, 640.0f, STANDING_Y},
+      {"standing at the closed right edge stays", 1920.0f, STANDING_Y, 1, false, ALONE, 1920.0f, STANDING_Y},
+      {"a screen above the room stays", 1000.0f, -480.0f, 1, false, ALONE, 1000.0f, -480.0f},
+      {"left of the span, behind the wall: door 0", 115.0f, 408.0f, 1, false, ALONE, 1000.0f, STANDING_Y},
+      {"a pixel right of the span: door 0", 1921.0f, STANDING_Y, 1, false, ALONE, 1000.0f, STANDING_Y},
+      {"more than a screen above: door 0", 1000.0f, -481.0f, 1, false, ALONE, 1000.0f, STANDING_Y},
+      {"below the line a fall kills: door 0", 1000.0f, 551.0f, 1, false, ALONE, 1000.0f, STANDING_Y},
+      {"in the pillar: door 0", 1296.0f, 400.0f, 1, false, ALONE, 1000.0f, STANDING_Y},
+      {"door 0 in the pillar: door 1", 115.0f, 408.0f, 2, false, ALONE, 1600.0f, STANDING_Y},
+      {"no door: the left edge another room leads into", 115.0f, 408.0f, 0, true, ALONE, 640.0f, STANDING_Y},
+      {"no way in: the new game's start", 115.0f, 408.0f, 0, false, NEW_GAME_STAGE, NEW_GAME_ENTRY_X,
+       NEW_GAME_ENTRY_Y},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (DoorEntry& door : doorTable[ALONE]) door = DoorEntry{};
+    if (c.doors == 1) SetDoor(ALONE, 0, 10, 0, 1000.0f, 414.0f, 0, 0);
+    if (c.doors == 2) {
+      SetDoor(ALONE, 0, 10, 0, 1296.0f, 390.0f, 0, 0);
+      SetDoor(ALONE, 1, 10, 0, 1600.0f, 414.0f, 0, 0);
+    }
+    SetHeader(BELOW, 0.0f, 1920.0f, 0, c.ledInto ? ALONE : 0, 0, 0);
+    Load(ALONE, c.x, c.y, 0);
+    EXPECT_EQ(currentStage, c.stage);
+    EXPECT_EQ(entryX, c.arrivesX);
+    EXPECT_EQ(entryY, c.arrivesY);
+  }
+  // Led into by its right edge instead, the players land there.
+  for (DoorEntry& door : doorTable[ALONE]) door = DoorEntry{};
+  SetHeader(BELOW, 0.0f, 1920.0f, ALONE, 0, 0, 0);
+  Load(ALONE, 115.0f, 408.0f, 0);
+  EXPECT_EQ(entryX, 1920.0f);
+  EXPECT_EQ(entryY, STANDING_Y);
 }
 
 }  // namespace

@@ -292,3 +292,57 @@ TEST_F(RoomBeginTest, BeginStageLoadsTheRoomsMapAndBackgrounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one edge rule the player control leaves rooms by and a loaded game's
+// stair walk follows: which edge a body takes, by where it is, what it
+// holds, whether something carries it and whether it is on stairs.
+TEST(EdgeTaken, TheFirstEdgeThatAppliesIsTaken) {
+  constexpr int DOWN = PAD_INPUT_DOWN, LEFT = PAD_INPUT_LEFT, RIGHT = PAD_INPUT_RIGHT, UP = PAD_INPUT_UP;
+  RoomHeader room;
+  room.cameraMinX = 640.0f;
+  room.cameraMaxX = 1280.0f;
+  room.exits[ROOM_EXIT_LEFT] = 11;
+  room.exits[ROOM_EXIT_RIGHT] = 12;
+  room.exits[ROOM_EXIT_UP] = 13;
+  room.exits[ROOM_EXIT_DOWN] = 14;
+  RoomHeader closed = room;
+  for (int& exit : closed.exits) exit = 0;
+  struct Case {
+    const char* what;
+    int stage;
+    const RoomHeader* room;
+    float view, x, y;
+    uint8_t stairs;
+    int held;
+    bool carried;
+    int leadsTo, kind;
+  };
+  const Case cases[] = {
+      {"past the left edge holding left", 20, &room, 640, 639, 300, 0, LEFT, false, 11, ENTRY_AT_RIGHT_EDGE},
+      {"past the left edge holding up", 20, &room, 640, 639, 300, 0, UP, false, 11, ENTRY_AT_RIGHT_EDGE},
+      {"past the left edge holding right", 20, &room, 640, 639, 300, 0, RIGHT, false, 0, 0},
+      {"past the left edge, carried", 20, &room, 640, 639, 300, 0, 0, true, 11, ENTRY_AT_RIGHT_EDGE},
+      {"at the left edge", 20, &room, 640, 640, 300, 0, LEFT, false, 0, 0},
+      {"past a closed left edge", 20, &closed, 640, 639, 300, 0, LEFT, false, 0, 0},
+      {"past the right edge holding down", 20, &room, 1280, 1921, 300, 0, DOWN, false, 12, ENTRY_AT_LEFT_EDGE},
+      {"above the room on stairs", 20, &room, 900, 1000, -1, 2, RIGHT, false, 13, ENTRY_AT_BOTTOM},
+      {"above the room off the stairs", 20, &room, 900, 1000, -1, 0, UP, false, 0, 0},
+      {"above the room on stairs holding down", 20, &room, 900, 1000, -1, 1, DOWN, false, 0, 0},
+      {"above a closed upper edge", 20, &closed, 900, 1000, -1, 1, UP, false, 0, 0},
+      {"stage 25's upper edge, the view left of 1280", 25, &closed, 1279, 1600, -1, 1, UP, false, 26, ENTRY_AT_BOTTOM},
+      {"stage 25's upper edge, the view at 1280", 25, &room, 1280, 1600, -1, 1, UP, false, 13, ENTRY_AT_BOTTOM},
+      {"below the room on stairs", 20, &room, 900, 1000, 481, 2, LEFT, false, 14, ENTRY_AT_TOP},
+      {"below the room on stairs holding up", 20, &room, 900, 1000, 481, 2, UP, false, 0, 0},
+      {"below a closed lower edge", 20, &closed, 900, 1000, 481, 2, DOWN, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EdgeCrossing edge = EdgeTaken(c.stage, *c.room, c.view, c.x, c.y, c.stairs, c.held, c.carried);
+    EXPECT_EQ(edge.stage, c.leadsTo);
+    if (c.leadsTo != 0) EXPECT_EQ(edge.entryKind, c.kind);
+  }
+}
+
+}  // namespace

@@ -9,12 +9,7 @@
 // The pilot must end every route, done or failed, within its budgets; a
 // failure names the route's line; and the run is a new game's, on the
 // headless backend without pixels.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,35 +55,11 @@ bool LegInWorld(const headless::Leg& leg) {
   }
 }
 
-// The small world's block maps, copied into the game folder.
-void CopyWorldMaps(const std::string& root) {
-  const char* maps = std::getenv("WIVEL_FUZZ_MAPS");
-  if (!maps || !*maps) {
-    std::fprintf(stderr, "pilot_fuzz: WIVEL_FUZZ_MAPS not set: the rooms have no maps\n");
-    return;
-  }
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::create_directory(root + "/stage", ec);
-  int copied = 0;
-  for (int stage = 0; stage < STAGE_TABLE_SIZE; ++stage) {
-    if (!InWorld(stage)) continue;
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.bmp", stage);
-    if (fs::copy_file(fs::path(maps) / name, fs::path(root) / "stage" / name, ec)) ++copied;
-  }
-  std::fprintf(stderr, "pilot_fuzz: %d block maps of the small world from %s\n", copied, maps);
-  std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(fuzz::GameRoot() + "/stage", ignored);
-  });
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::PrepareEmptyGame("/tmp/wivel-pilot-fuzz-XXXXXX");
-  CopyWorldMaps(fuzz::GameRoot());
+  fuzz::CopyBlockMaps("pilot_fuzz", InWorld);
   platform::SetPixelsOff(true);
   return 0;
 }

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/frame_pattern.h"
@@ -54,6 +56,35 @@ inline void PrepareEmptyGame(const char* pattern) {
   LinkBossFrame();
 }
 
+// The block maps of the stages `wanted` accepts, copied into the game folder
+// from the data set's map folder that scripts/fuzz names (WIVEL_FUZZ_MAPS),
+// and removed at exit; without it the rooms have no maps. `target` names
+// the fuzz target in the line it prints.
+template <typename Wanted>
+void CopyBlockMaps(const char* target, Wanted wanted) {
+  const char* maps = std::getenv("WIVEL_FUZZ_MAPS");
+  if (!maps || !*maps) {
+    std::fprintf(stderr, "%s: WIVEL_FUZZ_MAPS not set: the rooms have no maps\n", target);
+    return;
+  }
+  namespace fs = std::filesystem;
+  const std::string root = GameRoot();
+  std::error_code ec;
+  fs::create_directory(root + "/stage", ec);
+  int copied = 0;
+  for (int stage = 0; stage < STAGE_TABLE_SIZE; ++stage) {
+    if (!wanted(stage)) continue;
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.bmp", stage);
+    if (fs::copy_file(fs::path(maps) / name, fs::path(root) / "stage" / name, ec)) ++copied;
+  }
+  std::fprintf(stderr, "%s: %d block maps from %s\n", target, copied, maps);
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(GameRoot() + "/stage", ignored);
+  });
+}
+
 // StartNewGame, with the treasure census of every room's set-up run only
 // for the first new game of each difficulty: the census gives every new
 // game begun from the same random state the same treasure slots and room
@@ -67,9 +98,10 @@ inline void StartNewGameWithKnownCensus() {
     uint32_t randBefore = 0;
     uint32_t randAfter = 0;
     signed char slots[sizeof treasureSlots];
-    float cameraLimits[BEGIN_STAGE_LIMIT][2];
-    int exits[BEGIN_STAGE_LIMIT][ROOM_EXIT_COUNT];
-    uint8_t bossFlags[BEGIN_STAGE_LIMIT];
+    float cameraLimits[ROOM_HEADER_COUNT][2];
+    int exits[ROOM_HEADER_COUNT][ROOM_EXIT_COUNT];
+    uint8_t bossFlags[ROOM_HEADER_COUNT];
+    int8_t members[BEGIN_STAGE_LIMIT];
   };
   static Census census[4];
   Census& known = census[difficulty & 3];
@@ -80,6 +112,7 @@ inline void StartNewGameWithKnownCensus() {
     std::memcpy(known.cameraLimits, roomCameraLimits, sizeof roomCameraLimits);
     std::memcpy(known.exits, roomExits, sizeof roomExits);
     std::memcpy(known.bossFlags, roomBossFlags, sizeof roomBossFlags);
+    std::memcpy(known.members, roomHeaderMembers, sizeof roomHeaderMembers);
     known.randBefore = randBefore;
     known.randAfter = platform::GetRandState();
     known.taken = true;
@@ -95,6 +128,7 @@ inline void StartNewGameWithKnownCensus() {
   std::memcpy(roomCameraLimits, known.cameraLimits, sizeof roomCameraLimits);
   std::memcpy(roomExits, known.exits, sizeof roomExits);
   std::memcpy(roomBossFlags, known.bossFlags, sizeof roomBossFlags);
+  std::memcpy(roomHeaderMembers, known.members, sizeof roomHeaderMembers);
   platform::SetRandState(known.randAfter);
 }
 

@@ -20,9 +20,13 @@
 #include "player/character_parameters.h"
 #include "save/run_state.h"
 #include "save/slots.h"
+#include "stages/stage_table.h"
 #include "world/door_table.h"
 #include "world/items.h"
+#include "world/loaded_arrival.h"
 #include "world/player_record.h"
+#include "world/room.h"
+#include "world/room_map.h"
 
 using fuzz::Check;
 
@@ -31,6 +35,26 @@ namespace {
 constexpr int PLAYED_FRAMES = 24;
 
 std::vector<uint8_t> soundImage;
+
+// What a loaded game's arrival must give, as its room has begun: every
+// player in play in the room's span and clear of solid cells within it, or
+// on stairs whose walk ends on the map both ways.
+void CheckThePlayersCanPlay() {
+  const RoomHeader room = CurrentRoomHeader();
+  for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
+    if ((slot == 0 && playMode == PLAY_MODE_SECOND) || (slot == 1 && playMode == PLAY_MODE_FIRST)) continue;
+    const PlayerRecord& p = players[slot];
+    const float x = p.header.x;
+    const float y = p.header.y;
+    if (p.stairMode != 0) {
+      Check(StairWalkEnds(p, currentStage, x, y, p.stairMode, true) &&
+            StairWalkEnds(p, currentStage, x, y, p.stairMode, false));
+    } else {
+      Check(WithinRoomSpan(room, x, y) &&
+            !BodyInSolidCellsBetween(p, stageMap, x, y, room.cameraMinX, room.cameraMaxX + 640.0f));
+    }
+  }
+}
 
 // The fresh run the title loads a slot over.
 void StartRun() {
@@ -42,6 +66,7 @@ void StartRun() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::PrepareEmptyGame("/tmp/wivel-slot-fuzz-XXXXXX");
+  fuzz::CopyBlockMaps("slot_fuzz", StageHasRoom);
   StartRun();
   soundImage.resize(SLOT_FILE_SIZE);
   BuildSlotFileBytes(soundImage.data());
@@ -86,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PlayRoom(
       PLAYED_FRAMES, [&](uint64_t frame, int pad) { return data[(frame + pad) % size] & 0x7F; },
       [] {
+        CheckThePlayersCanPlay();
         for (int kind = 0; kind <= ITEM_KIND_TREASURE_LAST + 1; ++kind)
           SpawnItem(players[kind % 2].header.x, players[kind % 2].header.y, kind, -0.111f);
       });

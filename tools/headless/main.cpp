@@ -408,7 +408,7 @@ int RunStartedProgram(const Options& options) {
     StartNewGameFromTitle(options.difficulty);
     if (options.mode == PLAY_MODE_SECOND) playMode = PLAY_MODE_SECOND;
   } else {
-    LoadSlotSummaries(StagePlayReaches);
+    LoadSlotSummaries(StageHasRoom);
     StartNewGame();
     if (options.mode == PLAY_MODE_SECOND) playMode = PLAY_MODE_SECOND;
     if (!IsSlotUsed(saveSlot) || !LoadSlot()) {
