@@ -51,8 +51,19 @@ struct Joined {
   bool operator<(const Joined& o) const { return std::tie(a, b) < std::tie(o.a, o.b); }
 };
 
-// A way in: the entry values the leaving room, door or warp writes, and the
-// members joined then.
+// The members in the player slots, and whether both play.
+struct Party {
+  int one = 0;
+  int two = 1;
+  bool both = false;
+};
+// The stairs are walked at each member's speed, in two bodies (tall and
+// short, their feet on one line): by the new game's first member, the
+// slowest and the fastest, and by two players of different speeds.
+constexpr Party STAIR_PARTIES[] = {{0, 1, false}, {5, 1, false}, {12, 1, false}, {0, 12, true}, {12, 5, true}};
+
+// A way in: the entry values the leaving room, door or warp writes, the
+// members joined then and the party.
 struct WayIn {
   std::string what;
   int stage = 0;
@@ -61,7 +72,10 @@ struct WayIn {
   float y = 0.0f;
   uint8_t flag = 0;
   Joined joined;
-  auto Key() const { return std::make_tuple(stage, entryKind, x, y, flag, joined.a, joined.b); }
+  Party party;
+  auto Key() const {
+    return std::make_tuple(stage, entryKind, x, y, flag, joined.a, joined.b, party.one, party.two, party.both);
+  }
 };
 
 // The saved arrival: stage, point, stair flag.
@@ -88,16 +102,16 @@ Arrival ArrivalOf(const uint8_t* slot) {
 
 Arrival ArrivalNow() { return {currentStage, entryX, entryY, entryFlag}; }
 
-// The roster of a new game (members 0 and 1 in the player slots) with those
-// members joined too.
-void SetRoster(const Joined& joined) {
+// The roster of a new game (members 0 and 1) with those members joined too,
+// and the party in the player slots.
+void SetRoster(const Joined& joined, const Party& party = {}) {
   for (int m = 0; m < ROSTER_SIZE; ++m) {
-    roster[m].joined = m < 2 || m == joined.a || m == joined.b ? 1 : 0;
+    roster[m].joined = m < 2 || m == joined.a || m == joined.b || m == party.one || m == party.two ? 1 : 0;
     roster[m].down = 0;
   }
-  activeMembers[0] = 0;
-  activeMembers[1] = 1;
-  playMode = PLAY_MODE_FIRST;
+  activeMembers[0] = party.one;
+  activeMembers[1] = party.two;
+  playMode = party.both ? PLAY_MODE_BOTH : PLAY_MODE_FIRST;
   ApplyMembersToPlayers();
 }
 
@@ -182,10 +196,11 @@ class WaysInTest : public ScreensFixture {
     return {joined, with};
   }
 
-  void Add(std::string what, int stage, int kind, float x, float y, uint8_t flag, const Joined& joined) {
+  void Add(std::string what, int stage, int kind, float x, float y, uint8_t flag, const Joined& joined,
+           const Party& party = {}) {
     if (!StageHasRoom(stage)) return;
     for (const Joined& j : RostersInto(stage, joined)) {
-      WayIn way{what, stage, kind, x, y, flag, j};
+      WayIn way{what, stage, kind, x, y, flag, j, party};
       if (seen_.insert(way.Key()).second) ways_.push_back(way);
     }
   }
@@ -213,7 +228,7 @@ class WaysInTest : public ScreensFixture {
   // Walking each flight of `from` from its ends, as a player steps on at an
   // end cell's middle: up from a foot, down from a head; a flight that
   // leaves the room through an edge is a way into the room beyond.
-  void AddStairs(int from, const RoomHeader& room, const MapGrid& grid, const Joined& joined) {
+  void AddStairs(int from, const RoomHeader& room, const MapGrid& grid, const Joined& joined, const Party& party) {
     const ObjectHeader& h = players[0].header;
     for (int row = 0; row < MAP_ROWS; ++row) {
       for (int column = 0; column < MAP_COLUMNS; ++column) {
@@ -232,7 +247,8 @@ class WaysInTest : public ScreensFixture {
           const float view = CameraXFollowing(x, room.cameraMinX, room.cameraMaxX);
           const EdgeCrossing edge = EdgeTaken(from, room, view, x, y, mode, ALL_DIRECTIONS, false);
           if (edge.stage != 0) {
-            Add("from " + std::to_string(from) + " along its stairs", edge.stage, edge.entryKind, x, y, mode, joined);
+            Add("from " + std::to_string(from) + " along its stairs", edge.stage, edge.entryKind, x, y, mode, joined,
+                party);
             break;
           }
           if (x < -640.0f || x > 10880.0f || y < -480.0f || y > 960.0f) break;
@@ -251,7 +267,10 @@ class WaysInTest : public ScreensFixture {
         const RoomHeader room = RoomHeaderFor(from);
         ReadTerrain(from, room, grid);
         AddSideEdges(from, room, grid, joined);
-        AddStairs(from, room, grid, joined);
+        for (const Party& party : STAIR_PARTIES) {
+          SetRoster(joined, party);
+          AddStairs(from, room, grid, joined, party);
+        }
       }
     }
     SetRoster({});
@@ -286,7 +305,7 @@ class WaysInTest : public ScreensFixture {
   // Arrives by the way as play does (the room's handler and room begin run
   // for real; the pictures are left unread, which nothing here looks at).
   static void Arrive(const WayIn& way) {
-    SetRoster(way.joined);
+    SetRoster(way.joined, way.party);
     censusMode = 0;
     bossPractice = 0;
     currentStage = way.stage;
@@ -332,18 +351,22 @@ TEST_F(WaysInTest, EveryWayInLoadsWhereItWasSaved) {
     if (way.joined.a != NOBODY) ++withMembers;
     ++byKind[way.entryKind];
     bool ok = saved == arrived && arrived.stage == way.stage && arrivedX == saved.x && arrivedY == saved.y;
-    for (const HeaderTables* before : {&fresh_, &afterAnotherGame_, &afterPractice_}) {
+    // (After boss practice the census notes the same headers again: the
+    // test above holds them equal.)
+    for (const HeaderTables* before : {&fresh_, &afterAnotherGame_}) {
       before->Put();
       SetRoster({});   // the game before had its own party
+      playMode = way.party.both ? PLAY_MODE_BOTH : PLAY_MODE_FIRST;   // the title's one- or two-player load
       const bool loads = LoadSlotImage(slot, SLOT_FILE_SIZE);
       const Arrival loaded = ArrivalNow();
       if (!loads || !(loaded == saved)) {
         ok = false;
         if (failed < 40)
-          ADD_FAILURE() << way.what << " (joined " << way.joined.a << ", " << way.joined.b << "): saved " << saved
+          ADD_FAILURE() << way.what << " (joined " << way.joined.a << ", " << way.joined.b << "; members "
+                        << way.party.one << (way.party.both ? " and " + std::to_string(way.party.two) : "")
+                        << "): saved " << saved
                         << (loads ? ", loaded " : ", refused") << (loads ? loaded : Arrival{})
-                        << (before == &fresh_ ? " in a fresh process"
-                                              : (before == &afterPractice_ ? " after boss practice" : " after another game"));
+                        << (before == &fresh_ ? " in a fresh process" : " after another game");
       }
     }
     if (!ok) ++failed;
