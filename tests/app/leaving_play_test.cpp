@@ -10,34 +10,19 @@
 #include "save/slots.h"
 #include "screens_fixture.h"
 #include "stages/stage_table.h"
+#include "support/slot_arrival.h"
 #include "world/door_table.h"
 
 namespace screenstest {
 namespace {
 
-// A slot's arrival: stage, point and stair flag.
-struct Arrival {
-  int32_t stage = 0;
-  float x = 0.0f;
-  float y = 0.0f;
-  uint8_t flag = 0;
-  bool operator==(const Arrival& o) const { return stage == o.stage && x == o.x && y == o.y && flag == o.flag; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Arrival& a) {
-  return out << "stage " << a.stage << " at (" << a.x << ", " << a.y << ") flag " << int{a.flag};
-}
+using Arrival = testsupport::SlotArrival;
 
 Arrival SavedArrival() {
   platform::FinishQueuedWrites();
   static uint8_t bytes[SLOT_FILE_SIZE];
   EXPECT_TRUE(ReadSlotFile(0, bytes));
-  Arrival a;
-  std::memcpy(&a.stage, bytes + SLOT_OFFSET_CURRENT_STAGE, 4);
-  std::memcpy(&a.x, bytes + SLOT_OFFSET_ENTRY_X, 4);
-  std::memcpy(&a.y, bytes + SLOT_OFFSET_ENTRY_Y, 4);
-  a.flag = bytes[SLOT_OFFSET_ENTRY_Y + 4];
-  return a;
+  return testsupport::SlotArrivalOf(bytes);
 }
 
 // How a room change begins in play: from a room begun with the player where

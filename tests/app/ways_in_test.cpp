@@ -25,6 +25,7 @@
 #include "screens_fixture.h"
 #include "stages/room_setup.h"
 #include "stages/stage_table.h"
+#include "support/slot_arrival.h"
 #include "world/door_table.h"
 #include "world/loaded_arrival.h"
 #include "world/room_map.h"
@@ -78,27 +79,8 @@ struct WayIn {
   }
 };
 
-// The saved arrival: stage, point, stair flag.
-struct Arrival {
-  int32_t stage = 0;
-  float x = 0.0f;
-  float y = 0.0f;
-  uint8_t flag = 0;
-  bool operator==(const Arrival& o) const { return stage == o.stage && x == o.x && y == o.y && flag == o.flag; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Arrival& a) {
-  return out << "stage " << a.stage << " at (" << a.x << ", " << a.y << ") flag " << int{a.flag};
-}
-
-Arrival ArrivalOf(const uint8_t* slot) {
-  Arrival a;
-  std::memcpy(&a.stage, slot + SLOT_OFFSET_CURRENT_STAGE, 4);
-  std::memcpy(&a.x, slot + SLOT_OFFSET_ENTRY_X, 4);
-  std::memcpy(&a.y, slot + SLOT_OFFSET_ENTRY_Y, 4);
-  a.flag = slot[SLOT_OFFSET_ENTRY_Y + 4];
-  return a;
-}
+using Arrival = testsupport::SlotArrival;
+using testsupport::SlotArrivalOf;
 
 Arrival ArrivalNow() { return {currentStage, entryX, entryY, entryFlag}; }
 
@@ -346,7 +328,7 @@ TEST_F(WaysInTest, EveryWayInLoadsWhereItWasSaved) {
     const float arrivedX = players[0].header.x;
     const float arrivedY = players[0].header.y;
     BuildSavedSlotFiles(slot, summary);
-    const Arrival saved = ArrivalOf(slot);
+    const Arrival saved = SlotArrivalOf(slot);
     if (saved.flag != 0) ++onStairs;
     if (way.joined.a != NOBODY) ++withMembers;
     ++byKind[way.entryKind];

@@ -11,6 +11,7 @@
 
 #include "headless/headless_run.h"
 #include "save/slots.h"
+#include "support/slot_arrival.h"
 #include "support/test_support.h"
 
 namespace headlesstest {
@@ -18,20 +19,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-struct Arrival {
-  int32_t stage;
-  float x, y;
-  int flag;
-};
+using Arrival = testsupport::SlotArrival;
 
-Arrival ArrivalOf(const Bytes& slot) {
-  Arrival a{};
-  std::memcpy(&a.stage, slot.data() + SLOT_OFFSET_CURRENT_STAGE, 4);
-  std::memcpy(&a.x, slot.data() + SLOT_OFFSET_ENTRY_X, 4);
-  std::memcpy(&a.y, slot.data() + SLOT_OFFSET_ENTRY_Y, 4);
-  a.flag = slot[SLOT_OFFSET_ENTRY_Y + 4];
-  return a;
-}
+Arrival ArrivalOf(const Bytes& slot) { return testsupport::SlotArrivalOf(slot.data()); }
 
 void ExpectPlayerAt(const Json& state, const Arrival& a) {
   EXPECT_EQ(state["currentStage"], a.stage);

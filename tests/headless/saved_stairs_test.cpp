@@ -15,6 +15,7 @@
 #include "common/room_grid.h"
 #include "headless/headless_run.h"
 #include "save/slots.h"
+#include "support/slot_arrival.h"
 #include "support/test_support.h"
 
 namespace headlesstest {
@@ -32,21 +33,9 @@ void PutI32At(Bytes& b, size_t at, int32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
-// A slot's arrival: stage, point and stair flag.
-struct Arrival {
-  int32_t stage;
-  float x, y;
-  int flag;
-};
+using Arrival = testsupport::SlotArrival;
 
-Arrival ArrivalOf(const Bytes& slot) {
-  Arrival a{};
-  std::memcpy(&a.stage, slot.data() + SLOT_OFFSET_CURRENT_STAGE, 4);
-  std::memcpy(&a.x, slot.data() + SLOT_OFFSET_ENTRY_X, 4);
-  std::memcpy(&a.y, slot.data() + SLOT_OFFSET_ENTRY_Y, 4);
-  a.flag = slot[SLOT_OFFSET_ENTRY_Y + 4];
-  return a;
-}
+Arrival ArrivalOf(const Bytes& slot) { return testsupport::SlotArrivalOf(slot.data()); }
 
 // Where the placeholder floor (row 14, y 448) holds the starting member.
 constexpr double STANDING_Y = 417.0;
