@@ -192,7 +192,8 @@ void SettleLoadedArrival() {
   const float y = entryY;
   const uint8_t mode = entryFlag;
   if (entryFlag != 0) {
-    const bool walks = x >= room.cameraMinX && x <= room.cameraMaxX + 640.0f && EveryPlayerInPlay([&](const PlayerRecord& p) {
+    const bool inSpan = x >= room.cameraMinX && x <= room.cameraMaxX + 640.0f;
+    const bool walks = inSpan && EveryPlayerInPlay([&](const PlayerRecord& p) {
                          return StairWalkEnds(p, stage, x, y, mode, true) && StairWalkEnds(p, stage, x, y, mode, false);
                        });
     if (walks) return;   // on the stairs, which pass through solid cells
