@@ -37,13 +37,6 @@ MapGrid arrivalGrid;
 
 bool IsBegunStage(int stage) { return stage >= 0 && stage < BEGIN_STAGE_LIMIT; }
 
-// A room's terrain as its begin would have it, read without beginning it.
-void ReadRoomTerrain(int stage, const RoomHeader& room, MapGrid& grid) {
-  ReadStageBlockMap(stage, grid);
-  OpenGridEdges(grid, room.cameraMinX, room.cameraMaxX, room.exits[ROOM_EXIT_LEFT], room.exits[ROOM_EXIT_RIGHT],
-                room.bossRoom);
-}
-
 bool OffTheMap(float x, float y) {
   return !(x >= OFF_MAP_MIN_X && x <= OFF_MAP_MAX_X && y >= OFF_MAP_MIN_Y && y <= OFF_MAP_MAX_Y);
 }
@@ -129,10 +122,21 @@ bool FirstStandingWayIn(int stage, const RoomHeader& room, const MapGrid& grid, 
   return false;
 }
 
+// The view's whole range in x: cameraMinX to cameraMaxX + 640.
+bool WithinViewRange(const RoomHeader& room, float x) {
+  return x >= room.cameraMinX && x <= room.cameraMaxX + 640.0f;
+}
+
 }  // namespace
 
+void ReadRoomTerrain(int stage, const RoomHeader& room, MapGrid& grid) {
+  ReadStageBlockMap(stage, grid);
+  OpenGridEdges(grid, room.cameraMinX, room.cameraMaxX, room.exits[ROOM_EXIT_LEFT], room.exits[ROOM_EXIT_RIGHT],
+                room.bossRoom);
+}
+
 bool WithinRoomSpan(const RoomHeader& room, float x, float y) {
-  return x >= room.cameraMinX && x <= room.cameraMaxX + 640.0f && y >= SPAN_MIN_Y && y <= SPAN_MAX_Y;
+  return WithinViewRange(room, x) && y >= SPAN_MIN_Y && y <= SPAN_MAX_Y;
 }
 
 bool StairWalkEnds(const PlayerRecord& player, int stage, float x, float y, uint8_t stairMode, bool down) {
@@ -192,8 +196,7 @@ void SettleLoadedArrival() {
   const float y = entryY;
   const uint8_t mode = entryFlag;
   if (entryFlag != 0) {
-    const bool inSpan = x >= room.cameraMinX && x <= room.cameraMaxX + 640.0f;
-    const bool walks = inSpan && EveryPlayerInPlay([&](const PlayerRecord& p) {
+    const bool walks = WithinViewRange(room, x) && EveryPlayerInPlay([&](const PlayerRecord& p) {
                          return StairWalkEnds(p, stage, x, y, mode, true) && StairWalkEnds(p, stage, x, y, mode, false);
                        });
     if (walks) return;   // on the stairs, which pass through solid cells

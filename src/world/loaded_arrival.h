@@ -12,6 +12,9 @@
 #include "world/room.h"
 #include "world/room_map.h"
 
+// A room's terrain as its begin will have it with that header (its block
+// map, the edges with exits opened), read without beginning it.
+void ReadRoomTerrain(int stage, const RoomHeader& room, MapGrid& grid);
 // A stair walk in `stairMode` from (x, y), down or up the stairs, by a body
 // of that player record's member (its speed and body box): as the player
 // control walks it, through the edges of the rooms it crosses by the

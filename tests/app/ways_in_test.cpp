@@ -162,12 +162,6 @@ class WaysInTest : public ScreensFixture {
     return ys;
   }
 
-  static void ReadTerrain(int stage, const RoomHeader& room, MapGrid& grid) {
-    ReadStageBlockMap(stage, grid);
-    OpenGridEdges(grid, room.cameraMinX, room.cameraMaxX, room.exits[ROOM_EXIT_LEFT], room.exits[ROOM_EXIT_RIGHT],
-                  room.bossRoom);
-  }
-
   // The answers to test a room entered with `joined` by: both where its
   // header asks about a member the way does not fix, else the way's.
   static std::vector<Joined> RostersInto(int stage, const Joined& joined) {
@@ -247,7 +241,7 @@ class WaysInTest : public ScreensFixture {
       for (const Joined& joined : RostersOf(from)) {
         SetRoster(joined);
         const RoomHeader room = RoomHeaderFor(from);
-        ReadTerrain(from, room, grid);
+        ReadRoomTerrain(from, room, grid);
         AddSideEdges(from, room, grid, joined);
         for (const Party& party : STAIR_PARTIES) {
           SetRoster(joined, party);
@@ -278,7 +272,7 @@ class WaysInTest : public ScreensFixture {
     static MapGrid grid;
     SetRoster({});
     const RoomHeader room = RoomHeaderFor(WARP_STAGE);
-    ReadTerrain(WARP_STAGE, room, grid);
+    ReadRoomTerrain(WARP_STAGE, room, grid);
     const float middle = room.cameraMinX + 320.0f;
     for (int refill = FIRST_REFILL_ROOM; refill < FIRST_REFILL_ROOM + 3; ++refill)
       for (float y : StandingYs(grid, middle)) Add("stage 172's warp", refill, ENTRY_AT_LEFT_EDGE, middle, y, 0, {});
